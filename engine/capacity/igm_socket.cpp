@@ -1,0 +1,44 @@
+#include "capacity/igm_socket.h"
+
+#include "capacity/igm_layer_values.h"
+
+#include <algorithm>
+
+namespace quarn::engine {
+
+namespace {
+
+bool isRockSocketCode(Real code) { return code > 5.0f && code < 8.0f; }
+
+} // namespace
+
+WeakRockSocket scanWeakRockSocket(const Layers& layers, Real ZDEP, Real DGH, Real DIAM)
+{
+    WeakRockSocket s;
+    bool topFound = false;
+    const int last = std::min(static_cast<int>(layers.NLAYER) + 1, kLayerEntries);
+    for (int i = 1; i <= last; ++i) {
+        if (!isRockSocketCode(layers.KSOIL(i)))
+            continue;
+        if (!topFound) {
+            s.TOPIGM = igmLayerTop(layers, i);
+            topFound = true;
+        }
+        if (layers.XBOT(i) >= ZDEP) {
+            s.found = true;
+            s.L = std::max(layers.BDS.bot(i), ZDEP - s.TOPIGM);
+            s.lowerLength = DGH - s.TOPIGM;
+            s.upperLength = DIAM + (DGH - s.TOPIGM) + DIAM;
+            return s;
+        }
+    }
+    return s;
+}
+
+Real weakRockSocketLength(Real scannedLength, Real ds)
+{
+    const Real L = scannedLength < 0.0f ? 1.0f : scannedLength;
+    return std::max(L, ds);
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "run/layers.h"
+#include "run/real.h"
+
+namespace quarn::engine {
+
+// The rock socket of a weak-rock point: it starts at the top of the first weak or
+// strong rock (code 6 or 7) of the profile and runs down to the point.
+struct WeakRockSocket {
+    bool found = false;      // a code 6 or 7 entry reaches down to the point
+    Real TOPIGM = 0.0f;      // socket top, ft
+    Real L = 0.0f;           // socket length, ft, before weakRockSocketLength
+    Real lowerLength = 0.0f; // numerator of the lower L/D check: DGH - TOPIGM
+    Real upperLength = 0.0f; // numerator of the upper L/D check: DIAM + (DGH - TOPIGM) + DIAM
+};
+
+// Scans the entries from the ground surface for the socket around depth ZDEP (ft below
+// the ground). A found flag, not a zero top, marks the socket top, so rock that starts
+// at the ground surface is a socket top like any other.
+WeakRockSocket scanWeakRockSocket(const Layers& layers, Real ZDEP, Real DGH, Real DIAM);
+
+// The socket length in use: a negative scanned length counts as 1 ft, and a socket is
+// never shorter than its diameter ds (which also keeps L / Ds at 1 or more).
+Real weakRockSocketLength(Real scannedLength, Real ds);
+
+} // namespace quarn::engine
