@@ -68,7 +68,7 @@ TWordReader::TWordReader(const std::string& FileName)
         if (end == std::string::npos)
             end = text.size();
         std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
+        while (stop > start && text[stop - 1] == '\r')
             --stop; // the CR of a CR LF belongs to the line end, not to the line
         lines_.emplace_back(text.substr(start, stop - start));
         start = end + 1;
