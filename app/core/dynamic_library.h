@@ -1,16 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "app/core/message_box.h"
+#include "data/errors.h"
 
 namespace quarn {
 
 // Catching EDLLError catches every binding failure that raises.
-class EDLLError : public std::runtime_error {
+class EDLLError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // Kept for callers that catch it by name; this platform's loader has no failed initialisation to report.
