@@ -9,18 +9,18 @@ using namespace quarn::engine;
 
 namespace {
 
-struct LayerSpec {
+struct LayerRow {
     float code, top, bottom;
     float elTop = 0, elBot = 0, rqdTop = 0, rqdBot = 0, bds = 0;
 };
 
-// Entry 1 is the ground surface; the specs fill entries 2, 3, ...
-Layers profile(const std::vector<LayerSpec>& specs)
+// Entry 1 is the ground surface; the rows fill entries 2, 3, ...
+Layers profile(const std::vector<LayerRow>& rows)
 {
     Layers l;
-    l.NLAYER = static_cast<int>(specs.size());
+    l.NLAYER = static_cast<int>(rows.size());
     int k = 2;
-    for (const LayerSpec& s : specs) {
+    for (const LayerRow& s : rows) {
         l.KSOIL(k) = s.code;
         l.XTOP(k) = s.top;
         l.XBOT(k) = s.bottom;
@@ -305,4 +305,16 @@ TEST(NormalizedLoadSettlement, NonFiniteValuesAreReportedNotWritten)
         EXPECT_TRUE(std::isfinite(p.topLoad) && std::isfinite(p.topMovement));
         EXPECT_TRUE(std::isfinite(p.tipLoad) && std::isfinite(p.tipMovement));
     }
+}
+
+TEST(NormalizedLoadSettlement, HeadMovesAtLeastAsMuchAsTheRockBelowIt)
+{
+    // A 2 ft socket under a 3 ft stem: the walk's head movement is the rock's own m0
+    // plus the shortening through the soil, never m0 scaled down by Ds / DIAM.
+    Layers l = sandOverRock();
+    l.BDS.top(3) = 2.0f;
+    const RockCurveResult r = NormalizedLoadSettlement(l, sandOverRockInput());
+    EXPECT_TRUE(r.nonFinite.empty());
+    for (int i = 0; i < 15; ++i)
+        EXPECT_GT(r.points[i].tipMovement, r.points[i].topMovement) << "point " << i + 1;
 }
