@@ -19,7 +19,7 @@ Real valueInLayer(const Layers& layers, const Layers::TB& v, Int i, Real depthBe
 
 } // namespace
 
-Real granularIgmModulus(Real N) { return 46545.4f * std::pow(N, 0.82f); }
+Real elasticSocketBlowModulus(Real N) { return 46545.4f * std::pow(N, 0.82f); }
 
 Real elasticSocketLambda(Real EPILE, Real E) { return 5200.0f * EPILE / E; }
 
@@ -44,7 +44,7 @@ Real elasticSocketHeadLoad(Real Qs, Real R, Real muL)
     return Qs / (1.0f - R / (2.1f * std::cosh(muL)));
 }
 
-Real granularIgmTipLoad(Real D, Real sv, Real N)
+Real elasticSocketTipCapacity(Real D, Real sv, Real N)
 {
     return 0.7854f * D * D * 2.1459f * sv * std::pow(423.14f * N / sv, 0.8f);
 }
@@ -72,7 +72,7 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
         E = 2000.0f * layers.EL.bot(ITIP);
         rho = 0.5f * (layers.EL.top(ITIP) + layers.EL.bot(ITIP)) / layers.EL.bot(ITIP);
     } else {
-        E = granularIgmModulus(N);
+        E = elasticSocketBlowModulus(N);
         rho = layers.BLOWS.top(ITIP) / layers.BLOWS.bot(ITIP);
     }
 
@@ -84,7 +84,7 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
     const Real Qs = 2000.0f * in.tipQS;
     const Real Pt = elasticSocketHeadLoad(Qs, R, muL);
     const Real wt = R * Pt / (E * D);
-    const Real Qb = granularIgmTipLoad(D, sv, N);
+    const Real Qb = elasticSocketTipCapacity(D, sv, N);
     const Real dQ = Qs + Qb - Pt;
     const Real dw = 0.84f * dQ / D / (0.4f * E);
 

@@ -31,7 +31,7 @@ struct ElasticSocketInput {
 };
 
 // Modulus of the material from the blow count: 22 atmospheres times N^0.82 (psf).
-Real granularIgmModulus(Real N);
+Real elasticSocketBlowModulus(Real N);
 
 // lambda = Ep / G of the shaft over the material.
 Real elasticSocketLambda(Real EPILE, Real E);
@@ -49,7 +49,7 @@ Real elasticSocketR(Real LD, Real tanhMuL, Real lambda, Real muL, Real rho, Real
 Real elasticSocketHeadLoad(Real Qs, Real R, Real muL);
 
 // Tip capacity of the material (lb).
-Real granularIgmTipLoad(Real D, Real sv, Real N);
+Real elasticSocketTipCapacity(Real D, Real sv, Real N);
 
 // Movement of the tip under a tip load (lb), by the stiffness of the tip branch.
 Real elasticSocketTipMovement(Real tipLoad, Real D, Real E);
