@@ -157,7 +157,8 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
         TipMovementResult mv;
         mv.TM = r.TM[m];
         mv.QT = tipCurveValue(r.tipCurve, mv.TM);
-        mv.pass = solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, mv.QT, mv.TM, mainPass);
+        mv.pass =
+            solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, mv.QT, mv.TM, mainPass);
         const bool ok = mv.pass.ok();
         r.movements.push_back(std::move(mv));
         if (!ok) {

@@ -14,6 +14,13 @@
 
 namespace quarn::engine {
 
+// The t-z load-settlement analysis of a case with its tip in soil. The caller runs the three
+// bounds (trend, upper, lower) in turn and ends the analysis on the first positive status.
+// What is filled depends on how far a bound got: status 2 leaves only the curves before the
+// failing one (nothing to list); status 4 leaves the side curves (listed), no tip curve;
+// status 5 leaves the movements solved before the failing one; complete means the 15
+// movements, their element rows and LOADSET are there.
+
 // Everything one bound of the t-z load-settlement analysis of a case reads.
 struct TzInput {
     Int IBOUND = kBoundTrend;
@@ -70,7 +77,7 @@ struct DesignChartResult {
 };
 
 struct TzBoundResult {
-    Int status = 0;      // 0, or kStatusBeyondStrengthCurve, kStatusTipBelowProfile, kStatusNoSolution
+    Int status = 0; // 0, kStatusBeyondStrengthCurve, kStatusTipBelowProfile or kStatusNoSolution
     TzMessages messages; // to print in their order
     bool skipped = false;  // no elements: nothing computed
     bool complete = false; // the 15 movements solved and LOADSET filled

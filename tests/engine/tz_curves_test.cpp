@@ -43,7 +43,8 @@ const RatioCase kTip[] = {
     {"clay trend", false, 1, kTipW, {0, .395f, .56f, .7f, .865f, .9f, .95f, .97f, .98f, .991f}},
     {"clay upper", false, 2, kTipW, {0, .59f, .75f, .86f, .96f, .98f, .995f, .995f, .994f, .992f}},
     {"clay lower", false, 3, kTipW, {0, .2f, .37f, .54f, .77f, .82f, .9f, .94f, .97f, .99f}},
-    {"sand trend", true, 1, kTipW, {0, .175f, .345f, .485f, .64f, .73f, .88f, 1.015f, 1.195f, 1.46f}},
+    {"sand trend", true, 1, kTipW,
+     {0, .175f, .345f, .485f, .64f, .73f, .88f, 1.015f, 1.195f, 1.46f}},
     {"sand upper", true, 2, kTipW, {0, .25f, .48f, .67f, .76f, .84f, .96f, 1.08f, 1.28f, 1.61f}},
     {"sand lower", true, 3, kTipW, {0, .1f, .21f, .3f, .52f, .62f, .8f, .95f, 1.11f, 1.32f}},
 };
