@@ -325,8 +325,8 @@ private:
             if (!(B >= kMinSocketDiameter))
                 B = in_.DIAM;
             r_.AREA = kQuarterPi * B * B;
-            const Real twoB = 2.0f * std::sqrt(r_.AREA / kQuarterPi);
-            r_.N2B = std::max(Int(1), static_cast<Int>(std::min(twoB, Real(kLengthEntries))));
+            // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
+            r_.N2B = std::max(Int(1), static_cast<Int>(std::min(2.0f * B, Real(kLengthEntries))));
             rockTipSeen_ = true;
             const bool carriesTip = code == kStrongRock || v.q > kStrongRockEndBearingStrength;
             if (carriesTip && !uplift) {
