@@ -1,5 +1,7 @@
 #include "capacity/tip_averaging.h"
 
+#include <cmath>
+
 namespace quarn::engine {
 
 namespace {
@@ -23,7 +25,10 @@ StepValue stepAt(const PerLengthResults& r, Int idx)
 
 Real lengthTipResistance(const PerLengthResults& r, Int L, const TipAveragingInput& in, Real& lastSoil)
 {
-    const Int k0 = static_cast<Int>(in.BS + in.HBELL);
+    const Real offset = in.BS + in.HBELL;
+    if (!(std::abs(offset) < static_cast<Real>(kLengthEntries)))
+        return 0; // no length of the storage has its tip zone there
+    const Int k0 = static_cast<Int>(offset);
     const Int first = L + k0 + 1;
     // One foot of zone has only the zero weight just below the tip.
     if (in.DIAM < 1 || in.N2B < 2)
