@@ -35,6 +35,7 @@ protected:
 
     const std::filesystem::path& dir() const { return dir_; }
 
+public:
     static void writeFile(const std::filesystem::path& p, const std::string& content)
     {
         std::ofstream f(p, std::ios::binary);
