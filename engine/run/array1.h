@@ -31,9 +31,12 @@ public:
 private:
     static void check(int i)
     {
-        if (i < 1 || i > N)
-            throw StorageError("storage index " + std::to_string(i) + " outside 1.." +
-                               std::to_string(N));
+        if (i < 1 || i > N) [[unlikely]]
+            outside(i);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] static void outside(int i)
+    {
+        throw StorageError("storage index " + std::to_string(i) + " outside 1.." + std::to_string(N));
     }
     std::array<T, N> v_{};
 };
