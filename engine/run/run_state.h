@@ -78,6 +78,10 @@ struct RunState {
     // Result areas shared by the case loop, the load-settlement stage and the writers.
     LoadSet LOADSET;
     Charts CHARTS;
+
+    // Added by the output writers: the status of a run that went on to its end although a
+    // value bound for a file was not finite (written as 0.0 and noted in the run notes).
+    Int endStatus = 0;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".
