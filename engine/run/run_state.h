@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/correlations.h"
 #include "run/array1.h"
 #include "run/layers.h"
 #include "run/real.h"
@@ -78,6 +79,12 @@ struct RunState {
     // Result areas shared by the case loop, the load-settlement stage and the writers.
     LoadSet LOADSET;
     Charts CHARTS;
+
+    // Added for the case loop: what the correlation pass decided (the depth walk reads it),
+    // and the number of diameters and lengths the case loop computed (the design-chart
+    // block reads NDIA and ILEN; both are counts of cases actually computed).
+    LayerEstimates estimates;
+    Int NDIA = 0;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".
