@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/correlations.h"
 #include "run/array1.h"
 #include "run/layers.h"
 #include "run/real.h"
@@ -78,6 +79,12 @@ struct RunState {
     // Result areas shared by the case loop, the load-settlement stage and the writers.
     LoadSet LOADSET;
     Charts CHARTS;
+
+    // Added for the case loop: what the correlation pass decided (the depth walk reads it),
+    // and the number of diameters and lengths the case loop computed (the design-chart
+    // block reads NDIA and ILEN; both are counts of cases actually computed).
+    LayerEstimates estimates;
+    Int NDIA = 0;
 
     // Added by the output writers: the status of a run that went on to its end although a
     // value bound for a file was not finite (written as 0.0 and noted in the run notes).
