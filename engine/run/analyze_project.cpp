@@ -1,5 +1,6 @@
 #include "run/analyze_project.h"
 
+#include "capacity/case_loop.h"
 #include "input/project_reader.h"
 #include "input/si_conversion.h"
 #include "text/free_reader.h"
@@ -8,8 +9,6 @@ namespace quarn::engine {
 
 void AnalyzeProject(RunState& rs, Int& ISTAT)
 {
-    (void)ISTAT; // set by the load-settlement stage and the profile check of later phases
-
     FreeReader rd(rs.ch.input(Channel::Project));
     readTitleLine(rs, rd);
     // input echo: title block
@@ -22,7 +21,8 @@ void AnalyzeProject(RunState& rs, Int& ISTAT)
 
     settleShaftDiameters(rs);
     convertSiInput(rs);
-    // next: layer parameter correlations, the rest of the input echo, the cases
+    // next: layer parameter correlations, the rest of the input echo
+    RunCases(rs, ISTAT);
 }
 
 } // namespace quarn::engine
