@@ -9,7 +9,7 @@
 #include "capacity/igm_granular.h"
 #include "capacity/igm_weak_rock.h"
 #include "capacity/soil_code.h"
-#include "input/correlations.h"
+#include "input/layer_preparation.h"
 #include "output/plot_data_writer.h"
 #include "settlement/load_settlement_stage.h"
 
@@ -171,9 +171,8 @@ void RunCases(RunState& rs, Int& ISTAT)
     }
     settleReportIncrement(rs);
 
-    const bool si = isSI(rs.UNITS);
-    convertLayerModuliToTsf(rs.layers, si);
-    const Real EPILEtsf = modulusToTsf(rs.EPILE, si);
+    convertStiffnessToTsf(rs);
+    const Real EPILEtsf = rs.shaftModulusTsf;
 
     const CasePlan plan = planCases({rs.DSTART, rs.DIALIM, rs.DIAMINCR, rs.IPENT, rs.IChart, rs.DGH, rs.PDMIN,
                                      rs.PDINCR});
