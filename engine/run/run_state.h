@@ -1,6 +1,5 @@
 #pragma once
 
-#include "input/correlations.h"
 #include "run/array1.h"
 #include "run/layer_estimates.h"
 #include "run/layers.h"
@@ -87,8 +86,8 @@ struct RunState {
     LayerEstimates estimates;
     Real shaftModulusTsf = 0;
 
-    // Added for the case loop: the number of diameters the case loop computed (the
-    // design-chart block reads NDIA and ILEN; both are counts of cases actually computed).
+    // Added for the case loop: the number of diameters per length it computed (the
+    // design-chart block reads NDIA and ILEN, both counts of cases actually computed).
     Int NDIA = 0;
 
     // Added by the output writers: the status of a run that went on to its end although a
