@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/correlations.h"
+#include "output/tz_plot_sections.h"
 #include "run/array1.h"
 #include "run/layers.h"
 #include "run/real.h"
@@ -85,6 +86,9 @@ struct RunState {
     // block reads NDIA and ILEN; both are counts of cases actually computed).
     LayerEstimates estimates;
     Int NDIA = 0;
+
+    // Added by the t-z stage: the counts of the appended plot sections written so far.
+    TzPlotSections tzPlot;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".
