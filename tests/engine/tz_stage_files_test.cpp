@@ -328,3 +328,135 @@ TEST_F(TzStageFilesTest, SandTipFirstCaseWritesEveryFileInOrder)
     EXPECT_FLOAT_EQ(rs.CHARTS.DLEN(1), 360.0f);
     EXPECT_GT(rs.CHARTS.QCHART(2)(1)(1), rs.CHARTS.QCHART(1)(1)(1));
 }
+
+TEST_F(TzStageFilesTest, ClayTipInSiOverTwoDiametersListsTheFirstAndAddsAQwCurvePerDiameter)
+{
+    setUpProfile(1, 2); // sand over clay, tip in the clay
+    rs.IUNIT = 2;
+    rs.UNITS = "SI";
+    rs.EPILE = 27600000; // kN/m2 as read
+    ASSERT_EQ(run(), 0);
+    // The last tip movement is 0.05 x 36 in = 1.8 in, in metres.
+    EXPECT_NEAR(rs.LOADSET.bound(1)[14].tipMovement, 1.8f / 39.37f, 1e-6f);
+    // Clay trend tip at 5 % of 36 in: 0.97 x 200000 lb x 4.448 / 1000 = 862.9 kN.
+    EXPECT_NEAR(rs.LOADSET.bound(1)[14].tipLoad, 862.912f, 0.01f);
+    setUpCase(2, 2, 3.5f, 30);
+    ASSERT_EQ(run(), 0);
+    closeFiles();
+
+    const auto listing = lines("pile.qn8z");
+    EXPECT_EQ(countContaining(listing, "SHAFT DIAMETER           =    0.9144  M"), 1);
+    EXPECT_EQ(countContaining(listing, "SHAFT LENGTH             =    9.1440  M"), 1);
+    EXPECT_EQ(countContaining(listing, "RESULT FROM"), 3);
+    EXPECT_EQ(count(listing, kCurveRecord), 3 * 10);
+    EXPECT_EQ(countContaining(listing, "           NO.      POINTS         M.              KPA              M."), 3);
+    // Curve 6, the first of the clay, 12.01 in below its top: 252.01 in = 6.401 m.
+    EXPECT_EQ(countContaining(listing, "            6         10      0.6401E+01"), 3);
+
+    const auto qw = lines("pile.qn8w");
+    expectInOrder(qw, {"QW CURVE DATA", "VARIATION DIAMETER       =         1", "RESULT FROM TREND",
+                       "RESULT FROM LOWER-BOUND LINE", "VARIATION DIAMETER       =         2",
+                       "SHAFT DIAMETER           =    1.0668  M", "RESULT FROM TREND",
+                       "RESULT FROM LOWER-BOUND LINE"});
+    EXPECT_EQ(count(qw, kTipPoint), 6 * 10);
+    EXPECT_EQ(std::count(qw.begin(), qw.end(), std::string(12, ' ') + "KN." + std::string(16, ' ') + "M."), 6);
+
+    const auto qwPlot = lines("pile.qn8q");
+    ASSERT_EQ(qwPlot.size(), 22u);
+    EXPECT_EQ(qwPlot[0], "    1      0.91   10");
+    EXPECT_EQ(qwPlot[11], "    2      1.07   10");
+
+    const PlotSections s = readPlotSections(appended(), false, 30);
+    EXPECT_EQ(s.side, 10);
+    EXPECT_EQ(s.qw, 2);
+    EXPECT_EQ(s.distributionCurves, 15); // the first case's only
+}
+
+TEST_F(TzStageFilesTest, AFirstCaseInRockStillLeavesReadableSections)
+{
+    // The first case went to a rock method; the second diameter's tip is in soil.
+    setUpProfile(2, 1);
+    rs.PrintTZCurves = 1;
+    rs.NTZ = 1;
+    rs.TZDEP(1) = 10;
+    setUpCase(2, 2, 3.5f, 30);
+    ASSERT_EQ(run(), 0);
+    closeFiles();
+
+    EXPECT_EQ(lines("pile.qn8t"), (std::vector<std::string>{"           0", "           0"}));
+    EXPECT_EQ(lines("TZDIAM.DAT"), std::vector<std::string>{"           1"});
+    EXPECT_EQ(countContaining(lines("pile.qn8o"), "ADDITIONAL TZ CURVES"), 0);
+    EXPECT_EQ(countContaining(lines("pile.qn8z"), "TZ CURVE DATA"), 0);
+    EXPECT_EQ(countContaining(lines("pile.qn8w"), "VARIATION DIAMETER       =         2"), 1);
+    const PlotSections s = readPlotSections(appended(), true, 30);
+    EXPECT_EQ(s.additional, 0);
+    EXPECT_EQ(s.side, 0);
+    EXPECT_EQ(s.qw, 1);
+    EXPECT_EQ(s.distributionCurves, 0);
+}
+
+TEST_F(TzStageFilesTest, ClayTipBelowTheProfileEndsWithStatus4AndReadableSections)
+{
+    setUpProfile(1, 2, 40);
+    setUpCase(1, 1, 3, 45); // 5 ft below the last layer
+    rs.LOADSET.bound(2)[0].topLoad = 7; // left from nothing: must stay untouched
+    EXPECT_EQ(run(), 4);
+    closeFiles();
+
+    const auto report = lines("pile.qn8o");
+    EXPECT_EQ(countContaining(report, "THE VALUE OF X = 0.54E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE"), 1);
+    EXPECT_EQ(countContaining(report, "RESULT FROM"), 0);
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), "IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE"), 1);
+    // The side curves were listed before the tip failed; no tip curve, no movements.
+    EXPECT_EQ(count(lines("pile.qn8z"), kCurveRecord), 10);
+    EXPECT_TRUE(lines("pile.qn8q").empty());
+    EXPECT_TRUE(lines("pile.qn8l").empty());
+    EXPECT_EQ(countContaining(lines("TZDATA.DAT"), "ASSUMED TIP MOVEMENT"), 0);
+    const PlotSections s = readPlotSections(appended(), false, 45);
+    EXPECT_EQ(s.side, 10);
+    EXPECT_EQ(s.qw, 0);
+    EXPECT_EQ(rs.LOADSET.bound(2)[0].topLoad, 7.0f);
+}
+
+TEST_F(TzStageFilesTest, ACaseWithoutElementsIsSkippedWithAMessage)
+{
+    setUpProfile(1, 1);
+    cs.NPT = 0;
+    rs.LOADSET.bound(1)[3].topLoad = 12; // a previous case's curve
+    EXPECT_EQ(run(), 0);
+    closeFiles();
+
+    const auto report = lines("pile.qn8o");
+    expectInOrder(report, {"AXIAL LOAD VS SETTLEMENT CURVES",
+                           "NO SHAFT ELEMENTS IN THIS CASE: THE LOAD-SETTLEMENT ANALYSIS IS SKIPPED"});
+    EXPECT_EQ(countContaining(report, "NO SHAFT ELEMENTS"), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), "NO SHAFT ELEMENTS"), 1);
+    EXPECT_EQ(rs.LOADSET.bound(1)[3].topLoad, 0.0f);
+    EXPECT_FALSE(fs::exists(dir() / "TZDATA.DAT"));
+    const PlotSections s = readPlotSections(appended(), false, 0);
+    EXPECT_EQ(s.side, 0);
+    EXPECT_EQ(s.qw, 0);
+}
+
+TEST_F(TzStageFilesTest, AnAdditionalDepthBelowTheProfileIsSkippedWithOneWarning)
+{
+    setUpProfile(2, 1);
+    rs.PrintTZCurves = 1;
+    rs.NTZ = 3;
+    rs.TZDEP(1) = 10;
+    rs.TZDEP(2) = 41; // 12 in below the last layer
+    rs.TZDEP(3) = 40; // the last layer's bottom
+    ASSERT_EQ(run(), 0);
+    closeFiles();
+
+    const auto report = lines("pile.qn8o");
+    expectInOrder(report, {"ADDITIONAL TZ CURVES", "THE VALUE OF X = 0.492E+03 IS BEYOND",
+                           "RESULT FROM TREND", "AXIAL LOAD VS SETTLEMENT CURVES"});
+    EXPECT_EQ(countContaining(report, "IS BEYOND THE EXTENT"), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), "IS BEYOND THE EXTENT"), 1);
+    // Curves 1 and 2 at 10 and 40 ft in each bound's table.
+    EXPECT_EQ(countContaining(report, "            2         10      0.4000E+02"), 3);
+    const PlotSections s = readPlotSections(appended(), true, 30);
+    EXPECT_EQ(s.additional, 2);
+    EXPECT_EQ(s.side, 10);
+}
