@@ -270,3 +270,139 @@ TEST_F(CaseLoop, EveryRowAddsUpAndSideNeverDecreases)
         }
     }
 }
+
+namespace {
+
+// Clay without cohesion (N 10) over weak rock with a 1.5 ft socket: two lengths, 40 and 37 ft,
+// of a 1.5 ft shaft.
+const std::string kClayOverWeakRock = R"(Clay over weak rock
+1 
+2 1 0.7 1 1 2 1 0 0 0 0
+1.5 0 0 0 0 0 4000000
+2 100 40 2 3
+36 3
+2 10 
+0 120 0.0 0 10 0 0 1 1 
+0 120 0.0 0 10 0 0 1 1 
+0.5 0.5
+6 60 
+20000 1 6 30 1.5 0 300000 80 140 0 1 1 
+20000 1 6 30 1.5 0 300000 80 140 0 1 1 
+)";
+
+// Design charts: diameters 3 and 4 ft, lengths 40 and 35 ft; clay over strong rock with a
+// socket as wide as the first diameter.
+const std::string kRockSocketCharts = R"(Rock socket charts
+1 
+2 1 0.7 5 0 2 0 1 0 0 0
+3 4 0 0 0 0 4000000
+2 100 40 2 3
+35 5 1 1
+0.5 
+2 10 
+9 120 0.0 1000 0 0 0 1 1 
+9 120 0.0 1000 0 0 0 1 1 
+0.5 0.5
+7 80 
+100000 600000 3 0 3 0 500000 90 150 0 1 1 
+100000 600000 3 0 3 0 500000 90 150 0 1 1 
+)";
+
+std::size_t indexOf(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos)
+            return i;
+    return lines.size();
+}
+
+} // namespace
+
+TEST_F(CaseLoop, CaseMessagesFollowTheirOwnTable)
+{
+    ASSERT_EQ(run(kClayOverWeakRock), 0);
+    const std::vector<std::string> r = caseReport();
+    const std::vector<std::string> notes = runNotes();
+    const std::string clay = "THE PREDICTED LOAD TRANSFER IN CLAY BASED ON THE N-VALUE";
+    const std::string diameter = "                         Diameter (FT) =      1.50";
+    const std::string length = "                SOCKET LENGTH/SOCKET DIAMETER =";
+    // The run notes get a socket warning at every weak-rock step (z = 11..60 in both cases);
+    // each case's message file holds each kind once, copied into the report after its table.
+    EXPECT_EQ(count(notes, diameter), 100);
+    EXPECT_EQ(count(r, diameter), 2);
+    EXPECT_EQ(count(r, clay), 2);
+    // The upper L/D of the 40 ft shaft, (1.5 + 30 + 1.5) / 1.5 = 22, is too long; 37 ft gives 20.
+    EXPECT_EQ(count(notes, length), 50);
+    EXPECT_EQ(count(r, length + "     22.00"), 1);
+    EXPECT_EQ(count(notes, clay), 0);
+
+    const std::size_t second = indexOf(r, "- CASE ANALYZED      :     2");
+    const std::size_t firstCopy = indexOf(r, clay);
+    EXPECT_GT(firstCopy, indexOf(r, "     40.0 "));
+    EXPECT_LT(firstCopy, second);
+    EXPECT_GT(indexOf(r, clay, second), indexOf(r, "     37.0 ", second));
+    // Every copied record is 80 characters.
+    EXPECT_EQ(r[firstCopy].size(), 80u);
+
+    // The last case's file stays: its blank record, then one block of each kind.
+    const std::vector<std::string> rockmsg = readCrlfLines(dir() / "ROCKMSG.DAT");
+    ASSERT_FALSE(rockmsg.empty());
+    EXPECT_EQ(rockmsg[0], "");
+    EXPECT_EQ(count(rockmsg, clay), 1);
+    EXPECT_EQ(count(rockmsg, diameter), 1);
+    EXPECT_EQ(count(rockmsg, length), 0);
+}
+
+TEST_F(CaseLoop, EveryCaseScalesSocketsByItsOwnDiameter)
+{
+    ASSERT_EQ(run(kRockSocketCharts), 0);
+    const std::vector<std::string> notes = runNotes();
+    std::vector<std::string> headings;
+    for (const std::string& l : notes)
+        if (l.find("VARIATION") != std::string::npos)
+            headings.push_back(l.substr(l.size() - 1));
+    EXPECT_EQ(headings, (std::vector<std::string>{"1", "1", "1", "2", "2", "1", "2", "2"}));
+
+    const auto t = tables();
+    ASSERT_EQ(t.size(), 4u);
+    // The 3 ft shaft of the second length (after the 4 ft one) has the rows of the first
+    // length's 3 ft shaft: its sockets are 3 ft again, not 4 ft.
+    EXPECT_DOUBLE_EQ(t[2].back().x, 35);
+    for (const PrintedRow& row : t[2]) {
+        const PrintedRow* same = rowAt(t[0], row.x);
+        ASSERT_NE(same, nullptr) << row.x;
+        EXPECT_DOUBLE_EQ(row.QS, same->QS) << row.x;
+        EXPECT_DOUBLE_EQ(row.QB, same->QB) << row.x;
+    }
+    EXPECT_NE(rowAt(t[1], 35)->QS, rowAt(t[0], 35)->QS);
+}
+
+TEST_F(CaseLoop, RunNotesCarryTheCaseHeadingAndTheShaft)
+{
+    ASSERT_EQ(run(kSandOverClay), 0);
+    const std::vector<std::string> notes = runNotes();
+    const std::size_t h = indexOf(notes, "     - CASE ANALYZED      :     1");
+    ASSERT_LT(h + 7, notes.size());
+    EXPECT_EQ(notes[h + 1], "       VARIATION LENGTH   :     1");
+    EXPECT_EQ(notes[h + 2], "       VARIATION DIAMETER :     1");
+    EXPECT_EQ(notes[h + 3], "");
+    EXPECT_EQ(notes[h + 4], "");
+    EXPECT_EQ(notes[h + 5], "      DIAMETER OF STEM          =    3.000  FT.");
+    EXPECT_EQ(notes[h + 6], "      DIAMETER OF BASE          =    3.000  FT.");
+    EXPECT_EQ(notes[h + 7], "      SHAFT LENGTH              =   30.000  FT.");
+}
+
+TEST_F(CaseLoop, SoftShaleAtTheBottomGetsItsNote)
+{
+    // Clay over shale (cu 3000 psf): no rock step, so the strength counts as 0 psi.
+    std::string text = kSandOverClay;
+    text.replace(text.find("2 40 \n"), 6, "3 40 \n");
+    ASSERT_EQ(run(text), 0);
+    const std::vector<std::string> r = report();
+    const std::size_t note = indexOf(r, "ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)");
+    ASSERT_LT(note, r.size());
+    EXPECT_GT(note, indexOf(r, "- CASE ANALYZED"));
+    EXPECT_EQ(r[note + 5], "IN END BEARING.");
+    ASSERT_EQ(run(kSandOverClay), 0);
+    EXPECT_EQ(count(report(), "ROCK WITH COMPRESSIVE STRENGTH"), 0);
+}
