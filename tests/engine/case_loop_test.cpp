@@ -406,3 +406,50 @@ TEST_F(CaseLoop, SoftShaleAtTheBottomGetsItsNote)
     ASSERT_EQ(run(kSandOverClay), 0);
     EXPECT_EQ(count(report(), "ROCK WITH COMPRESSIVE STRENGTH"), 0);
 }
+
+TEST_F(CaseLoop, UpliftTakesTheSelfWeightForTheTip)
+{
+    std::string text = kSandOverClay;
+    text.replace(text.find("2 1 0.7 5"), 9, "2 2 0.7 5");
+    ASSERT_EQ(run(text), 0);
+    EXPECT_EQ(count(caseReport(), "     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME"), 1);
+    const auto t = tables();
+    ASSERT_EQ(t.size(), 1u);
+    const PrintedRow* row = rowAt(t[0], 30);
+    ASSERT_NE(row, nullptr);
+    // Side reduced by RCYCL 0.7; WT = 4050 x 7.855 / 2000 = 15.91 t, no water above 100 ft;
+    // the base factor of safety becomes 1.
+    const double QS = 0.7 * (0.0288704 * kPerimeter * 55 + 0.25 * kPerimeter * 20);
+    const double WT = 4050 * (30 * kArea3 / 27) / 2000;
+    EXPECT_NEAR(row->QS, QS, 0.06);
+    EXPECT_NEAR(row->QB, WT, 0.06);
+    EXPECT_NEAR(row->c6, QS + WT, 0.06);
+    EXPECT_NEAR(row->c7, QS / 2 + WT, 0.06);
+}
+
+TEST_F(CaseLoop, WalkMessagesReachTheRunNotesAndRefusalsTheReport)
+{
+    // Sand with Ko at its top only, over strong rock without discontinuity spacing.
+    const std::string text = R"(One end
+1 
+2 1 0.7 5 0 2 0 0 0 0 0
+3 0 0 0 0 0 4000000
+2 100 30 2 3
+1 10 
+0.0 100 30 30 20 0 0 1 1 
+0.0 100 30 30 20 0 0 1 1 
+1 
+1 0 
+7 40 
+100000 600000 0 0 3 0 500000 90 150 0 1 1 
+100000 600000 0 0 3 0 500000 90 150 0 1 1 
+)";
+    ASSERT_EQ(run(text), 3);
+    const std::vector<std::string> notes = runNotes();
+    EXPECT_EQ(count(notes, "LAYER NO  1: THE SIDE FRICTION COEFFICIENT IS GIVEN AT ONE END ONLY."), 1);
+    EXPECT_EQ(count(notes, "THE PROGRAM USES 0.100E+01 OVER THE WHOLE LAYER."), 1);
+    const std::string refusal = "LAYER NO  2: THE SPACING OF DISCONTINUITIES MUST BE GREATER THAN 0";
+    EXPECT_EQ(count(notes, refusal), 1);
+    EXPECT_EQ(count(report(), refusal), 1);
+    EXPECT_EQ(count(report(), "NEED ANOTHER SOIL LAYER"), 0);
+}
