@@ -453,3 +453,28 @@ TEST_F(CaseLoop, WalkMessagesReachTheRunNotesAndRefusalsTheReport)
     EXPECT_EQ(count(report(), refusal), 1);
     EXPECT_EQ(count(report(), "NEED ANOTHER SOIL LAYER"), 0);
 }
+
+TEST_F(CaseLoop, EveryExampleRunsToItsCapacityTables)
+{
+    int examples = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(QUARN_SOURCE_DIR) / "examples")) {
+        if (e.path().extension() != ".qn8d")
+            continue;
+        ++examples;
+        fs::copy_file(e.path(), project(), fs::copy_options::overwrite_existing);
+        quarn::test::writeNamesFile(project());
+        quarn::engine::RunState rs;
+        quarn::Int ISTAT = -1;
+        quarn::engine::EngineMain(rs, ISTAT);
+        EXPECT_EQ(ISTAT, 0) << e.path();
+        const auto t = tables();
+        ASSERT_FALSE(t.empty()) << e.path();
+        for (const PrintedTable& table : t) {
+            EXPECT_FALSE(table.empty()) << e.path();
+            for (const PrintedRow& row : table)
+                EXPECT_NEAR(row.QU, row.QS + row.QB, 0.101 + 1e-6 * row.QU) << e.path() << " " << row.x;
+        }
+        EXPECT_EQ(count(report(), "NEED ANOTHER SOIL LAYER"), 0) << e.path();
+    }
+    EXPECT_GE(examples, 4);
+}
