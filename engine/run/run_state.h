@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/correlations.h"
 #include "output/tz_plot_sections.h"
 #include "run/array1.h"
+#include "run/layer_estimates.h"
 #include "run/layers.h"
 #include "run/real.h"
 #include "run/results.h"
@@ -81,10 +81,14 @@ struct RunState {
     LoadSet LOADSET;
     Charts CHARTS;
 
-    // Added for the case loop: what the correlation pass decided (the depth walk reads it),
-    // and the number of diameters and lengths the case loop computed (the design-chart
-    // block reads NDIA and ILEN; both are counts of cases actually computed).
+    // Added with the layer correlations: what they estimated (the depth walk reads ICOEF
+    // and ICNC), and the shaft modulus in tsf from the start of the cases on, EPILE
+    // keeping the input value for the report.
     LayerEstimates estimates;
+    Real shaftModulusTsf = 0;
+
+    // Added for the case loop: the number of diameters per length it computed (the
+    // design-chart block reads NDIA and ILEN, both counts of cases actually computed).
     Int NDIA = 0;
 
     // Added by the t-z stage: the counts of the appended plot sections written so far.
