@@ -240,7 +240,8 @@ bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT)
         }
     }
 
-    cs.TZTIP = designLength ? cs.lastLength : std::min(rs.DGH, cs.lastLength);
+    // A project that gives neither a load nor a length is analysed at its deepest row.
+    cs.TZTIP = designLength || rs.METHOD != 2 ? cs.lastLength : std::min(rs.DGH, cs.lastLength);
     cs.TZQULT = cs.lastQB;
     rs.ITIP = cs.ITIP;
     cs.rockLayersToTip = 0;

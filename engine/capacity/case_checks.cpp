@@ -8,8 +8,6 @@ namespace quarn::engine {
 
 CaseInputProblem caseInputProblem(const RunState& rs)
 {
-    if (rs.METHOD != 1 && rs.METHOD != 2)
-        return CaseInputProblem::NoMethod;
     if (!(rs.DSTART > 0) || !std::isfinite(rs.DSTART) || !std::isfinite(rs.DIALIM))
         return CaseInputProblem::StemDiameter;
     if (isBelled(rs.RATIO) && !bellIsBuildable(rs.RATIO, rs.BELANGL))
@@ -25,9 +23,6 @@ void writeCaseInputRefusal(RunState& rs, CaseInputProblem problem)
     switch (problem) {
     case CaseInputProblem::None:
         return;
-    case CaseInputProblem::NoMethod:
-        layout = kNoMethodRefused;
-        break;
     case CaseInputProblem::StemDiameter:
         layout = kStemDiameterRefused;
         break;

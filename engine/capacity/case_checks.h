@@ -8,7 +8,6 @@ namespace quarn::engine {
 // Project values the cases cannot be computed with; each is refused before the first case.
 enum class CaseInputProblem {
     None,
-    NoMethod,        // neither a design load (METHOD 1) nor a shaft length (METHOD 2)
     StemDiameter,    // no positive stem diameter
     Bell,            // a bell narrower than the stem or an angle outside 0 to 90 degrees
     FactorsOfSafety, // ASD with a factor of safety of 0 or less
@@ -26,9 +25,6 @@ void settleReportIncrement(RunState& rs);
 // The warning for a series cut by the case limits.
 void writeCaseLimitWarning(RunState& rs);
 
-inline constexpr const char* kNoMethodRefused =
-    "(/,/,'*********************ERROR**********************',/,'THE PROJECT GIVES NEITHER A DESIGN LOAD NOR A "
-    "SHAFT LENGTH.',/,'THE ANALYSIS STOPS.',/,/)";
 inline constexpr const char* kStemDiameterRefused =
     "(/,/,'*********************ERROR**********************',/,'THE DIAMETER OF THE STEM MUST BE GREATER THAN "
     "0.',/,'THE ANALYSIS STOPS.',/,/)";

@@ -91,6 +91,10 @@ struct RunState {
     // design-chart block reads NDIA and ILEN, both counts of cases actually computed).
     Int NDIA = 0;
 
+    // Added by the output writers: the status of a run that went on to its end although a
+    // value bound for a file was not finite (written as 0.0 and noted in the run notes).
+    Int endStatus = 0;
+
     // Added by the t-z stage: the counts of the appended plot sections written so far.
     TzPlotSections tzPlot;
 };
