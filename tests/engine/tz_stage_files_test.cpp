@@ -460,3 +460,27 @@ TEST_F(TzStageFilesTest, AnAdditionalDepthBelowTheProfileIsSkippedWithOneWarning
     EXPECT_EQ(s.additional, 2);
     EXPECT_EQ(s.side, 10);
 }
+
+TEST_F(TzStageFilesTest, AShaftWithoutStiffnessEndsWithStatus5AndWritesNothingNotFinite)
+{
+    setUpProfile(1, 1);
+    rs.EPILE = 0; // no rigidity: the first element's compression is not finite
+    EXPECT_EQ(run(), 5);
+    closeFiles();
+
+    const std::string warning = "THE LOAD TRANSFER ANALYSIS GAVE NO FINITE VALUE, BOUND 1,";
+    EXPECT_EQ(countContaining(lines("pile.qn8o"), warning), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), warning), 1);
+    // Tip movement 1 of 1e-5 in, the element at the tip with its middle 6 in above it (354 in).
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), "TIP MOVEMENT = 0.100E-04 IN., ELEMENT AT DEPTH = 0.354E+03 IN."), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8o"), "RESULT FROM"), 0);
+    EXPECT_TRUE(lines("pile.qn8l").empty());
+    for (const char* name : {"pile.qn8o", "pile.qn8z", "pile.qn8w", "pile.qn8t", "pile.qn8q", "TZDATA.DAT"})
+        for (const std::string& l : lines(name)) { // a field of stars is a value that did not fit
+            if (l.find("WARNING") == std::string::npos)
+                EXPECT_EQ(l.find('*'), std::string::npos) << name << ": " << l;
+        }
+    const PlotSections s = readPlotSections(appended(), false, 30);
+    EXPECT_EQ(s.side, 10);
+    EXPECT_EQ(s.qw, 1);
+}
