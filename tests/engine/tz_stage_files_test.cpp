@@ -477,8 +477,9 @@ TEST_F(TzStageFilesTest, AShaftWithoutStiffnessEndsWithStatus5AndWritesNothingNo
     EXPECT_TRUE(lines("pile.qn8l").empty());
     for (const char* name : {"pile.qn8o", "pile.qn8z", "pile.qn8w", "pile.qn8t", "pile.qn8q", "TZDATA.DAT"})
         for (const std::string& l : lines(name)) { // a field of stars is a value that did not fit
-            if (l.find("WARNING") == std::string::npos)
+            if (l.find("WARNING") == std::string::npos) {
                 EXPECT_EQ(l.find('*'), std::string::npos) << name << ": " << l;
+            }
         }
     const PlotSections s = readPlotSections(appended(), false, 30);
     EXPECT_EQ(s.side, 10);
