@@ -485,3 +485,14 @@ TEST_F(TzStageFilesTest, AShaftWithoutStiffnessEndsWithStatus5AndWritesNothingNo
     EXPECT_EQ(s.side, 10);
     EXPECT_EQ(s.qw, 1);
 }
+
+TEST_F(TzStageFilesTest, WithADesignLoadTheListingsGiveTheDesignLength)
+{
+    setUpProfile(1, 1);
+    rs.METHOD = 1;
+    rs.DGH = 0; // what the side pass leaves without an intermediate geomaterial
+    ASSERT_EQ(run(), 0);
+    closeFiles();
+    EXPECT_EQ(countContaining(lines("pile.qn8w"), "SHAFT LENGTH             =   30.0000  FT"), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8z"), "SHAFT LENGTH             =   30.0000  FT"), 1);
+}
