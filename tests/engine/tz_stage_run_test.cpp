@@ -1,19 +1,17 @@
 #include "run/engine_main.h"
 #include "run_files.h"
 #include "temp_dir.h"
+#include "tz_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace quarn::engine;
+using namespace quarn::test;
 using quarn::Int;
 using quarn::test::withExtension;
 using quarn::test::writeNamesFile;
@@ -67,106 +65,6 @@ const char* const kClayTipProject =
     "0 19 0.0 110 9 0 0 1 1 \r\n"
     "0.55 0.5\r\n";
 
-const std::string kE = R"(-?0\.\d{4}E[+-]\d{2})";
-const std::regex kTableRow("^ *" + kE + "( +" + kE + "){3}$");
-const std::regex kCurveRecord("^ {8}[ \\d]{4}\\d {9}10 +" + kE + " *$");
-const std::regex kTipPoint("^ +" + kE + " +" + kE + " *$");
-
-int count(const std::vector<std::string>& lines, const std::regex& re)
-{
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return std::regex_match(l, re); }));
-}
-
-int countContaining(const std::vector<std::string>& lines, const std::string& text)
-{
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-        return l.find(text) != std::string::npos;
-    }));
-}
-
-void expectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& texts)
-{
-    std::size_t at = 0;
-    for (const std::string& t : texts) {
-        while (at < lines.size() && lines[at].find(t) == std::string::npos)
-            ++at;
-        ASSERT_LT(at, lines.size()) << "missing, or out of order: \"" << t << "\"";
-        ++at;
-    }
-}
-
-std::vector<std::string> words(const std::vector<std::string>& lines)
-{
-    std::vector<std::string> w;
-    for (const std::string& l : lines) {
-        std::istringstream s(l);
-        std::string x;
-        while (s >> x)
-            w.push_back(x);
-    }
-    return w;
-}
-
-bool isInteger(const std::string& w)
-{
-    int v = 0;
-    const auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-    return r.ec == std::errc() && r.ptr == w.data() + w.size();
-}
-
-bool isNumber(const std::string& w)
-{
-    char* end = nullptr;
-    std::strtod(w.c_str(), &end);
-    return !w.empty() && *end == '\0';
-}
-
-// What the program's reader takes from the appended sections: counts and curves.
-struct Sections {
-    std::vector<int> curveCounts; // [additional,] side, Q-w
-    int distributionCurves = 0;
-};
-
-Sections readSections(const std::vector<std::string>& lines, bool additional, int NPT)
-{
-    Sections s;
-    const std::vector<std::string> w = words(lines);
-    std::size_t at = 0;
-    auto take = [&](bool integer) {
-        if (at >= w.size()) {
-            ADD_FAILURE() << "the sections end too early";
-            return std::string("0");
-        }
-        const std::string& x = w[at++];
-        EXPECT_TRUE(integer ? isInteger(x) : isNumber(x)) << "not a number: " << x;
-        return x;
-    };
-    if (w.empty())
-        return s;
-    const int tzCounts = additional ? 2 : 1;
-    for (int c = 0; c < tzCounts + 1; ++c) {
-        const int n = std::stoi(take(true));
-        s.curveCounts.push_back(n);
-        const bool qw = c == tzCounts;
-        for (int k = 0; k < n; ++k) {
-            // t-z: curve number, 10, depth; Q-w: diameter index, diameter, 10.
-            take(true);
-            take(!qw);
-            take(qw);
-            for (int i = 0; i < 20; ++i)
-                take(false);
-        }
-    }
-    if (at == w.size())
-        return s;
-    for (int c = 0; c < 15; ++c, ++s.distributionCurves)
-        for (int i = 0; i < 3 * NPT; ++i)
-            take(false);
-    EXPECT_EQ(at, w.size()) << "words left after the load distribution";
-    return s;
-}
-
 class TzStageRunTest : public quarn::test::TempDirTest {
 protected:
     fs::path project() const { return dir() / "pile.qn8d"; }
@@ -186,7 +84,7 @@ protected:
     // The first case header of the plot-data file gives NPT + 2.
     int firstCaseElements() const
     {
-        const std::vector<std::string> w = words(lines(".qn8p"));
+        const std::vector<std::string> w = wordsOf(lines(".qn8p"));
         return w.size() > 1 ? std::stoi(w[1]) - 2 : -1;
     }
 
@@ -226,7 +124,7 @@ TEST_F(TzStageRunTest, SandTipRunOverTwoDiametersAndTwoLengthsWritesEveryFile)
     EXPECT_EQ(countContaining(report, "AXIAL LOAD VS SETTLEMENT CURVES"), 4);
     EXPECT_EQ(countContaining(report, "RESULT FOR DEFINED SETTLEMENTS"), 4);
     EXPECT_EQ(countContaining(report, "RESULT FROM TREND (AVERAGED) LINE"), 1 + 4);
-    EXPECT_EQ(count(report, kTableRow), 4 * (3 * 15 + 2));
+    EXPECT_EQ(countLines(report, isTableRow), 4 * (3 * 15 + 2));
     expectInOrder(report, {"ADDITIONAL TZ CURVES", "RESULT FROM TREND", "RESULT FROM UPPER-BOUND LINE",
                            "RESULT FROM LOWER-BOUND LINE", "AXIAL LOAD VS SETTLEMENT CURVES",
                            "RESULT FROM TREND", "RESULT FOR DEFINED SETTLEMENTS",
@@ -242,13 +140,15 @@ TEST_F(TzStageRunTest, SandTipRunOverTwoDiametersAndTwoLengthsWritesEveryFile)
                             "T-Z CURVE", "RESULT FROM UPPER-BOUND LINE", "RESULT FROM LOWER-BOUND LINE",
                             "QW CURVE DATA", "VARIATION DIAMETER       =         1",
                             "VARIATION DIAMETER       =         2"});
-    EXPECT_EQ(count(listing, kCurveRecord), 3 * 15);
+    EXPECT_EQ(countLines(listing, isCurveRecord), 3 * 15);
     EXPECT_EQ(countContaining(listing, "TIP   LOAD"), 2 * 3);
-    EXPECT_EQ(count(listing, kTipPoint), 3 * 15 * 10 + 2 * 3 * 10); // side and tip points
+    EXPECT_EQ(countLines(listing, isCurvePoint), 3 * 15 * 10 + 2 * 3 * 10); // side and tip points
 
     EXPECT_EQ(file("TZDIAM.DAT"), std::vector<std::string>{"           2"});
-    const Sections s = readSections(appendedSections(), true, NPT);
-    EXPECT_EQ(s.curveCounts, (std::vector<int>{2, 15, 2}));
+    const AppendedSections s = readAppendedSections(appendedSections(), true, NPT);
+    EXPECT_EQ(s.additional, 2);
+    EXPECT_EQ(s.side, 15);
+    EXPECT_EQ(s.qw, 2);
     EXPECT_EQ(s.distributionCurves, 15);
     EXPECT_EQ(static_cast<int>(lines(".qn8l").size()), 15 * NPT);
 
@@ -271,20 +171,21 @@ TEST_F(TzStageRunTest, ClayTipRunInSiWritesEveryFile)
     EXPECT_EQ(countContaining(report, "ADDITIONAL TZ CURVES"), 0);
     expectInOrder(report, {"AXIAL LOAD VS SETTLEMENT CURVES", "RESULT FROM TREND (AVERAGED) LINE",
                            "KN.", "RESULT FROM UPPER-BOUND LINE", "RESULT FROM LOWER-BOUND LINE"});
-    EXPECT_EQ(count(report, kTableRow), 3 * 15);
+    EXPECT_EQ(countLines(report, isTableRow), 3 * 15);
 
     const auto listing = lines(".qn8z");
     expectInOrder(listing, {"TZ CURVE DATA", "SHAFT DIAMETER           =    0.9000  M",
                             "RESULT FROM TREND", "T-Z CURVE", "KPA", "RESULT FROM UPPER-BOUND LINE",
                             "RESULT FROM LOWER-BOUND LINE", "QW CURVE DATA",
                             "VARIATION DIAMETER       =         1", "TIP   LOAD", "KN."});
-    EXPECT_EQ(count(listing, kCurveRecord), 3 * 10);
+    EXPECT_EQ(countLines(listing, isCurveRecord), 3 * 10);
     EXPECT_EQ(countContaining(listing, "TIP   LOAD"), 3);
 
     EXPECT_EQ(file("TZDIAM.DAT"), std::vector<std::string>{"           1"});
     EXPECT_EQ(lines(".qn8q").front(), "    1      0.90   10");
-    const Sections s = readSections(appendedSections(), false, NPT);
-    EXPECT_EQ(s.curveCounts, (std::vector<int>{10, 1}));
+    const AppendedSections s = readAppendedSections(appendedSections(), false, NPT);
+    EXPECT_EQ(s.side, 10);
+    EXPECT_EQ(s.qw, 1);
     EXPECT_EQ(s.distributionCurves, 15);
 
     EXPECT_TRUE(file("CHART.DAT").empty()); // no design charts
