@@ -25,7 +25,9 @@ TzInput tzInputFor(const RunState& rs, const CaseContext& cs)
     in.IUNIT = rs.IUNIT;
     in.IDIA = rs.IDIA;
     in.ILEN = rs.ILEN;
-    in.DGH = rs.DGH;
+    // The listings print the shaft length; with a design load the run's DGH is a depth of
+    // the side pass, and the shaft length is the design length the tip was found at.
+    in.DGH = rs.METHOD == 1 ? cs.TZTIP : rs.DGH;
     in.IChart = rs.IChart;
     const Int settlements = std::clamp<Int>(rs.NPOINTPD, 0, kMaxChartSettlements);
     for (Int i = 1; i <= settlements; ++i)

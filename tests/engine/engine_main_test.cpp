@@ -140,9 +140,9 @@ TEST_F(EngineMainTest, OldResultsAreNotCarriedIntoTheNewRun)
     ASSERT_EQ(run(), 0);
     for (const char* ext : {".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"})
         EXPECT_EQ(readFile(withExtension(project(), ext)).find("STALE"), std::string::npos) << ext;
-    // The run's own t-z stage writes these two again; nothing of the old ones is left.
-    EXPECT_EQ(readFile(dir() / "TZDIAM.DAT").find("STALE"), std::string::npos);
-    EXPECT_EQ(readFile(dir() / "CHART.DAT").find("STALE"), std::string::npos);
+    // The tip lies in soil: this run writes its own Q-w count.
+    EXPECT_EQ(readFile(dir() / "TZDIAM.DAT"), "           1\r\n");
+    EXPECT_EQ(readFile(dir() / "CHART.DAT"), "");
 }
 
 TEST_F(EngineMainTest, LongPathsAreUsedWhole)

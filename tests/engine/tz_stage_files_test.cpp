@@ -3,171 +3,22 @@
 #include "settlement/soil_tip_stage.h"
 #include "temp_dir.h"
 #include "test_layers.h"
+#include "tz_test_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <filesystem>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 using namespace quarn::engine;
+using namespace quarn::test;
 using quarn::Int;
 using quarn::Real;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A number as the E edit descriptor writes it.
-const std::string kE = R"(-?0\.\d{4}E[+-]\d{2})";
-const std::regex kTableRow("^ *" + kE + "( +" + kE + "){3}$");  // (E17.4,3E16.4)
-const std::regex kCurveRecord("^ {8}[ \\d]{4}\\d {9}10 +" + kE + "$"); // (8X,I5,I11,E16.4)
-const std::regex kCurvePoint("^ {40} +" + kE + " +" + kE + "$");   // (40X,E17.4,E16.4)
-const std::regex kTipPoint("^ +" + kE + " +" + kE + "$");          // (E18.4,E19.4)
-const std::string kE3 = R"(-?0\.\d{3}E[+-]\d{2})";
-const std::regex kThreeE10("^( {3} ?" + kE3 + "){3}$"); // (3(3X,E10.3)), (3X,E10.3,3X,E10.3,...)
-
-int count(const std::vector<std::string>& lines, const std::regex& re)
-{
-    int n = 0;
-    for (const std::string& l : lines)
-        n += std::regex_match(l, re) ? 1 : 0;
-    return n;
-}
-
-int countContaining(const std::vector<std::string>& lines, const std::string& text)
-{
-    int n = 0;
-    for (const std::string& l : lines)
-        n += l.find(text) != std::string::npos ? 1 : 0;
-    return n;
-}
-
-std::string firstMatch(const std::vector<std::string>& lines, const std::regex& re)
-{
-    for (const std::string& l : lines)
-        if (std::regex_match(l, re))
-            return l;
-    return {};
-}
-
-int wordCount(const std::string& line)
-{
-    std::istringstream s(line);
-    std::string w;
-    int n = 0;
-    while (s >> w)
-        ++n;
-    return n;
-}
-
-// Each text occurs in a later line than the one before it.
-void expectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& texts)
-{
-    std::size_t at = 0;
-    for (const std::string& t : texts) {
-        while (at < lines.size() && lines[at].find(t) == std::string::npos)
-            ++at;
-        ASSERT_LT(at, lines.size()) << "missing, or out of order: \"" << t << "\"";
-        ++at;
-    }
-}
-
-// The appended t-z, Q-w and load-distribution sections read word by word in the order the
-// program's plot-data reader takes them; every word must be read and be a number.
-struct PlotSections {
-    int additional = -1; // count of the additional curves, when asked for
-    int side = -1;       // count of the first case's side curves
-    int qw = -1;         // count of the Q-w curves
-    int distributionCurves = 0;
-    std::vector<Real> qwDiameters;
-};
-
-class WordReader {
-public:
-    explicit WordReader(const std::vector<std::string>& lines)
-    {
-        for (const std::string& l : lines) {
-            std::istringstream s(l);
-            std::string w;
-            while (s >> w)
-                words_.push_back(w);
-        }
-    }
-    bool atEnd() const { return at_ == words_.size(); }
-    int integer()
-    {
-        const std::string w = next();
-        int v = 0;
-        const auto r = std::from_chars(w.data(), w.data() + w.size(), v);
-        EXPECT_TRUE(r.ec == std::errc() && r.ptr == w.data() + w.size()) << "not an integer: " << w;
-        return v;
-    }
-    Real real()
-    {
-        const std::string w = next();
-        char* end = nullptr;
-        const double v = std::strtod(w.c_str(), &end);
-        EXPECT_EQ(*end, '\0') << "not a number: " << w;
-        return static_cast<Real>(v);
-    }
-
-private:
-    std::string next()
-    {
-        if (at_ == words_.size()) {
-            ADD_FAILURE() << "the sections end too early";
-            return "0";
-        }
-        return words_[at_++];
-    }
-    std::vector<std::string> words_;
-    std::size_t at_ = 0;
-};
-
-void readCurves(WordReader& rd, int n)
-{
-    for (int c = 0; c < n; ++c) {
-        rd.integer();
-        EXPECT_EQ(rd.integer(), 10);
-        rd.real();
-        for (int i = 0; i < 20; ++i)
-            rd.real();
-    }
-}
-
-PlotSections readPlotSections(const std::vector<std::string>& appended, bool additional, int NPT)
-{
-    PlotSections s;
-    WordReader rd(appended);
-    if (rd.atEnd())
-        return s;
-    if (additional) {
-        s.additional = rd.integer();
-        readCurves(rd, s.additional);
-    }
-    s.side = rd.integer();
-    readCurves(rd, s.side);
-    s.qw = rd.integer();
-    for (int c = 0; c < s.qw; ++c) {
-        rd.integer();
-        s.qwDiameters.push_back(rd.real());
-        EXPECT_EQ(rd.integer(), 10);
-        for (int i = 0; i < 20; ++i)
-            rd.real();
-    }
-    if (rd.atEnd())
-        return s;
-    for (int c = 0; c < 15; ++c, ++s.distributionCurves)
-        for (int i = 0; i < 3 * NPT; ++i)
-            rd.real();
-    EXPECT_TRUE(rd.atEnd()) << "words left after the load distribution";
-    return s;
-}
 
 class TzStageFilesTest : public quarn::test::TempDirTest {
 protected:
@@ -273,33 +124,33 @@ TEST_F(TzStageFilesTest, SandTipFirstCaseWritesEveryFileInOrder)
                            "RESULT FROM LOWER-BOUND LINE", "AXIAL LOAD VS SETTLEMENT CURVES",
                            "RESULT FROM TREND", "TOP  LOAD", "RESULT FOR DEFINED SETTLEMENTS",
                            "RESULT FROM UPPER-BOUND LINE", "RESULT FROM LOWER-BOUND LINE"});
-    EXPECT_EQ(count(report, kTableRow), 3 * 15 + 2);
-    EXPECT_EQ(count(report, kCurveRecord), 3 * 2); // the additional curves of three bounds
-    EXPECT_EQ(count(report, kCurvePoint), 3 * 2 * 10);
+    EXPECT_EQ(countLines(report, isTableRow), 3 * 15 + 2);
+    EXPECT_EQ(countLines(report, isCurveRecord), 3 * 2); // the additional curves of three bounds
+    EXPECT_EQ(countLines(report, isCurvePoint), 3 * 2 * 10);
     // Additional curve 1 at 10 ft lies in the clay: 10 psi x 0.51 at 0.001 x 36 in.
-    EXPECT_EQ(firstMatch(report, kCurveRecord), "            1         10      0.1000E+02");
+    EXPECT_EQ(firstLine(report, isCurveRecord), "            1         10      0.1000E+02");
 
     const auto listing = lines("pile.qn8z");
     expectInOrder(listing, {"TZ CURVE DATA", "SHAFT DIAMETER           =    3.0000  FT",
                             "SHAFT LENGTH             =   30.0000  FT", "RESULT FROM TREND (AVERAGED) LINE",
                             "T-Z CURVE   NO. OF", "RESULT FROM UPPER-BOUND LINE", "T-Z CURVE",
                             "RESULT FROM LOWER-BOUND LINE", "T-Z CURVE"});
-    EXPECT_EQ(count(listing, kCurveRecord), 3 * 10);
-    EXPECT_EQ(count(listing, kCurvePoint), 3 * 10 * 10);
+    EXPECT_EQ(countLines(listing, isCurveRecord), 3 * 10);
+    EXPECT_EQ(countLines(listing, isCurvePoint), 3 * 10 * 10);
     EXPECT_EQ(countContaining(listing, "PSI"), 3);
 
     const auto qw = lines("pile.qn8w");
     expectInOrder(qw, {"QW CURVE DATA", "VARIATION DIAMETER       =         1", "SHAFT DIAMETER",
                        "SHAFT LENGTH", "RESULT FROM TREND", "TIP   LOAD", "RESULT FROM UPPER-BOUND LINE",
                        "TIP   LOAD", "RESULT FROM LOWER-BOUND LINE", "TIP   LOAD"});
-    EXPECT_EQ(count(qw, kTipPoint), 3 * 10);
+    EXPECT_EQ(countLines(qw, isCurvePoint), 3 * 10);
 
     EXPECT_EQ(lines("pile.qn8q").front(), "    1      3.00   10");
     EXPECT_EQ(lines("TZDIAM.DAT").size(), 1u);
-    EXPECT_EQ(count(lines("pile.qn8l"), kThreeE10), 15 * 30);
+    EXPECT_EQ(countLines(lines("pile.qn8l"), isThreeE10), 15 * 30);
 
 
-    const PlotSections s = readPlotSections(appended(), true, 30);
+    const AppendedSections s = readAppendedSections(appended(), true, 30);
     EXPECT_EQ(s.additional, 2);
     EXPECT_EQ(s.side, 10);
     EXPECT_EQ(s.qw, 1);
@@ -308,17 +159,17 @@ TEST_F(TzStageFilesTest, SandTipFirstCaseWritesEveryFileInOrder)
     // CHART.DAT: the case record, then per settlement its record and the head element's row.
     const auto chart = lines("CHART.DAT");
     ASSERT_EQ(chart.size(), 5u);
-    EXPECT_EQ(wordCount(chart[0]), 6);
-    EXPECT_EQ(wordCount(chart[1]), 4);
-    EXPECT_TRUE(std::regex_match(chart[2], kThreeE10));
-    EXPECT_EQ(wordCount(chart[3]), 4);
-    EXPECT_TRUE(std::regex_match(chart[4], kThreeE10));
+    EXPECT_EQ(static_cast<int>(wordsOf(chart[0]).size()), 6);
+    EXPECT_EQ(static_cast<int>(wordsOf(chart[1]).size()), 4);
+    EXPECT_TRUE(isThreeE10(chart[2]));
+    EXPECT_EQ(static_cast<int>(wordsOf(chart[3]).size()), 4);
+    EXPECT_TRUE(isThreeE10(chart[4]));
 
     // TZDATA.DAT holds the lower bound's call: its curves, the tip curve, 15 movement tables.
     const auto tzdata = lines("TZDATA.DAT");
     expectInOrder(tzdata, {"NOTE: TZ CURVE DATA ARE AVAILABLE", "T-Z CURVE", "TIP   LOAD",
                            "ASSUMED TIP MOVEMENT", "DEPTH   LOAD"});
-    EXPECT_EQ(count(tzdata, kCurveRecord), 10);
+    EXPECT_EQ(countLines(tzdata, isCurveRecord), 10);
     EXPECT_EQ(countContaining(tzdata, "ASSUMED TIP MOVEMENT"), 15);
     EXPECT_EQ(std::count(tzdata.begin(), tzdata.end(), "1"), 16);
     EXPECT_EQ(tzdata.back(), "1");
@@ -348,7 +199,7 @@ TEST_F(TzStageFilesTest, ClayTipInSiOverTwoDiametersListsTheFirstAndAddsAQwCurve
     EXPECT_EQ(countContaining(listing, "SHAFT DIAMETER           =    0.9144  M"), 1);
     EXPECT_EQ(countContaining(listing, "SHAFT LENGTH             =    9.1440  M"), 1);
     EXPECT_EQ(countContaining(listing, "RESULT FROM"), 3);
-    EXPECT_EQ(count(listing, kCurveRecord), 3 * 10);
+    EXPECT_EQ(countLines(listing, isCurveRecord), 3 * 10);
     EXPECT_EQ(countContaining(listing, "           NO.      POINTS         M.              KPA              M."), 3);
     // Curve 6, the first of the clay, 12.01 in below its top: 252.01 in = 6.401 m.
     EXPECT_EQ(countContaining(listing, "            6         10      0.6401E+01"), 3);
@@ -358,7 +209,7 @@ TEST_F(TzStageFilesTest, ClayTipInSiOverTwoDiametersListsTheFirstAndAddsAQwCurve
                        "RESULT FROM LOWER-BOUND LINE", "VARIATION DIAMETER       =         2",
                        "SHAFT DIAMETER           =    1.0668  M", "RESULT FROM TREND",
                        "RESULT FROM LOWER-BOUND LINE"});
-    EXPECT_EQ(count(qw, kTipPoint), 6 * 10);
+    EXPECT_EQ(countLines(qw, isCurvePoint), 6 * 10);
     EXPECT_EQ(std::count(qw.begin(), qw.end(), std::string(12, ' ') + "KN." + std::string(16, ' ') + "M."), 6);
 
     const auto qwPlot = lines("pile.qn8q");
@@ -366,7 +217,7 @@ TEST_F(TzStageFilesTest, ClayTipInSiOverTwoDiametersListsTheFirstAndAddsAQwCurve
     EXPECT_EQ(qwPlot[0], "    1      0.91   10");
     EXPECT_EQ(qwPlot[11], "    2      1.07   10");
 
-    const PlotSections s = readPlotSections(appended(), false, 30);
+    const AppendedSections s = readAppendedSections(appended(), false, 30);
     EXPECT_EQ(s.side, 10);
     EXPECT_EQ(s.qw, 2);
     EXPECT_EQ(s.distributionCurves, 15); // the first case's only
@@ -388,7 +239,7 @@ TEST_F(TzStageFilesTest, AFirstCaseInRockStillLeavesReadableSections)
     EXPECT_EQ(countContaining(lines("pile.qn8o"), "ADDITIONAL TZ CURVES"), 0);
     EXPECT_EQ(countContaining(lines("pile.qn8z"), "TZ CURVE DATA"), 0);
     EXPECT_EQ(countContaining(lines("pile.qn8w"), "VARIATION DIAMETER       =         2"), 1);
-    const PlotSections s = readPlotSections(appended(), true, 30);
+    const AppendedSections s = readAppendedSections(appended(), true, 30);
     EXPECT_EQ(s.additional, 0);
     EXPECT_EQ(s.side, 0);
     EXPECT_EQ(s.qw, 1);
@@ -408,11 +259,11 @@ TEST_F(TzStageFilesTest, ClayTipBelowTheProfileEndsWithStatus4AndReadableSection
     EXPECT_EQ(countContaining(report, "RESULT FROM"), 0);
     EXPECT_EQ(countContaining(lines("pile.qn8r"), "IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE"), 1);
     // The side curves were listed before the tip failed; no tip curve, no movements.
-    EXPECT_EQ(count(lines("pile.qn8z"), kCurveRecord), 10);
+    EXPECT_EQ(countLines(lines("pile.qn8z"), isCurveRecord), 10);
     EXPECT_TRUE(lines("pile.qn8q").empty());
     EXPECT_TRUE(lines("pile.qn8l").empty());
     EXPECT_EQ(countContaining(lines("TZDATA.DAT"), "ASSUMED TIP MOVEMENT"), 0);
-    const PlotSections s = readPlotSections(appended(), false, 45);
+    const AppendedSections s = readAppendedSections(appended(), false, 45);
     EXPECT_EQ(s.side, 10);
     EXPECT_EQ(s.qw, 0);
     EXPECT_EQ(rs.LOADSET.bound(2)[0].topLoad, 7.0f);
@@ -433,7 +284,7 @@ TEST_F(TzStageFilesTest, ACaseWithoutElementsIsSkippedWithAMessage)
     EXPECT_EQ(countContaining(lines("pile.qn8r"), "NO SHAFT ELEMENTS"), 1);
     EXPECT_EQ(rs.LOADSET.bound(1)[3].topLoad, 0.0f);
     EXPECT_FALSE(fs::exists(dir() / "TZDATA.DAT"));
-    const PlotSections s = readPlotSections(appended(), false, 0);
+    const AppendedSections s = readAppendedSections(appended(), false, 0);
     EXPECT_EQ(s.side, 0);
     EXPECT_EQ(s.qw, 0);
 }
@@ -456,7 +307,43 @@ TEST_F(TzStageFilesTest, AnAdditionalDepthBelowTheProfileIsSkippedWithOneWarning
     EXPECT_EQ(countContaining(lines("pile.qn8r"), "IS BEYOND THE EXTENT"), 1);
     // Curves 1 and 2 at 10 and 40 ft in each bound's table.
     EXPECT_EQ(countContaining(report, "            2         10      0.4000E+02"), 3);
-    const PlotSections s = readPlotSections(appended(), true, 30);
+    const AppendedSections s = readAppendedSections(appended(), true, 30);
     EXPECT_EQ(s.additional, 2);
     EXPECT_EQ(s.side, 10);
+}
+
+TEST_F(TzStageFilesTest, AShaftWithoutStiffnessEndsWithStatus5AndWritesNothingNotFinite)
+{
+    setUpProfile(1, 1);
+    rs.EPILE = 0; // no rigidity: the first element's compression is not finite
+    EXPECT_EQ(run(), 5);
+    closeFiles();
+
+    const std::string warning = "THE LOAD TRANSFER ANALYSIS GAVE NO FINITE VALUE, BOUND 1,";
+    EXPECT_EQ(countContaining(lines("pile.qn8o"), warning), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), warning), 1);
+    // Tip movement 1 of 1e-5 in, the element at the tip with its middle 6 in above it (354 in).
+    EXPECT_EQ(countContaining(lines("pile.qn8r"), "TIP MOVEMENT = 0.100E-04 IN., ELEMENT AT DEPTH = 0.354E+03 IN."), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8o"), "RESULT FROM"), 0);
+    EXPECT_TRUE(lines("pile.qn8l").empty());
+    for (const char* name : {"pile.qn8o", "pile.qn8z", "pile.qn8w", "pile.qn8t", "pile.qn8q", "TZDATA.DAT"})
+        for (const std::string& l : lines(name)) { // a field of stars is a value that did not fit
+            if (l.find("WARNING") == std::string::npos) {
+                EXPECT_EQ(l.find('*'), std::string::npos) << name << ": " << l;
+            }
+        }
+    const AppendedSections s = readAppendedSections(appended(), false, 30);
+    EXPECT_EQ(s.side, 10);
+    EXPECT_EQ(s.qw, 1);
+}
+
+TEST_F(TzStageFilesTest, WithADesignLoadTheListingsGiveTheDesignLength)
+{
+    setUpProfile(1, 1);
+    rs.METHOD = 1;
+    rs.DGH = 0; // what the side pass leaves without an intermediate geomaterial
+    ASSERT_EQ(run(), 0);
+    closeFiles();
+    EXPECT_EQ(countContaining(lines("pile.qn8w"), "SHAFT LENGTH             =   30.0000  FT"), 1);
+    EXPECT_EQ(countContaining(lines("pile.qn8z"), "SHAFT LENGTH             =   30.0000  FT"), 1);
 }
