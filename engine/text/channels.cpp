@@ -185,6 +185,10 @@ void Channels::writeLines(Channel ch, const std::vector<std::string>& lines)
 
 void Channels::write(Channel ch, const Layout* layout, std::span<const Value> values)
 {
+    // The console has no reader: each layout is formatted there once, which checks it and
+    // its values, and is discarded unformatted afterwards.
+    if (ch == Channel::Console && layout && !consoleChecked_.insert(layout).second)
+        return;
     Slot& s = slot(ch);
     if (s.behindOpen) {
         s.records.push_back({{}, layout, true, s.values.size(), values.size()});

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quarn::engine {
@@ -95,6 +96,7 @@ private:
 
     std::array<Slot, kChannelCount> slots_;
     LayoutCache layouts_;
+    std::unordered_set<const Layout*> consoleChecked_;
 };
 
 // Writes values through a layout (its text is parsed once per run), or free-format.

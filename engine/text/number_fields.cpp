@@ -20,6 +20,18 @@ std::string fit(const std::string& s, int w)
     return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
 }
 
+constexpr int kFieldBuffer = 128;
+
+// The n characters at s right-aligned in w columns, or w "*" when they do not fit.
+std::string fitChars(const char* s, int n, int w)
+{
+    if (n > w)
+        return stars(w);
+    std::string out(static_cast<std::size_t>(w), ' ');
+    std::copy(s, s + n, out.begin() + (w - n));
+    return out;
+}
+
 char digitAt(const DecimalDigits& v, int k)
 {
     if (k < 0 || k >= static_cast<int>(v.digits.size()))
@@ -152,24 +164,29 @@ BinaryFloat binaryFloat(double a)
 }
 
 // round(a 10^d), half away from zero, into q; false where the integers would not hold it.
+// floorOut, when given, receives the integer part of a 10^d.
 bool roundedScaled(const BinaryFloat& b, int d, std::uint64_t& q, std::uint64_t* floorOut = nullptr)
 {
     const int tenBits = d > 0 ? (d * 3322 + 999) / 1000 : (-d * 3322 + 999) / 1000;
     const int numBits = 24 + (d > 0 ? tenBits : 0) + (b.k > 0 ? b.k : 0);
-    const int denBits = (d < 0 ? tenBits : 0) + (b.k < 0 ? -b.k : 0);
-    if (numBits > kBits || denBits > kBits)
+    const int twoBits = b.k < 0 ? -b.k : 0;
+    if (numBits > kBits || twoBits + (d < 0 ? tenBits : 0) > kBits)
         return false;
     Wide num = static_cast<Wide>(b.M);
-    Wide den = 1;
     if (d > 0)
         num *= powerOfTen(d);
-    else
-        den = powerOfTen(-d);
     if (b.k > 0)
         num <<= b.k;
-    else
-        den <<= -b.k;
-    const Wide whole = num / den;
+    // a 10^d = num / (2^twoBits 10^tens): the halving first, then the tens.
+    Wide whole = num >> twoBits;
+    Wide den = static_cast<Wide>(1) << twoBits;
+    if (d < 0) {
+        const Wide tens = powerOfTen(-d);
+        whole = whole <= static_cast<Wide>(~std::uint64_t{0})
+                    ? static_cast<Wide>(static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(tens))
+                    : whole / tens;
+        den *= tens;
+    }
     const Wide rest = num - whole * den;
     const Wide r = whole + (rest >= den - rest ? 1 : 0);
     if (r > static_cast<Wide>(~std::uint64_t{0}))
@@ -228,7 +245,9 @@ DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint)
         return exact();
     // The decimal exponent E (10^(E-1) <= a < 10^E) from a guess that the integer part of
     // a 10^(keep-E) corrects: it has exactly keep digits.
-    int E = static_cast<int>(std::floor(std::log10(a))) + 1;
+    // a lies in [2^(e2-1), 2^e2), so E is floor((e2 - 1) log10 2) + 1 or one more.
+    const int e2 = b.k + 24;
+    int E = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
     for (int tries = 0; tries < 3; ++tries) {
         std::uint64_t whole = 0;
         if (!roundedScaled(b, keep - E, q, &whole))
@@ -258,34 +277,60 @@ std::string formatFixed(Real x, int w, int d)
         return stars(w);
     const DecimalDigits v = roundedDecimal(x, d, true);
     const bool zero = v.digits.empty();
-    std::string ip;
+    const bool noIntegerPart = v.exponent <= 0;
+    if ((noIntegerPart ? 1 : v.exponent) + d + 2 > kFieldBuffer)
+        return stars(w); // far wider than any field
+    char b[kFieldBuffer];
+    int n = 0;
+    if (v.negative && !zero)
+        b[n++] = '-';
+    const int ipStart = n;
     for (int k = 0; k < v.exponent; ++k)
-        ip.push_back(digitAt(v, k));
-    std::string fp;
+        b[n++] = digitAt(v, k);
+    if (noIntegerPart)
+        b[n++] = '0';
+    b[n++] = '.';
     for (int j = 0; j < d; ++j)
-        fp.push_back(digitAt(v, v.exponent + j));
-    const std::string sign = (v.negative && !zero) ? "-" : "";
-    std::string s = sign + (ip.empty() ? "0" : ip) + "." + fp;
-    if (static_cast<int>(s.size()) > w && ip.empty())
-        s = sign + "." + fp; // the leading zero is optional
-    return fit(s, w);
+        b[n++] = digitAt(v, v.exponent + j);
+    if (n > w && noIntegerPart) {
+        std::copy(b + ipStart + 1, b + n, b + ipStart); // the leading zero is optional
+        --n;
+    }
+    return fitChars(b, n, w);
 }
 
 std::string formatExponent(Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return stars(w);
+    if (d + 8 > kFieldBuffer)
+        return stars(w);
     const DecimalDigits v = roundedDecimal(x, d);
     const bool zero = v.digits.empty();
-    std::string mant;
+    char b[kFieldBuffer];
+    int n = 0;
+    if (v.negative && !zero)
+        b[n++] = '-';
+    const int zeroAt = n;
+    b[n++] = '0';
+    b[n++] = '.';
     for (int j = 0; j < d; ++j)
-        mant.push_back(digitAt(v, j));
-    const std::string sign = (v.negative && !zero) ? "-" : "";
-    const std::string ep = exponentPart(zero ? 0 : v.exponent);
-    std::string s = sign + "0." + mant + ep;
-    if (static_cast<int>(s.size()) > w)
-        s = sign + "." + mant + ep;
-    return fit(s, w);
+        b[n++] = digitAt(v, j);
+    // Two exponent digits after "E"; a third digit takes the place of the "E".
+    const int e = zero ? 0 : v.exponent;
+    const int a = std::abs(e);
+    if (a <= 99)
+        b[n++] = 'E';
+    b[n++] = e < 0 ? '-' : '+';
+    if (a > 99)
+        b[n++] = static_cast<char>('0' + a / 100 % 10);
+    b[n++] = static_cast<char>('0' + a / 10 % 10);
+    b[n++] = static_cast<char>('0' + a % 10);
+    if (n > w) {
+        std::copy(b + zeroAt + 1, b + n, b + zeroAt); // the leading zero is optional
+        --n;
+    }
+    return fitChars(b, n, w);
 }
 
 std::string formatText(std::string_view s, int w)

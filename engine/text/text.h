@@ -13,7 +13,7 @@
 // zero; values left over start a new line at the last top-level group. A layout is
 // parsed once per run and cached by its text; a malformed layout or a value of the wrong
 // kind raises LayoutError. Every line is written with CR LF; numbers never depend on the
-// locale. Console (channel 0) output is formatted and then discarded.
+// locale. Console (channel 0) output is discarded: each layout is formatted there once, as a check.
 //
 // For tests or for lines built first: formatLayout(text, values) and formatFree(values)
 // return the lines; formatFixed/formatExponent/formatInteger give single fields.
