@@ -243,13 +243,14 @@ const Layout& LayoutCache::get(std::string_view text)
 {
     // Layouts are mostly constants: their address finds them again without hashing the text,
     // and the text itself is still compared, so a reused buffer never picks a wrong layout.
-    const auto known = byAddress_.find(text.data());
-    if (known != byAddress_.end() && known->second->source == text)
-        return *known->second;
+    const auto p = reinterpret_cast<std::uintptr_t>(text.data());
+    Recent& r = recent_[((p >> 4) ^ (p >> 14)) % recent_.size()];
+    if (r.layout && r.data == text.data() && r.layout->source == text)
+        return *r.layout;
     auto it = layouts_.find(text);
     if (it == layouts_.end())
         it = layouts_.emplace(std::string(text), parseLayout(text)).first;
-    byAddress_[text.data()] = &it->second;
+    r = {text.data(), &it->second};
     return it->second;
 }
 

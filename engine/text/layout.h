@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,7 +41,11 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, Layout, Hash, std::equal_to<>> layouts_;
-    std::unordered_map<const char*, const Layout*> byAddress_;
+    struct Recent {
+        const char* data = nullptr;
+        const Layout* layout = nullptr;
+    };
+    std::array<Recent, 1024> recent_{};
 };
 
 } // namespace quarn::engine

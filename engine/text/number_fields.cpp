@@ -1,6 +1,7 @@
 #include "text/number_fields.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -32,13 +33,6 @@ std::string fitChars(const char* s, int n, int w)
     return out;
 }
 
-char digitAt(const DecimalDigits& v, int k)
-{
-    if (k < 0 || k >= static_cast<int>(v.digits.size()))
-        return '0';
-    return v.digits[static_cast<std::size_t>(k)];
-}
-
 void trimTrailingZeros(std::string& d)
 {
     const std::size_t last = d.find_last_not_of('0');
@@ -55,22 +49,182 @@ int decimalDigitCount(std::uint32_t m)
     return n;
 }
 
-// Digits after the first that hold the whole decimal expansion of a (a float widened to a
-// double, above zero), with one to spare: a = M 2^k with M odd has at most
-// digits(M) + k log10(2) significant digits when k >= 0, digits(M) + |k| log10(5) when not.
-int exactPrecision(double a)
+// a = M 2^k for a finite float above zero, M below 2^24.
+struct BinaryFloat {
+    std::uint32_t M = 0;
+    int k = 0;
+};
+
+BinaryFloat binaryFloat(Real x)
 {
-    int e2 = 0;
-    const double f = std::frexp(a, &e2);
-    auto M = static_cast<std::uint32_t>(std::ldexp(f, 24));
-    int k = e2 - 24;
-    while (M != 0 && (M & 1u) == 0) {
-        M >>= 1;
-        ++k;
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    const int biased = static_cast<int>((bits >> 23) & 0xffu);
+    const std::uint32_t fraction = bits & 0x7fffffu;
+    if (biased == 0)
+        return {fraction, -149}; // subnormal
+    return {fraction | 0x800000u, biased - 150};
+}
+
+// Digits after the first that hold the whole decimal expansion of x (finite, not zero),
+// with one to spare: M 2^k with M odd has at most digits(M) + k log10(2) significant
+// digits when k >= 0, digits(M) + |k| log10(5) when not.
+int exactPrecision(Real x)
+{
+    BinaryFloat b = binaryFloat(x);
+    while (b.M != 0 && (b.M & 1u) == 0) {
+        b.M >>= 1;
+        ++b.k;
     }
-    const double perBit = k >= 0 ? 0.30103 : 0.69897;
-    const int digits = decimalDigitCount(M) + static_cast<int>(std::ceil(std::abs(k) * perBit));
+    const double perBit = b.k >= 0 ? 0.30103 : 0.69897;
+    const int digits = decimalDigitCount(b.M) + static_cast<int>(std::ceil(std::abs(b.k) * perBit));
     return std::min(digits, 160);
+}
+
+// Digits of a rounded value, value = 0.d x 10^exponent; n of them, no trailing zeros.
+struct DigitsView {
+    const char* d = nullptr;
+    int n = 0;
+    int exponent = 0;
+    bool negative = false;
+    char at(int k) const { return k >= 0 && k < n ? d[k] : '0'; }
+};
+
+// Room for the digits of a rounding done with 64-bit integers.
+struct ShortDigits {
+    char d[24];
+    DigitsView view;
+};
+
+using Wide = unsigned __int128;
+constexpr int kBits = 126; // every product below stays under 2^kBits
+
+constexpr std::uint64_t kTen[20] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull,
+                                    10000000000000000000ull};
+
+Wide powerOfTen(int n)
+{
+    if (n < 20)
+        return kTen[n];
+    return static_cast<Wide>(kTen[19]) * powerOfTen(n - 19);
+}
+
+// round(a 10^d), half away from zero, into q; false where the integers would not hold it.
+// floorOut, when given, receives the integer part of a 10^d.
+bool roundedScaled(const BinaryFloat& b, int d, std::uint64_t& q, std::uint64_t* floorOut = nullptr)
+{
+    const int tenBits = d > 0 ? (d * 3322 + 999) / 1000 : (-d * 3322 + 999) / 1000;
+    const int numBits = 24 + (d > 0 ? tenBits : 0) + (b.k > 0 ? b.k : 0);
+    const int twoBits = b.k < 0 ? -b.k : 0;
+    if (numBits > kBits || twoBits + (d < 0 ? tenBits : 0) > kBits)
+        return false;
+    Wide num = static_cast<Wide>(b.M);
+    if (d > 0)
+        num *= powerOfTen(d);
+    if (b.k > 0)
+        num <<= b.k;
+    // a 10^d = num / (2^twoBits 10^tens): the halving first, then the tens.
+    Wide whole = num >> twoBits;
+    Wide den = static_cast<Wide>(1) << twoBits;
+    if (d < 0) {
+        const Wide tens = powerOfTen(-d);
+        whole = whole <= static_cast<Wide>(~std::uint64_t{0}) && tens <= static_cast<Wide>(~std::uint64_t{0})
+                    ? static_cast<Wide>(static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(tens))
+                    : whole / tens;
+        den *= tens;
+    }
+    const Wide rest = num - whole * den;
+    const Wide r = whole + (rest >= den - rest ? 1 : 0);
+    if (r > static_cast<Wide>(~std::uint64_t{0}))
+        return false;
+    q = static_cast<std::uint64_t>(r);
+    if (floorOut)
+        *floorOut = static_cast<std::uint64_t>(whole);
+    return true;
+}
+
+// The digits of q, with the point d places from their right.
+DigitsView fromScaled(ShortDigits& s, std::uint64_t q, int d, bool negative)
+{
+    DigitsView& v = s.view;
+    v = {s.d, 0, 0, negative};
+    if (q == 0)
+        return v;
+    const auto r = std::to_chars(s.d, s.d + sizeof s.d, q);
+    int n = static_cast<int>(r.ptr - s.d);
+    v.exponent = n - d;
+    while (n > 0 && s.d[n - 1] == '0')
+        --n;
+    v.n = n;
+    return v;
+}
+
+// The rounding of roundedDecimal with 64-bit integers where they suffice; false otherwise.
+bool roundedShort(Real x, int keep, bool afterPoint, ShortDigits& s)
+{
+    if (x == 0.0f || keep > 18 || keep < -40)
+        return false;
+    const bool negative = std::signbit(x);
+    const BinaryFloat b = binaryFloat(std::fabs(x));
+    std::uint64_t q = 0;
+    if (afterPoint) {
+        if (!roundedScaled(b, keep, q))
+            return false;
+        fromScaled(s, q, keep, negative);
+        return true;
+    }
+    if (keep <= 0)
+        return false;
+    // The decimal exponent E (10^(E-1) <= a < 10^E), from a guess that the integer part of
+    // a 10^(keep-E) confirms by having exactly keep digits. With a in [2^(e2-1), 2^e2), E
+    // is floor((e2 - 1) log10 2) + 1 or one more.
+    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
+    int E = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    const double a = std::fabs(static_cast<double>(x));
+    if (E >= 0 && E < 20 && a >= static_cast<double>(kTen[E]))
+        ++E;
+    for (int tries = 0; tries < 3; ++tries) {
+        std::uint64_t whole = 0;
+        if (!roundedScaled(b, keep - E, q, &whole))
+            return false;
+        if (whole >= kTen[keep])
+            ++E;
+        else if (whole < kTen[keep - 1])
+            --E;
+        else {
+            fromScaled(s, q, keep - E, negative);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The digits of the rounding, from the integers or, where they cannot, from the exact
+// expansion kept in `exact`.
+DigitsView rounded(Real x, int keep, bool afterPoint, ShortDigits& s, DecimalDigits& exact)
+{
+    if (roundedShort(x, keep, afterPoint, s))
+        return s.view;
+    exact = exactDecimal(x);
+    roundToDigits(exact, afterPoint ? exact.exponent + keep : keep);
+    return {exact.digits.data(), static_cast<int>(exact.digits.size()), exact.exponent, exact.negative};
 }
 
 std::string exponentPart(int e)
@@ -95,7 +249,7 @@ DecimalDigits exactDecimal(Real x)
         return v;
     // A float is exact in a double; its expansion is written whole, and no further.
     char buf[200];
-    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactPrecision(a));
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactPrecision(x));
     const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const auto epos = s.find('e');
     v.digits.push_back(s[0]);
@@ -136,130 +290,16 @@ void roundToDigits(DecimalDigits& v, int keep)
     trimTrailingZeros(v.digits);
 }
 
-namespace {
-
-using Wide = unsigned __int128;
-
-constexpr int kBits = 126; // every product below stays under 2^kBits
-
-Wide powerOfTen(int n)
-{
-    Wide p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-// a = M 2^k, a float widened to a double; M below 2^24.
-struct BinaryFloat {
-    std::uint32_t M = 0;
-    int k = 0;
-};
-
-BinaryFloat binaryFloat(double a)
-{
-    int e2 = 0;
-    const double f = std::frexp(a, &e2);
-    return {static_cast<std::uint32_t>(std::ldexp(f, 24)), e2 - 24};
-}
-
-// round(a 10^d), half away from zero, into q; false where the integers would not hold it.
-// floorOut, when given, receives the integer part of a 10^d.
-bool roundedScaled(const BinaryFloat& b, int d, std::uint64_t& q, std::uint64_t* floorOut = nullptr)
-{
-    const int tenBits = d > 0 ? (d * 3322 + 999) / 1000 : (-d * 3322 + 999) / 1000;
-    const int numBits = 24 + (d > 0 ? tenBits : 0) + (b.k > 0 ? b.k : 0);
-    const int twoBits = b.k < 0 ? -b.k : 0;
-    if (numBits > kBits || twoBits + (d < 0 ? tenBits : 0) > kBits)
-        return false;
-    Wide num = static_cast<Wide>(b.M);
-    if (d > 0)
-        num *= powerOfTen(d);
-    if (b.k > 0)
-        num <<= b.k;
-    // a 10^d = num / (2^twoBits 10^tens): the halving first, then the tens.
-    Wide whole = num >> twoBits;
-    Wide den = static_cast<Wide>(1) << twoBits;
-    if (d < 0) {
-        const Wide tens = powerOfTen(-d);
-        whole = whole <= static_cast<Wide>(~std::uint64_t{0})
-                    ? static_cast<Wide>(static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(tens))
-                    : whole / tens;
-        den *= tens;
-    }
-    const Wide rest = num - whole * den;
-    const Wide r = whole + (rest >= den - rest ? 1 : 0);
-    if (r > static_cast<Wide>(~std::uint64_t{0}))
-        return false;
-    q = static_cast<std::uint64_t>(r);
-    if (floorOut)
-        *floorOut = static_cast<std::uint64_t>(whole);
-    return true;
-}
-
-// The digits of q, with the point d places from their right.
-DecimalDigits fromScaled(std::uint64_t q, int d, bool negative)
-{
-    DecimalDigits v;
-    v.negative = negative;
-    if (q == 0)
-        return v;
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, q);
-    v.digits.assign(buf, r.ptr);
-    v.exponent = static_cast<int>(v.digits.size()) - d;
-    trimTrailingZeros(v.digits);
-    return v;
-}
-
-std::uint64_t tenTo(int n)
-{
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-} // namespace
-
 DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint)
 {
-    const double a = std::fabs(static_cast<double>(x));
-    const bool negative = std::signbit(x);
-    // The exact expansion decides wherever the integers below cannot.
-    const auto exact = [&]() {
-        DecimalDigits v = exactDecimal(x);
-        roundToDigits(v, afterPoint ? v.exponent + keep : keep);
-        return v;
-    };
-    if (a == 0.0 || keep > 18 || keep < -40)
-        return exact();
-    const BinaryFloat b = binaryFloat(a);
-    std::uint64_t q = 0;
-    if (afterPoint) {
-        if (!roundedScaled(b, keep, q))
-            return exact();
-        return fromScaled(q, keep, negative);
-    }
-    if (keep <= 0)
-        return exact();
-    // The decimal exponent E (10^(E-1) <= a < 10^E) from a guess that the integer part of
-    // a 10^(keep-E) corrects: it has exactly keep digits.
-    // a lies in [2^(e2-1), 2^e2), so E is floor((e2 - 1) log10 2) + 1 or one more.
-    const int e2 = b.k + 24;
-    int E = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
-    for (int tries = 0; tries < 3; ++tries) {
-        std::uint64_t whole = 0;
-        if (!roundedScaled(b, keep - E, q, &whole))
-            return exact();
-        if (whole >= tenTo(keep))
-            ++E;
-        else if (whole < tenTo(keep - 1))
-            --E;
-        else
-            return fromScaled(q, keep - E, negative);
-    }
-    return exact();
+    ShortDigits s;
+    DecimalDigits exact;
+    const DigitsView v = rounded(x, keep, afterPoint, s, exact);
+    DecimalDigits out;
+    out.negative = v.negative;
+    out.digits.assign(v.d, v.d + v.n);
+    out.exponent = v.exponent;
+    return out;
 }
 
 std::string formatInteger(Int v, int w, int minDigits)
@@ -275,8 +315,10 @@ std::string formatFixed(Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return stars(w);
-    const DecimalDigits v = roundedDecimal(x, d, true);
-    const bool zero = v.digits.empty();
+    ShortDigits sd;
+    DecimalDigits exact;
+    const DigitsView v = rounded(x, d, true, sd, exact);
+    const bool zero = v.n == 0;
     const bool noIntegerPart = v.exponent <= 0;
     if ((noIntegerPart ? 1 : v.exponent) + d + 2 > kFieldBuffer)
         return stars(w); // far wider than any field
@@ -286,12 +328,12 @@ std::string formatFixed(Real x, int w, int d)
         b[n++] = '-';
     const int ipStart = n;
     for (int k = 0; k < v.exponent; ++k)
-        b[n++] = digitAt(v, k);
+        b[n++] = v.at(k);
     if (noIntegerPart)
         b[n++] = '0';
     b[n++] = '.';
     for (int j = 0; j < d; ++j)
-        b[n++] = digitAt(v, v.exponent + j);
+        b[n++] = v.at(v.exponent + j);
     if (n > w && noIntegerPart) {
         std::copy(b + ipStart + 1, b + n, b + ipStart); // the leading zero is optional
         --n;
@@ -305,8 +347,10 @@ std::string formatExponent(Real x, int w, int d)
         return stars(w);
     if (d + 8 > kFieldBuffer)
         return stars(w);
-    const DecimalDigits v = roundedDecimal(x, d);
-    const bool zero = v.digits.empty();
+    ShortDigits sd;
+    DecimalDigits exact;
+    const DigitsView v = rounded(x, d, false, sd, exact);
+    const bool zero = v.n == 0;
     char b[kFieldBuffer];
     int n = 0;
     if (v.negative && !zero)
@@ -315,7 +359,7 @@ std::string formatExponent(Real x, int w, int d)
     b[n++] = '0';
     b[n++] = '.';
     for (int j = 0; j < d; ++j)
-        b[n++] = digitAt(v, j);
+        b[n++] = v.at(j);
     // Two exponent digits after "E"; a third digit takes the place of the "E".
     const int e = zero ? 0 : v.exponent;
     const int a = std::abs(e);
@@ -350,24 +394,26 @@ std::string freeFormatReal(Real x)
     constexpr int kSignificant = 7;
     if (!std::isfinite(x))
         return stars(kWidth);
-    const DecimalDigits v = roundedDecimal(x, kSignificant);
-    if (v.digits.empty())
+    ShortDigits sd;
+    DecimalDigits exact;
+    const DigitsView v = rounded(x, kSignificant, false, sd, exact);
+    if (v.n == 0)
         return fit("0.000000", kWidth);
     const std::string sign = v.negative ? "-" : "";
     std::string s;
     if (v.exponent >= 0 && v.exponent <= kSignificant - 1) {
         std::string ip;
         for (int k = 0; k < v.exponent; ++k)
-            ip.push_back(digitAt(v, k));
+            ip.push_back(v.at(k));
         std::string fp;
         for (int j = 0; j < kSignificant - v.exponent; ++j)
-            fp.push_back(digitAt(v, v.exponent + j));
+            fp.push_back(v.at(v.exponent + j));
         s = sign + (ip.empty() ? "0" : ip) + "." + fp;
     } else {
         std::string fp;
         for (int j = 1; j < kSignificant; ++j)
-            fp.push_back(digitAt(v, j));
-        s = sign + digitAt(v, 0) + "." + fp + exponentPart(v.exponent - 1);
+            fp.push_back(v.at(j));
+        s = sign + v.at(0) + "." + fp + exponentPart(v.exponent - 1);
     }
     return fit(s, kWidth);
 }
