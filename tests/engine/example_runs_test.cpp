@@ -157,3 +157,32 @@ TEST_P(ExampleRunTest, RunsToEveryFileWithAReadablePlotFile)
 
 INSTANTIATE_TEST_SUITE_P(RunProjects, ExampleRunTest, ::testing::ValuesIn(projectsToRun()),
                          [](const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); });
+
+namespace {
+
+class NotFiniteRunTest : public quarn::test::TempDirTest {};
+
+} // namespace
+
+TEST_F(NotFiniteRunTest, DecomposedRockWithoutBlowCountsOrModulusEndsWithStatus3)
+{
+    // No blow count and no modulus: the elastic socket solution has no stiffness at all.
+    const std::string text =
+        "Decomposed rock tip without blow counts or modulus\r\n1 \r\n2 1 1 1 1 2 0 0 0 0 0\r\n"
+        "3 0 0 0 5 0 4000000\r\n2 10 30 2 3\r\n1 20 \r\n0.0 115 32 0 15 0 0 1 1 \r\n"
+        "0.0 120 34 0 20 0 0 1 1 \r\n1 \r\n0.5 0.45 \r\n5 60 \r\n130 0 0.3 0 3 0 0 0.6 0.5 \r\n"
+        "130 0 0.3 0 3 0 0 0.6 0.5 \r\n";
+    const fs::path project = dir() / "pile.qn8d";
+    writeFile(project, text);
+    quarn::test::writeNamesFile(project);
+    EXPECT_EQ(IQUARN(8, 12), 3);
+    const std::string notes = readFile(withExtension(project, ".qn8r"));
+    EXPECT_NE(notes.find("LOAD-SETTLEMENT VALUE NOT FINITE IN CASE    1 AT DEPTH     30.00"), std::string::npos);
+    // Every word of the plot data is still a finite number, in a file the reader can walk.
+    PlotFileWalk f;
+    EXPECT_NO_THROW(f = quarn::test::walkPlotFile(withExtension(project, ".qn8p"), false));
+    ASSERT_EQ(f.cases.size(), 1u);
+    EXPECT_EQ(f.cases.front().bounds, 0);
+    for (const char* ext : {".qn8o", ".qn8p"})
+        EXPECT_EQ(readFile(withExtension(project, ext)).find("NaN"), std::string::npos) << ext;
+}
