@@ -77,11 +77,12 @@ CapacityRowRange capacityRowRange(Int Lmax, Real BS, Real H, Int N2B, Real TOPLE
 {
     CapacityRowRange r;
     r.last = Lmax - wholeFeet(BS + H) - N2B - 1;
-    r.tooShallow = r.last < 0;
     r.first = nearestWholeFeet(BS + H + TOPLENG) + 1;
     // Rows exist only where the storage filed lengths.
     r.first = std::max(r.first, Int(1));
     r.last = std::min(r.last, Int(kLengthEntries));
+    // Also a zone that fits below the ground but not below the ignored top leaves no row.
+    r.tooShallow = r.last < r.first;
     return r;
 }
 

@@ -19,7 +19,7 @@ inline constexpr Int kStatusNeedAnotherLayer = 7;
 struct CapacityRowRange {
     Int first = 1;
     Int last = 0;          // no rows when below first
-    bool tooShallow = false; // the averaging zone does not fit below any length
+    bool tooShallow = false; // no row: the averaging zone fits below no length of the table
 };
 
 // Lmax is the deepest usable length (whole feet); BS as rounded for the case, H the bell
