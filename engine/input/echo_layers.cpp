@@ -138,6 +138,12 @@ void sandSideLine(Channels& ch, const Layers& l, int i, bool top)
             {top ? l.PCEXP.top(i) : l.PCEXP.bot(i), mark(l, i, top ? 1 : 4)}); // marks 1 and 4 stay blank
 }
 
+// Gravelly sand and gravel always show their working Beta, never marked.
+void gravelBetaLine(Channels& ch, const Layers& l, int i, bool top)
+{
+    betaLine(ch, top ? l.COEF.top(i) : l.COEF.bot(i), kNoEstimate);
+}
+
 void clayAlphaAndNc(Channels& ch, const Layers& l, int i, bool top)
 {
     out(ch, Channel::Report,
@@ -165,7 +171,7 @@ void clayBlock(Channels& ch, const Layers& l, int i, bool top, bool si)
     emptyLines(ch, 2);
 }
 
-Real end(const Layers::TB& p, int i, bool top) { return top ? p.top(i) : p.bot(i); }
+Real valueAt(const Layers::TB& p, int i, bool top) { return top ? p.top(i) : p.bot(i); }
 
 void strongRockBlock(Channels& ch, const Layers& l, int i, bool top, bool si)
 {
@@ -173,22 +179,22 @@ void strongRockBlock(Channels& ch, const Layers& l, int i, bool top, bool si)
     valueLine(ch,
               pick(si, "DIAMETER OF SOCKET, FT                             =",
                    "DIAMETER OF SOCKET,M                               ="),
-              end(l.BDS, i, top));
+              valueAt(l.BDS, i, top));
     valueLine(ch,
               pick(si, "SPACING OF DISCONTINUITIES,FT                      =",
                    "SPACING OF DISCONTINUITIES,M                       ="),
-              end(l.CS, i, top));
+              valueAt(l.CS, i, top));
     valueLine(ch,
               pick(si, "THICKNESS OF INDIVIDUAL DISCONTINUITIES,FT         =",
                    "THICKNESS OF INDIVIDUAL DISCONTINUITIES,M          ="),
-              end(l.DISCT, i, top));
-    valueLine(ch, label.qur, end(l.QUR, i, top));
+              valueAt(l.DISCT, i, top));
+    valueLine(ch, label.qur, valueAt(l.QUR, i, top));
     valueLine(ch,
               pick(si, "UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,LB/SQ FT =",
                    "UNIAXIAL COMPRESSION STRENGTH OF CONCRETE,KN/SQ M  ="),
-              end(l.QUCON, i, top));
-    valueLine(ch, label.el, end(l.EL, i, top));
-    valueLine(ch, label.rqd, end(l.RQD, i, top));
+              valueAt(l.QUCON, i, top));
+    valueLine(ch, label.el, valueAt(l.EL, i, top));
+    valueLine(ch, label.rqd, valueAt(l.RQD, i, top));
     valueLine(ch, label.depth, shownEnd(l, i, top, si).depth);
     emptyLines(ch, 2);
 }
@@ -199,15 +205,15 @@ void weakRockBlock(Channels& ch, const Layers& l, int i, bool top, bool si)
     valueLine(ch,
               pick(si, "DIAMETER OF SOCKET, FT                             =",
                    "DIAMETER OF SOCKET, M                              ="),
-              end(l.BDS, i, top));
+              valueAt(l.BDS, i, top));
     valueLine(ch,
               pick(si, "SLUMP OF CONCRETE, IN                              =",
                    "SLUMP OF CONCRETE, M                               ="),
-              end(l.SLUMP, i, top));
-    valueLine(ch, "ANGLE OF INTERFACE FRICTION, DEG.                  =", end(l.RDELTA, i, top));
-    valueLine(ch, label.qur, end(l.QUR, i, top));
-    valueLine(ch, label.el, end(l.EL, i, top));
-    valueLine(ch, label.rqd, end(l.RQD, i, top));
+              valueAt(l.SLUMP, i, top));
+    valueLine(ch, "ANGLE OF INTERFACE FRICTION, DEG.                  =", valueAt(l.RDELTA, i, top));
+    valueLine(ch, label.qur, valueAt(l.QUR, i, top));
+    valueLine(ch, label.el, valueAt(l.EL, i, top));
+    valueLine(ch, label.rqd, valueAt(l.RQD, i, top));
     valueLine(ch, label.depth, shownEnd(l, i, top, si).depth);
     emptyLines(ch, 2);
 }
@@ -217,8 +223,8 @@ void decomposedRockBlock(Channels& ch, const Layers& l, int i, bool top, bool si
     valueLine(ch,
               pick(si, "ELASTIC MODULUS OF GRAVEL, LB/SQ IN               =",
                    "ELASTIC MODULUS OF GRAVEL, KN/SQ M                ="),
-              end(l.EL, i, top));
-    valueLine(ch, "POISSION RATIO OF GRAVEL                          =", end(l.POIS, i, top));
+              valueAt(l.EL, i, top));
+    valueLine(ch, "POISSION RATIO OF GRAVEL                          =", valueAt(l.POIS, i, top));
     soilTail(ch, l, i, top, si);
     emptyLines(ch, 2);
 }
@@ -281,9 +287,7 @@ void echoLayerSection(Channels& ch, const Layers& l, int i, bool si, bool lrfd)
     case kGravellySand:
     case kGravel:
         block = gravelBlock;
-        sideLines = [](Channels& c, const Layers& ll, int ii, bool top) {
-            betaLine(c, top ? ll.COEF.top(ii) : ll.COEF.bot(ii), kNoEstimate);
-        };
+        sideLines = gravelBetaLine;
         break;
     default:
         return; // the reader takes no other code
