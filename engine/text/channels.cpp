@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace quarn::engine {
 
@@ -48,7 +49,10 @@ void Channels::openWrite(Channel ch, const std::string& path)
     if (s.writeBehind) {
         s.records.clear();
         s.values.clear();
-        s.name = path;
+        // Created where it was opened, whatever the current directory is by closeAll.
+        std::error_code ec;
+        const std::filesystem::path where = std::filesystem::absolute(path, ec);
+        s.name = ec ? path : where.string();
         s.behindOpen = s.behindPending = true;
         return;
     }

@@ -82,3 +82,27 @@ TEST_F(ChannelsTest, ReadingBackWhatAnotherChannelWrote)
 }
 
 } // namespace
+
+TEST_F(ChannelsTest, TzDataIsWrittenOnceWithItsLatestOpening)
+{
+    // Every t-z call opens TZDATA.DAT anew; only what the last opening wrote is kept, and it
+    // reaches the file, where it was opened, when the run closes its channels.
+    Channels ch;
+    ch.openWrite(Channel::TzData, "TZDATA.DAT");
+    out(ch, Channel::TzData, "(5X,'FIRST',I5)", {quarn::Int{1}});
+    ch.close(Channel::TzData);
+    ch.openWrite(Channel::TzData, "TZDATA.DAT");
+    out(ch, Channel::TzData, "(5X,'SECOND',I5)", {quarn::Int{2}});
+    ch.writeLine(Channel::TzData, "1");
+    outFree(ch, Channel::TzData, {quarn::Int{3}, 4.5f});
+    EXPECT_TRUE(ch.isOpenForWriting(Channel::TzData));
+    ch.close(Channel::TzData);
+    EXPECT_FALSE(ch.isOpenForWriting(Channel::TzData));
+    EXPECT_FALSE(std::filesystem::exists(dir() / "TZDATA.DAT"));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(here.parent_path());
+    EXPECT_EQ(ch.closeAll(), "");
+    std::filesystem::current_path(here);
+    EXPECT_EQ(readFile(dir() / "TZDATA.DAT"),
+              "     SECOND    2\r\n1\r\n           3       4.500000\r\n");
+}
