@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/utils.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+// The words of one line in order, and the line exactly as read (without its line end).
+class TWordContainer {
+public:
+    explicit TWordContainer(std::string line);
+
+    int Count() const { return static_cast<int>(words_.size()); }
+    const std::string& operator[](int index) const { return words_[static_cast<std::size_t>(index)]; }
+    const std::string& OrigString() const { return origString_; }
+
+private:
+    std::string origString_;
+    std::vector<std::string> words_;
+};
+
+// Reads a whole text file when created, then hands it out word by word and line by line,
+// strictly forwards. Input problems raise EInOutError naming the line and item.
+class TWordReader {
+public:
+    // A file that cannot be read raises EInOutError. Lines end in CR LF or LF.
+    explicit TWordReader(const std::string& FileName);
+
+    // True once a read has moved past the last line.
+    bool Eof() const { return line_ >= static_cast<int>(lines_.size()); }
+    // Words of the line holding the read position (the line of the word read last).
+    int CurrentLineWordCount() const;
+    // Index from 0 of the line holding the read position, and words handed out from it.
+    int Line() const { return line_; }
+    int Item() const { return item_; }
+
+    // The next word, moving on past finished lines and lines without words.
+    std::string ReadWord();
+    // The next word as a whole number from -2147483648 to 2147483647, read as a real with
+    // the program's current decimal separator.
+    std::int32_t ReadInteger();
+    // The next word as a real with "." as decimal separator whatever the settings.
+    Extended ReadFloat();
+    // The line at the read position whole, as in the file; the position moves to the
+    // start of the next line.
+    std::string ReadLine();
+
+private:
+    [[noreturn]] void raiseConversion(const char* expected) const;
+
+    std::vector<TWordContainer> lines_;
+    int line_ = 0;
+    int item_ = 0;
+};
+
+} // namespace quarn
