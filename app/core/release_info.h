@@ -9,7 +9,6 @@ namespace quarn {
 inline constexpr const char* kVersionText = "2017.8.12";
 inline constexpr const char* kCaptionPrefix = "QUARN 2017.8.12 - ";
 inline constexpr const char* kApplicationTitle = "Quarn 2017";
-inline constexpr const char* kHelpFileName = "QUARN7.hlp";
 // Month, day and two-digit year, as stored.
 inline constexpr const char* kReleaseDateText = "06/15/22";
 
