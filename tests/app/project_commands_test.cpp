@@ -293,6 +293,12 @@ TEST_F(ProjectCommandsTest, OpenDialogChoosesTheReaderAndRemembersTheFile)
 
     commands.OpenFileName(a, 1);
     EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists);
+
+    // The same file again: the list and the stored settings stay as they are.
+    const int writes = store.writes;
+    commands.OpenFileName(a, 1);
+    EXPECT_EQ(store.writes, writes);
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(1), d);
 }
 
 TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)
