@@ -12,7 +12,7 @@ inline constexpr const char* kOlderProjectExtension = ".qnd";
 // What the save and open dialogs append to a name typed without an extension.
 inline constexpr const char* kDialogDefaultSuffix = "qn8d";
 
-// Delphi-style path parts on "/" folders: the folder with its trailing delimiter, the name
+// Path parts on "/" folders: the folder with its trailing delimiter, the name
 // without folder, and the extension from the last "." of the name (with the point).
 std::string ExtractFilePath(std::string_view path);
 std::string ExtractFileName(std::string_view path);
