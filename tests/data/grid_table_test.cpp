@@ -111,6 +111,17 @@ TEST_F(LayerFixture, SoilTypeChoosesTheSubTableAndTheSameTypeKeepsIt)
     EXPECT_EQ(layers.Data(2, 1).Data(), nullptr);
 }
 
+TEST_F(LayerFixture, ACopiedSubTableColumnNamesItsTemplatesByPosition)
+{
+    auto copy = TGridTable::CreateCopy(nullptr, layers, 0);
+    const auto& templates = dynamic_cast<const TTableColumn&>(copy->Columns(2)).Templates();
+    ASSERT_EQ(templates.Count(), 2);
+    EXPECT_FALSE(templates.Reference(0).ByIdentifier);
+    EXPECT_EQ(templates.Reference(0).value, registry.TableIndexOf(&first));
+    EXPECT_EQ(templates.Elements(1), &second);
+    EXPECT_EQ(copy->Data(2, 0).Data()->Caption, "First");
+}
+
 TEST_F(LayerFixture, SubTablesAreRenumberedAfterInsertAndDelete)
 {
     layers.SetRowCount(3);

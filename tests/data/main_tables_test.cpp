@@ -139,3 +139,22 @@ TEST(MainTables, LayerCopiesNeverTakeAnIdentifierOfAnotherTable)
     EXPECT_EQ(tables.Registry.TableAt(tables.Registry.TableIndexOfIdentifier(31)),
               tables.tblDataGravellysand.get());
 }
+
+TEST(MainTables, ChangingALayersSoilTypeRebuildsItsParameters)
+{
+    TMainTables tables;
+    TGridTable& d = *tables.D;
+    d.SetRowCount(2);
+    TGridTable* sand = d.Data(kLayerDataCol, 1).Data();
+    EXPECT_EQ(sand->Caption, "Sand Layer Data");
+    d.Data(kSoilTypeCol, 1).SetInt(kShale);
+    TGridTable* shale = d.Data(kLayerDataCol, 1).Data();
+    ASSERT_NE(shale, nullptr);
+    EXPECT_EQ(shale->Caption, "Shale Layer Data");
+    EXPECT_EQ(shale->ID(), 2);
+    shale->Data(1, kLayerTopRow).SetFloat(1500);
+    d.Data(kSoilTypeCol, 1).SetInt(kShale);
+    EXPECT_EQ(d.Data(kLayerDataCol, 1).Data(), shale);
+    EXPECT_EQ(shale->Data(1, kLayerTopRow).Float(), 1500.0L);
+    EXPECT_EQ(d.Data(kLayerDataCol, 0).Data()->Caption, "Sand Layer Data");
+}

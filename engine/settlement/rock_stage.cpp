@@ -1,0 +1,31 @@
+#include "settlement/rock_stage.h"
+
+namespace quarn::engine {
+
+LoadSettlementMethod loadSettlementMethod(Int K)
+{
+    switch (K) {
+    case 4:
+    case 7: return LoadSettlementMethod::NormalizedRockSocket;
+    case 5: return LoadSettlementMethod::ElasticSocket;
+    case 6: return LoadSettlementMethod::WeakRock;
+    default: return LoadSettlementMethod::TzAnalysis;
+    }
+}
+
+LoadSettlementPlan planLoadSettlementStage(Int K, Int PrintTZCurves, Int caseNumber)
+{
+    LoadSettlementPlan plan;
+    plan.method = loadSettlementMethod(K);
+    const bool soil = plan.method == LoadSettlementMethod::TzAnalysis;
+    plan.additionalTzCurves = soil && PrintTZCurves == 1 && caseNumber == 1;
+    plan.tzHeadingRecords = soil && caseNumber == 1;
+    return plan;
+}
+
+Int iboundAfterStage(LoadSettlementMethod method, Int IBOUND)
+{
+    return method == LoadSettlementMethod::TzAnalysis ? 3 : IBOUND;
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,102 @@
+#include "graphics/model/plot_catalogue.h"
+
+#include <string>
+
+#include "data/errors.h"
+
+namespace quarn {
+
+namespace {
+
+struct StoredPlot {
+    const char* caption;
+    const char* xCaption;
+    const char* xUnits;
+    const char* yCaption;
+    const char* yUnits;
+};
+
+// Captions as stored, trailing blanks included; the design charts follow separately.
+constexpr StoredPlot storedPlots[16] = {
+    {"Ultimate Skin Friction vs Depth", "Ultimate Skin Friction ", "F2", "Depth ", "L2"},
+    {"Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance ", "F2", "Depth ", "L2"},
+    {"Ultimate Total Capacity vs Depth", "Ultimate Total Capacity ", "F2", "Depth ", "L2"},
+    {"ASD/LRFD Skin Friction vs Depth ", "Skin Friction w/F.S.", "F2", "Depth", "L2"},
+    {"ASD/LRFD Tip Resistance vs Depth ", "Tip Resistance w/F.S.", "F2", "Depth", "L2"},
+    {"ASD/LRFD Total Capacity vs Depth", "Total Capacity w/F.S.", "F2", "Depth", "L2"},
+    {"Combined Plots vs Depth (ultimate)", "Ultimate Axial Capacity", "F2", "Depth", "L2"},
+    {"Combined Plots vs Depth (ASD/LRFD)", "Axial Capacity w/F. S.", "F2", "Depth", "L2"},
+    {"Axial Load vs Settlement (averaged)", "Axial Load ", "F2", "Settlement ", "L"},
+    {"Axial Load vs Settlement (upper bound)", "Axial Load (upper bound)", "F2", "Settlement", "L"},
+    {"Axial Load vs Settlement (lower bound)", "Axial Load (lower bound)", "F2", "Settlement", "L"},
+    {"Combined Plots of Load vs Settlement", "Axial Load", "F2", "Settlement", "L"},
+    {"t-z curves (averaged)", "Axial Displacement, z", "L", "Unit Load Transfer, t", "F/L^2"},
+    {"Q-w curves (averaged)", "Tip Displacement, w", "L", "Tip Load, Q", "F2"},
+    {"Additional t-z curves (averaged)", "Axial Displacement, z", "L", "Unit Load Transfer, t", "F/L^2"},
+    {"Load Distribution", "Total Capacity ", "F2", "Depth ", "L2"},
+};
+
+void checkNumber(int number)
+{
+    if (number < 1 || number > TPlotCatalogue::PlotCount)
+        throw ListIndexError(number);
+}
+
+}  // namespace
+
+void ApplyStoredPlotDesign(TGraphPlot& plot, int number)
+{
+    checkNumber(number);
+    plot.CurveName = "Curve #";
+    plot.AnyChange = false;
+    plot.ShowLegend = true;
+    plot.ShowLayers = false;
+    plot.ShowWall = false;
+    plot.ShowThree = false;
+    plot.ShowFontWidth = true;
+    plot.WallLineCount = 0;
+    plot.Markers = 1;
+    plot.SizeFont = 10;
+    plot.LegendFont = 11;
+    plot.WidthLine = 1;
+    plot.SetUnits(1);
+    plot.XOnTop = number < TPlotCatalogue::pltTz || number > TPlotCatalogue::pltTzAdd;
+    if (number < TPlotCatalogue::PltChart1) {
+        const StoredPlot& s = storedPlots[number - 1];
+        plot.Caption = s.caption;
+        plot.XCaption = s.xCaption;
+        plot.XUnits = s.xUnits;
+        plot.YCaption = s.yCaption;
+        plot.YUnits = s.yUnits;
+        return;
+    }
+    const int chart = number - TPlotCatalogue::PltChart1 + 1;
+    // The tenth chart's caption is stored with two blanks.
+    plot.Caption = chart < 10 ? "Design Chart " + std::to_string(chart) : "Design Chart  10";
+    plot.XCaption = "Axial Capacity";
+    plot.XUnits = "F2";
+    plot.YCaption = "Depth";
+    plot.YUnits = "L2";
+}
+
+TPlotCatalogue::TPlotCatalogue()
+{
+    for (int number = 1; number <= PlotCount; ++number) {
+        fPlots[static_cast<std::size_t>(number - 1)] = std::make_unique<TGraphPlot>();
+        ApplyStoredPlotDesign(Plot(number), number);
+    }
+}
+
+TGraphPlot& TPlotCatalogue::Plot(int number)
+{
+    checkNumber(number);
+    return *fPlots[static_cast<std::size_t>(number - 1)];
+}
+
+const TGraphPlot& TPlotCatalogue::Plot(int number) const
+{
+    checkNumber(number);
+    return *fPlots[static_cast<std::size_t>(number - 1)];
+}
+
+}  // namespace quarn

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "graphics/model/graph_plot.h"
+
+namespace quarn {
+
+// The main window's 26 plots, numbered 1 to 26 in their fixed order.
+class TPlotCatalogue {
+public:
+    static constexpr int PlotCount = 26;
+    // Plot numbers by the main window's component names.
+    enum : int {
+        pltSkin = 1, pltTip, pltTotal, FSpltSkin, FSpltTip, FSpltTotal, pltCombine, pltCombineD,
+        pltAxial, pltUpper, pltLower, pltCombinedSettle, pltTz, pltQw, pltTzAdd, pltLoad,
+        PltChart1, PltChart10 = PltChart1 + 9
+    };
+
+    // Every plot with its stored caption, axis captions, unit codes and display values.
+    TPlotCatalogue();
+
+    // number from 1 to 26.
+    TGraphPlot& Plot(int number);
+    const TGraphPlot& Plot(int number) const;
+    // Design chart n from 0 to 9.
+    TGraphPlot& Chart(int n) { return Plot(PltChart1 + n); }
+
+private:
+    std::array<std::unique_ptr<TGraphPlot>, PlotCount> fPlots;
+};
+
+// Applies the stored design of plot number (1 to 26) to a plot.
+void ApplyStoredPlotDesign(TGraphPlot& plot, int number);
+
+}  // namespace quarn
