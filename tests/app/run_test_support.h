@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,8 @@ struct FakeHost : IRunHost, IBatchHost {
     // Batch: the profile each opened file reads as (a sound one unless named here).
     std::map<std::string, TCheckDataInput> profiles;
     std::vector<std::string> opened;
+    // Files whose reading raises an error that is no input/output error.
+    std::vector<std::string> unreadable;
     bool answerSavePrompt = true;
     int newProjects = 0;
     // Results.
@@ -147,6 +150,8 @@ struct FakeHost : IRunHost, IBatchHost {
     bool OpenProjectForBatch(const std::string& path) override
     {
         opened.push_back(path);
+        if (std::find(unreadable.begin(), unreadable.end(), path) != unreadable.end())
+            throw Exception("Invalid argument to date encode");
         project.FileName = path;
         const auto it = profiles.find(path);
         project.check = it == profiles.end() ? soundProfile() : it->second;
