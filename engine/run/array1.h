@@ -32,12 +32,11 @@ private:
     static void check(int i)
     {
         if (i < 1 || i > N) [[unlikely]]
-            outOfRange(i);
+            outside(i);
     }
-    [[noreturn]] static void outOfRange(int i)
+    [[noreturn, gnu::noinline, gnu::cold]] static void outside(int i)
     {
-        throw StorageError("storage index " + std::to_string(i) + " outside 1.." +
-                           std::to_string(N));
+        throw StorageError("storage index " + std::to_string(i) + " outside 1.." + std::to_string(N));
     }
     std::array<T, N> v_{};
 };

@@ -1,9 +1,26 @@
-#include <cstdint>
+#include "run/iquarn.h"
 
-// The one export of the analysis library: the version pair in, the status out.
-extern "C" __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, int32_t patch)
+#include "run/engine_main.h"
+#include "run/run_state.h"
+
+#include <cstdio>
+#include <memory>
+
+using namespace quarn;
+using namespace quarn::engine;
+
+extern "C" __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, int32_t patch) noexcept
 {
     if (minor != 8 || patch != 12)
-        return 1;
-    return 0;
+        return kStatusVersionRefused;
+    try {
+        // Fresh storage on every call: a library kept loaded starts each run clean.
+        auto rs = std::make_unique<RunState>();
+        Int ISTAT = kStatusFinished;
+        EngineMain(*rs, ISTAT);
+        return ISTAT;
+    } catch (...) {
+        std::fputs("QUARN analysis: the run failed unexpectedly\n", stderr);
+        return kStatusIoFailure;
+    }
 }

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-#include <cstdint>
+#include "run/iquarn.h"
 
-extern "C" int32_t IQUARN(int32_t, int32_t);
+#include <gtest/gtest.h>
 
 TEST(Iquarn, WrongVersionPairReturnsOne)
 {
     EXPECT_EQ(IQUARN(8, 11), 1);
     EXPECT_EQ(IQUARN(7, 12), 1);
+    EXPECT_EQ(IQUARN(12, 8), 1);
 }

@@ -1,0 +1,424 @@
+#include "capacity/depth_walk.h"
+
+#include "capacity/clay_shale.h"
+#include "capacity/gravels.h"
+#include "capacity/layer_values.h"
+#include "capacity/rock.h"
+#include "capacity/sand.h"
+#include "capacity/soil_code.h"
+#include "capacity/tip.h"
+#include "run/engine_error.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace quarn::engine {
+
+namespace {
+
+constexpr Real kPi = 3.142f;            // pi of the case geometry
+constexpr Real kDeepest = 1e6f;         // beyond any depth the storage can file
+constexpr Real kSandBetaLimit = 2.1f;   // tsf, sand and gravelly sand
+constexpr Real kMinSocketPerimeter = 0.001f;
+constexpr Real kMinSocketDiameter = 0.001f;
+
+enum class SideForm { Ko, Beta, ChenKulhawy };
+
+// Gravelly sand and gravel always take the Beta form (the echo records side method 2 for
+// them); other layers but sand take the Ko form.
+SideForm sideForm(int code, Real kside)
+{
+    if (code == kGravellySand || code == kGravel)
+        return SideForm::Beta;
+    if (code != kSand)
+        return SideForm::Ko;
+    if (kside == 1)
+        return SideForm::Ko;
+    return kside == 2 ? SideForm::Beta : SideForm::ChenKulhawy;
+}
+
+// One step of the walk: layer entry i at depth z, S below the layer top.
+struct Step {
+    int i = 0;
+    int code = kNoSoil;
+    Real top = 0, bottom = 0, t = 0, S = 0, z = 0;
+    Int L = 0;
+};
+
+// The values of the step that both the side and the tip rules read.
+struct StepValues {
+    Real N = 0, phi = 0, cu = 0, q = 0, tipLimit = 0, igmTip = 0;
+};
+
+class DepthWalker {
+public:
+    DepthWalker(Layers& l, const LayerEstimates& e, const DepthWalkInput& in, TzLayerRecords& tz,
+                const DepthWalkHooks& h)
+        : l_(l), est_(e), in_(in), tz_(tz), hooks_(h)
+    {
+    }
+
+    DepthWalkResult run()
+    {
+        r_.AREA = in_.AREA;
+        r_.N2B = in_.N2B;
+        r_.DGH = in_.DGH;
+        r_.TZTOP = 12.0f * in_.TOPLENG;
+        if (!(std::abs(in_.BS) < kDeepest)) {
+            refuse(WalkMessageKind::LengthOutsideStorage, 0);
+            return r_;
+        }
+        r_.BS = std::round(in_.BS);
+        roundLayerBottoms(l_, in_.TOPLENG);
+        for (int i = 2; i <= l_.NLAYER + 1; ++i)
+            if (!walkLayer(i))
+                break;
+        return r_;
+    }
+
+private:
+    Real at(const Layers::TB& p, const Step& s) const
+    {
+        return interpolateInLayer(p.top(s.i), p.bot(s.i), s.S, s.t);
+    }
+    Real atWithinEnds(const Layers::TB& p, const Step& s) const
+    {
+        return interpolateWithinEnds(p.top(s.i), p.bot(s.i), s.S, s.t);
+    }
+
+    void emit(WalkMessageKind kind, int entry, Real value = 0)
+    {
+        if (hooks_.message)
+            hooks_.message(WalkMessage{kind, entry > 0 ? entry - 1 : 0, value});
+    }
+
+    bool refuse(WalkMessageKind kind, int entry)
+    {
+        emit(kind, entry);
+        r_.status = kStatusInputRefused;
+        return false;
+    }
+
+    bool walkLayer(int i)
+    {
+        Step s;
+        s.i = i;
+        s.code = soilCode(l_.KSOIL(i));
+        s.bottom = l_.XBOT(i);
+        if (s.bottom <= in_.TOPLENG)
+            return true;
+        s.top = i > 2 ? l_.XBOT(i - 1) : Real(0);
+        s.t = s.bottom - s.top;
+        const Real start = s.top <= in_.TOPLENG ? in_.TOPLENG : s.top;
+        if (!(s.bottom < kDeepest) || !(start > -kDeepest))
+            return refuse(WalkMessageKind::LengthOutsideStorage, 0);
+        const int n = static_cast<int>(s.bottom) - static_cast<int>(start);
+        for (int k = 1; k <= n; ++k) {
+            s.z = start + static_cast<Real>(k);
+            s.S = s.z - s.top;
+            const Real length = s.z + r_.BS + in_.HBELL;
+            if (!(std::abs(length) < kDeepest))
+                return refuse(WalkMessageKind::LengthOutsideStorage, 0);
+            s.L = static_cast<Int>(std::lround(length));
+            if (s.L < 1 || s.L > kLengthEntries)
+                return refuse(WalkMessageKind::LengthOutsideStorage, 0);
+            if (k == 1)
+                warnAboutLayer(s);
+            if (!step(s, k == 1, k == n))
+                return false;
+        }
+        return true;
+    }
+
+    // Once per layer and case, at its first step.
+    void warnAboutLayer(const Step& s)
+    {
+        const int i = s.i;
+        if (l_.TRANLM.top(i) < 0 || l_.TRANLM.bot(i) < 0)
+            emit(WalkMessageKind::NegativeSideLimit, i);
+        if (est_.ICOEF(i) == 0 && !isRockOrIntermediate(s.code)) {
+            const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
+            if (p.oneEndOnly)
+                emit(WalkMessageKind::CoefficientAtOneEnd, i, p.value);
+        }
+    }
+
+    Real workingCoefficient(const Step& s, Real N) const
+    {
+        const int i = s.i;
+        const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
+        Real coef = p.usable ? p.value : 0;
+        if (est_.ICOEF(i) == 1) {
+            if (s.code == kSand && l_.KSIDE(i) == 2)
+                coef = sandBetaCoefficient(s.z, N);
+            coef = clampReal(coef, 0.25f, 1.2f);
+            if (s.code == kGravellySand)
+                coef = gravellySandBeta(s.z);
+            else if (s.code == kGravel)
+                coef = gravelBeta(s.z);
+        }
+        return coef;
+    }
+
+    bool step(const Step& s, bool first, bool last)
+    {
+        StepValues v;
+        const Real f = unitSide(s, v);
+        Real QB = 0;
+        if (!tipResistance(s, v, QB))
+            return false;
+        file(s, f, QB, first, last);
+        return true;
+    }
+
+    // Unit side resistance of the step (tsf); adds the step to the running sums.
+    Real unitSide(const Step& s, StepValues& v)
+    {
+        const int i = s.i;
+        const int code = s.code;
+        const bool sand = code == kSand;
+        const bool rock = isRockOrIntermediate(code);
+        const bool uplift = in_.KCYCL == 2;
+
+        v.N = at(l_.BLOWS, s);
+        Real coef = workingCoefficient(s, v.N);
+        const Real sideLimit = at(l_.TRANLM, s) / 2000.0f;
+        v.tipLimit = at(l_.QMAX, s) / 2000.0f;
+        const Real phiDeg = at(l_.PHIUSE, s);
+        Real deltaDeg = 0;
+        if (sand) {
+            deltaDeg = at(l_.DELTA, s);
+            if (deltaDeg == 0)
+                deltaDeg = phiDeg;
+        }
+        v.phi = phiDeg / kDegreesPerRadian;
+        const Real delta = deltaDeg / kDegreesPerRadian;
+        v.cu = sand ? Real(0) : at(l_.CU, s);
+        if (sand && v.N < 0.001f && v.phi < 0.001f)
+            emit(WalkMessageKind::SandStrengthMissing, i);
+
+        const Real gamma = at(l_.GAMMA, s);
+        unitWeight_(i) = gamma;
+        if ((code == kSand || code == kClay || code == kShale || code == kDecomposedRock) && gamma < 50)
+            emit(WalkMessageKind::UnitWeightLow, i);
+
+        Real rockTerm = 0, socketPerimeter = 0;
+        if (rock) {
+            v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
+            const RockSideBasis b = rockSideBasis(v.q, code == kStrongRockEitherOr && in_.KCYCL == 1);
+            coef = b.coef;
+            rockTerm = b.term;
+            socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kPi;
+            r_.ROCKPSI = v.q / 144.0f;
+        }
+
+        const Real sv = VerticalStress(l_, s.z, in_.WTD, &unitWeight_);
+        r_.ZDEP = s.S;
+        r_.ZPOINT = s.z;
+        r_.SVPOINT = sv;
+        Real sbase = sv * std::tan(delta) + (rock ? rockTerm : v.cu);
+
+        if (code == kDecomposedRock || code == kWeakRock) {
+            if (in_.METHOD == 1)
+                r_.DGH = 0.5f * (s.top + s.bottom) + in_.TOPLENG;
+            if (code == kWeakRock && !weakRockSeen_) {
+                weakRockSeen_ = true;
+                r_.QSWR = QS_;
+            }
+            const IgmMethod& method = code == kDecomposedRock ? hooks_.decomposedRock : hooks_.weakRock;
+            if (!method)
+                throw EngineError("no side and tip method connected for soil type " + std::to_string(code));
+            const IgmValues r = method(IgmPoint{i, s.S, s.z, sv, r_.DGH, in_.DIAM, in_.DIARAT});
+            sbase = r.SBASE;
+            v.igmTip = r.QTIP;
+        }
+        if (sand && v.phi < 1e-5f) {
+            v.phi = SptFrictionAngle(v.N, sv) / kDegreesPerRadian;
+            sbase = sv * std::tan(v.phi);
+        }
+        if (code == kClay && v.cu < 1e-5f) {
+            sbase = claySideBasisFromBlows(v.N);
+            if (!clayWarned_) {
+                clayWarned_ = true;
+                emit(WalkMessageKind::ClayFromBlowCounts, i);
+            }
+        } else if (code == kShale && v.cu < 1e-5f) {
+            sbase = shaleSideBasisFromBlows(v.N);
+        }
+
+        if (!(coef > 0))
+            return 0;
+        if (uplift) {
+            sbase *= in_.RCYCL;
+            if (in_.RATIO > 1)
+                sbase *= in_.RATIO;
+        }
+        Real f = 0;
+        switch (sideForm(code, l_.KSIDE(i))) {
+        case SideForm::Ko:
+            f = koUnitSide(coef, sbase);
+            break;
+        case SideForm::Beta: {
+            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / 2000.0f;
+            if (uplift)
+                stress *= in_.RCYCL;
+            f = coef * stress;
+            sbase = stress;
+            if (code == kSand || code == kGravellySand)
+                f = std::min(f, kSandBetaLimit);
+            break;
+        }
+        case SideForm::ChenKulhawy:
+            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / 2000.0f;
+            break;
+        }
+        if (code == kDecomposedRock || code == kWeakRock)
+            f = sbase / 2000.0f;
+        f = std::min(f, sideLimit);
+        const Real perimeter = rock && socketPerimeter >= kMinSocketPerimeter ? socketPerimeter : kPi * in_.DIAM;
+        QS_ += f * perimeter;
+        QSF_ += l_.RFSIDE(i) * f * perimeter;
+        return f;
+    }
+
+    // Tip resistance (tons) of a tip at the step; false after a refusal.
+    bool tipResistance(const Step& s, const StepValues& v, Real& QB)
+    {
+        const int i = s.i;
+        const int code = s.code;
+        const bool uplift = in_.KCYCL == 2;
+
+        const PairValue nc = givenPairValue(l_.NC.top(i), l_.NC.bot(i), s.S, s.t);
+        if (nc.usable)
+            workingNc_(i) = nc.value;
+        if (est_.ICNCANY)
+            workingNc_(i) = ncStar(v.cu, (s.z + r_.BS + in_.HBELL) / in_.BASE);
+
+        QB = 0;
+        switch (code) {
+        case kClay:
+        case kShale: {
+            Real ncv = 0;
+            if (est_.ICNC(i) == 0) {
+                ncv = nc.usable ? nc.value : 0;
+                if (nc.oneEndOnly && !ncWarned_(i)) {
+                    ncWarned_(i) = 1;
+                    emit(WalkMessageKind::NcAtOneEnd, i, nc.value);
+                }
+            } else {
+                ncv = depthNc(s.z, in_.DSTART, code == kShale);
+            }
+            if (ncv > 1e-9f)
+                workingNc_(i) = ncv;
+            else
+                ncv = workingNc_(i);
+            const bool hasCu = l_.CU.top(i) > kGivenThreshold || l_.CU.bot(i) > kGivenThreshold;
+            const Real cu = hasCu ? at(l_.CU, s) / 2000.0f : v.N / 10.0f;
+            QB = cohesiveTipResistance(ncv, cu, s.z, r_.AREA, in_.BASE, code == kShale);
+            break;
+        }
+        case kStrongRockEitherOr:
+        case kStrongRock: {
+            Real B = atWithinEnds(l_.BDS, s) * in_.DIARAT;
+            // A socket left at 0 is the shaft itself, as on the side.
+            if (!(B >= kMinSocketDiameter))
+                B = in_.DIAM;
+            r_.AREA = kQuarterPi * B * B;
+            // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
+            r_.N2B = std::max(Int(1), static_cast<Int>(std::min(2.0f * B, Real(kLengthEntries))));
+            rockTipSeen_ = true;
+            const bool carriesTip = code == kStrongRock || v.q > kStrongRockEndBearingStrength;
+            if (carriesTip && !uplift) {
+                const Real spacing = atWithinEnds(l_.CS, s);
+                if (!(spacing > 0))
+                    return refuse(WalkMessageKind::SpacingNotPositive, i);
+                QB = rockTipResistance(atWithinEnds(l_.QUR, s), B, spacing, at(l_.DISCT, s)).QB;
+            }
+            break;
+        }
+        case kSand:
+        case kGravellySand:
+        case kGravel:
+            QB = granularTipResistance(v.N, v.phi * kDegreesPerRadian, s.z, r_.AREA, in_.BASE, in_.IMOD);
+            break;
+        case kDecomposedRock:
+        case kWeakRock:
+            QB = v.igmTip;
+            break;
+        default:
+            break;
+        }
+        QB = limitedTipResistance(QB, v.tipLimit, r_.AREA);
+        if (uplift)
+            QB = 0;
+        return true;
+    }
+
+    void file(const Step& s, Real f, Real QB, bool first, bool last)
+    {
+        PerLengthResults& p = r_.perLength;
+        const Int L = s.L;
+        const Real length = static_cast<Real>(L);
+        p.QS(L) = QS_;
+        p.QSF(L) = QSF_;
+        p.FS(L) = f;
+        p.QB(L) = QB;
+        p.SOIL(L) = rockTipSeen_ ? 0.0f : 1.0f;
+        p.LEN(L) = length;
+        p.VOL(L) = (length - in_.HBELL) * (kPi / 4) * in_.DIAM * in_.DIAM / 27.0f + in_.VBELL;
+        p.highest = std::max(p.highest, L);
+
+        const Real depth = length - in_.HBELL - r_.BS;
+        const Real unitTip = r_.AREA > 0 ? QB / r_.AREA : Real(0);
+        TzLayerRecord& rec = tz_.layer(s.i);
+        if (first) {
+            rec.KSOILI = s.code;
+            rec.ZTOP = depth;
+            rec.FSTOP = f;
+            rec.QBTOP = unitTip;
+        }
+        if (last) {
+            rec.KSOILI = s.code;
+            rec.ZBOT = depth;
+            rec.FSBOT = f;
+            rec.QBBOT = unitTip;
+            rec.LBOT = s.z + r_.BS + in_.HBELL;
+            rec.QSBOT = QS_;
+        }
+        QS_ = std::max(QS_, Real(1e-10f));
+    }
+
+    Layers& l_;
+    const LayerEstimates& est_;
+    const DepthWalkInput& in_;
+    TzLayerRecords& tz_;
+    const DepthWalkHooks& hooks_;
+    DepthWalkResult r_;
+
+    Real QS_ = 0;
+    Real QSF_ = 0;
+    bool clayWarned_ = false;
+    bool rockTipSeen_ = false;
+    bool weakRockSeen_ = false;
+    LayerUnitWeights unitWeight_;
+    Array1<Real, kLayerEntries> workingNc_;
+    Array1<Int, kLayerEntries> ncWarned_;
+};
+
+} // namespace
+
+void roundLayerBottoms(Layers& layers, Real TOPLENG)
+{
+    for (int i = 2; i <= layers.NLAYER + 1; ++i)
+        if (layers.XBOT(i) > TOPLENG)
+            layers.XBOT(i) = std::floor(layers.XBOT(i) + 0.5f);
+}
+
+DepthWalkResult runDepthWalk(Layers& layers, const LayerEstimates& estimates, const DepthWalkInput& in,
+                             TzLayerRecords& tz, const DepthWalkHooks& hooks)
+{
+    return DepthWalker(layers, estimates, in, tz, hooks).run();
+}
+
+} // namespace quarn::engine

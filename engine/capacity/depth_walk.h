@@ -1,0 +1,86 @@
+#pragma once
+
+#include "capacity/per_length.h"
+#include "capacity/tz_layer_records.h"
+#include "capacity/walk_messages.h"
+#include "input/correlations.h"
+#include "run/layers.h"
+#include "run/real.h"
+
+#include <functional>
+
+namespace quarn::engine {
+
+// Case values the walk reads (working units: ft, tons, psf); the case loop fills them.
+struct DepthWalkInput {
+    Real DIAM = 0;    // stem diameter of the case
+    Real DSTART = 0;  // first stem diameter of the run
+    Real DIARAT = 1;  // DIAM / DSTART, scales the socket diameters
+    Real BASE = 0;    // base diameter (the stem diameter for a straight shaft)
+    Real AREA = 0;    // tip area, sq ft
+    Int N2B = 0;      // averaging length below the tip, int(2 BASE)
+    Real HBELL = 0;   // end of stem to base, 0 for a straight shaft
+    Real VBELL = 0;   // bell volume, cu yd
+    Real TOPLENG = 0; // top length without side resistance
+    Real BS = 0;      // bottom length without side resistance, as input
+    Real WTD = 0;     // water table depth
+    Int METHOD = 2;   // 1 design load given, 2 shaft length given
+    Int KCYCL = 1;    // 1 compression, 2 uplift
+    Int IMOD = 1;     // 1: depth ramp and base reduction of granular tips
+    Real RCYCL = 0.7f;
+    Real RATIO = 0;
+    Real DGH = 0;     // design depth or given length
+};
+
+// One point of an intermediate-geomaterial layer, handed to its side and tip method.
+struct IgmPoint {
+    Int layer = 0; // layer entry
+    Real S = 0;    // depth below the layer top
+    Real z = 0;    // depth below the ground surface
+    Real sv = 0;   // effective vertical stress at z, psf
+    Real DGH = 0;  // depth the socket is measured to
+    Real DIAM = 0;
+    Real DIARAT = 1;
+};
+struct IgmValues {
+    Real SBASE = 0; // unit side resistance, psf
+    Real QTIP = 0;  // tip capacity of a tip at the point, tons
+};
+using IgmMethod = std::function<IgmValues(const IgmPoint&)>;
+
+// What the walk calls out to: the methods of decomposed rock or gravel (code 5) and of weak
+// rock (code 6), and the receiver of its messages.
+struct DepthWalkHooks {
+    IgmMethod decomposedRock;
+    IgmMethod weakRock;
+    std::function<void(const WalkMessage&)> message;
+};
+
+struct DepthWalkResult {
+    Int status = 0; // 0, or kStatusInputRefused after a refusal message
+    PerLengthResults perLength;
+    Real BS = 0;            // the ignored bottom length as rounded for the case
+    Real AREA = 0;          // tip area at the end of the walk (a rock socket replaces it)
+    Int N2B = 0;            // averaging length at the end of the walk
+    Real DGH = 0;           // as the walk left it (METHOD 1: mid-depth of the last
+                            // intermediate layer walked plus TOPLENG)
+    Real TZTOP = 0;         // TOPLENG in inches, for the t-z stage
+    Real ROCKPSI = 0;       // rock strength (psi) of the case's last rock or intermediate step
+    Real QSWR = 0;          // side resistance above the case's first weak-rock step, tons
+    Real ZDEP = 0;          // depth below the layer top of the last step
+    Real ZPOINT = 0;        // depth of the last step
+    Real SVPOINT = 0;       // effective stress at the last step, psf
+};
+
+// The one-foot depth walk of a case: the unit side resistance of every step, the running
+// ultimate and factored side resistance and the tip resistance of a tip at the step, filed
+// by shaft length, and the t-z layer records. It rounds the bottoms of the layers it walks
+// in the layer storage (later stages and cases read them so). A length outside the storage
+// or a rock without discontinuity spacing stops it with a message and kStatusInputRefused.
+DepthWalkResult runDepthWalk(Layers& layers, const LayerEstimates& estimates, const DepthWalkInput& in,
+                             TzLayerRecords& tz, const DepthWalkHooks& hooks);
+
+// Layer bottoms below TOPLENG rounded to whole feet, halves up.
+void roundLayerBottoms(Layers& layers, Real TOPLENG);
+
+} // namespace quarn::engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "run/real.h"
+
+namespace quarn::engine {
+
+// Beta of gravelly sand at depth z (ft): 2.0 - 0.15 (z in m)^0.75, within 0.25 to 1.8.
+Real gravellySandBeta(Real z);
+
+// Beta of gravel at depth z (ft): 3.4 e^(-0.085 z in m), within 0.25 to 3.0.
+Real gravelBeta(Real z);
+
+} // namespace quarn::engine

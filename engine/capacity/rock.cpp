@@ -1,0 +1,37 @@
+#include "capacity/rock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn::engine {
+
+RockSideBasis rockSideBasis(Real q, bool endBearingOnly)
+{
+    RockSideBasis r;
+    if (q <= kRockSideStrengthBreak) {
+        r.coef = 0.15f;
+        r.term = q;
+    } else {
+        r.coef = 2.5f;
+        r.term = 144.0f * std::sqrt(q / 144.0f);
+    }
+    if (endBearingOnly && q > kStrongRockEndBearingStrength)
+        r.term = 0;
+    return r;
+}
+
+Real rockSplittingFactor(Real spacing, Real B, Real thickness)
+{
+    const Real d = std::max(thickness, Real(0));
+    return (3.0f + spacing / B) / (10.0f * std::sqrt(1.0f + 300.0f * d / spacing));
+}
+
+RockTip rockTipResistance(Real qu, Real B, Real spacing, Real thickness)
+{
+    RockTip t;
+    t.area = kQuarterPi * B * B;
+    t.QB = 3.0f * (qu / 2000.0f) * rockSplittingFactor(spacing, B, thickness) * t.area;
+    return t;
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "run/real.h"
+
+namespace quarn::engine {
+
+// 280 psi: up to it the rock side is 0.15 q, above it 2.5 sqrt(q) (psi).
+inline constexpr Real kRockSideStrengthBreak = 40320.0f;
+// 1000 psi: strong rock of the either-or type above it carries end bearing only.
+inline constexpr Real kStrongRockEndBearingStrength = 144000.0f;
+inline constexpr Real kQuarterPi = 0.7854f;
+
+// Side coefficient and rock term (psf) of a rock step, q = min(rock, concrete strength) in
+// psf. endBearingOnly: strong rock of the either-or type under compression, whose side
+// term vanishes when q is above 1000 psi.
+struct RockSideBasis {
+    Real coef = 0;
+    Real term = 0;
+};
+RockSideBasis rockSideBasis(Real q, bool endBearingOnly);
+
+// Ksp = (3 + s / B) / (10 sqrt(1 + 300 d / s)), spacing s and thickness d of the
+// discontinuities and socket diameter B in ft. The caller guarantees s > 0 and B > 0; a
+// thickness below 0 counts as closed joints.
+Real rockSplittingFactor(Real spacing, Real B, Real thickness);
+
+// Tip of a rock socket of diameter B (ft): 3 qu Ksp over the socket area, qu in psf.
+struct RockTip {
+    Real QB = 0;   // tons
+    Real area = 0; // sq ft
+};
+RockTip rockTipResistance(Real qu, Real B, Real spacing, Real thickness);
+
+} // namespace quarn::engine

@@ -1,0 +1,38 @@
+#include "capacity/sand.h"
+
+#include "capacity/layer_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn::engine {
+
+Real sandBetaCoefficient(Real z, Real N)
+{
+    Real beta = 1.5f - 0.135f * std::sqrt(std::max(z, Real(0)));
+    if (N > 0 && N < 15)
+        beta *= N / 15.0f;
+    return clampReal(beta, 0.25f, 1.2f);
+}
+
+Real koUnitSide(Real coef, Real sbase) { return coef * sbase / 2000.0f; }
+
+Real midSliceStress(Real sv, Real unitWeight, Real z, Real WTD)
+{
+    const Real g = z <= WTD ? unitWeight : unitWeight - kWaterUnitWeight;
+    return sv - 0.5f * g;
+}
+
+Real chenKulhawyCoefficient(Real N, Real m, Real sv, Real phi)
+{
+    // No overburden means no preconsolidation to speak of: the ratio stays 1.
+    Real ocr = 1;
+    if (sv > 0)
+        ocr = std::max(Real(1), 994.379f * std::pow(std::max(N, Real(0)), m) / sv);
+    const Real s = std::sin(phi);
+    const Real k0 = (1 - s) * std::pow(ocr, s);
+    const Real t = std::tan(0.7854f + phi / 2);
+    return std::min(k0, t * t);
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "run/real.h"
+#include "run/run_state.h"
+
+namespace quarn::engine {
+
+// The analysis of the project on channel 5: read it, check it, convert SI input; the
+// later phases follow here. A load-settlement or profile check may leave ISTAT above 0.
+void AnalyzeProject(RunState& rs, Int& ISTAT);
+
+} // namespace quarn::engine

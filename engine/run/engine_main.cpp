@@ -1,0 +1,221 @@
+#include "run/engine_main.h"
+
+#include "run/analyze_project.h"
+#include "run/engine_error.h"
+#include "text/layout_writer.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace quarn::engine {
+
+namespace {
+
+constexpr const char* kNamesFile = "names.dat";
+constexpr const char* kChartFile = "CHART.DAT";
+constexpr const char* kTzDiamFile = "TZDIAM.DAT";
+constexpr std::size_t kVersionChars = 12;
+constexpr std::size_t kScratchLineChars = 80;
+
+constexpr const char* kBanner =
+    "(5X,73('='),/,/,20X,'  QUARN for Windows, Version ',A12,/,/,"
+    "20X,'VERTICALLY LOADED DRILLED SHAFT ANALYSIS',/,/,5X,73('='),/,/)";
+constexpr const char* kPathLines =
+    "(5X,'Path to file locations      : ',A,/,5X,'Name of input data file     : ',A,/,"
+    "5X,'Name of output file         : ',A,/,5X,'Name of plot output file    : ',A,/,"
+    "5X,'Name of runtime file        : ',A,/,/)";
+constexpr const char* kDateHeading = "(5X,73('-'),/,26X,'Time and Date of Analysis',/,5X,73('-'),/)";
+constexpr const char* kDateLine =
+    "(15X,'Date:  ',A,1X,I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)";
+
+const char* const kFileRoles[kFileNames] = {
+    "project file", "report", "plot-data file", "run notes", "t-z listing",
+    "Q-w scratch file", "t-z plot scratch file", "Q-w plot scratch file",
+    "load-distribution scratch file"};
+
+// Line 1 gives the version text, the nine lines after it the run's files. Every name is
+// needed, so a short list stops the run before any file is created.
+void readNamesFile(RunState& rs)
+{
+    InputFile names = InputFile::load(kNamesFile);
+    std::string line;
+    if (!names.nextLine(line))
+        throw EngineIoError(std::string(kNamesFile) + " is empty: the version line is missing");
+    line.resize(kVersionChars, ' ');
+    rs.VERSN = line;
+    for (int k = 1; k <= kFileNames; ++k) {
+        if (!names.nextLine(line))
+            break;
+        rs.FNAME(k) = line;
+    }
+    for (int k = 1; k <= kFileNames; ++k)
+        if (rs.FNAME(k).empty())
+            throw EngineIoError(std::string(kNamesFile) + " gives no name for the " + kFileRoles[k - 1] +
+                                " (line " + std::to_string(k + 1) + ")");
+}
+
+// The project file is read before anything is created; every output and scratch file is
+// emptied, and a TZDIAM.DAT of an earlier run removed, so nothing old is taken as new.
+void openRunFiles(RunState& rs)
+{
+    Channels& ch = rs.ch;
+    ch.openRead(Channel::Project, rs.FNAME(1));
+    ch.openWrite(Channel::Chart, kChartFile);
+    ch.openWrite(Channel::Report, rs.FNAME(2));
+    ch.openWrite(Channel::PlotData, rs.FNAME(3));
+    ch.openWrite(Channel::RunNotes, rs.FNAME(4));
+    ch.openWrite(Channel::TzListing, rs.FNAME(5));
+    ch.openWrite(Channel::QwScratch, rs.FNAME(6));
+    ch.openWrite(Channel::TzPlotScratch, rs.FNAME(7));
+    ch.openWrite(Channel::QwPlotScratch, rs.FNAME(8));
+    ch.openWrite(Channel::LoadDistScratch, rs.FNAME(9));
+    std::error_code ec;
+    std::filesystem::remove(kTzDiamFile, ec);
+    if (ec)
+        throw EngineIoError(std::string("cannot remove ") + kTzDiamFile + " of an earlier run: " + ec.message());
+}
+
+void writeHeader(RunState& rs)
+{
+    out(rs.ch, Channel::Report, kBanner, {rs.VERSN});
+    out(rs.ch, Channel::TzListing, kBanner, {rs.VERSN});
+    const PathPieces project = splitPath(rs.FNAME(1));
+    const auto nameOf = [&rs](int k) {
+        const PathPieces p = splitPath(rs.FNAME(k));
+        return p.name + p.extension;
+    };
+    out(rs.ch, Channel::Report, kPathLines,
+        {project.drive + project.directory, project.name + project.extension, nameOf(2), nameOf(3), nameOf(4)});
+}
+
+void appendStep(RunState& rs)
+{
+    Channels& ch = rs.ch;
+    ch.close(Channel::QwScratch);
+    ch.close(Channel::TzPlotScratch);
+    ch.close(Channel::QwPlotScratch);
+    ch.close(Channel::LoadDistScratch);
+    ch.close(Channel::TzDiam);
+    appendScratchFile(ch, rs.FNAME(6), Channel::TzListing);
+    appendScratchFile(ch, rs.FNAME(7), Channel::PlotData);
+    appendScratchFile(ch, kTzDiamFile, Channel::PlotData);
+    appendScratchFile(ch, rs.FNAME(8), Channel::PlotData);
+    appendScratchFile(ch, rs.FNAME(9), Channel::PlotData);
+}
+
+void closeRunFiles(Channels& ch)
+{
+    for (Channel c : {Channel::Project, Channel::Report, Channel::PlotData, Channel::RunNotes, Channel::Chart,
+                      Channel::TzListing})
+        ch.close(c);
+}
+
+} // namespace
+
+LocalDateTime systemLocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    if (!localtime_r(&now, &tm))
+        return {};
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+PathPieces splitPath(const std::string& path)
+{
+    PathPieces p;
+    std::string rest = path;
+    if (rest.size() >= 2 && rest[1] == ':' &&
+        ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+        p.drive = rest.substr(0, 2);
+        rest.erase(0, 2);
+    }
+    const std::size_t slash = rest.find_last_of("/\\");
+    if (slash != std::string::npos) {
+        p.directory = rest.substr(0, slash + 1);
+        rest.erase(0, slash + 1);
+    }
+    const std::size_t dot = rest.find_last_of('.');
+    if (dot != std::string::npos) {
+        p.extension = rest.substr(dot);
+        rest.erase(dot);
+    }
+    p.name = rest;
+    return p;
+}
+
+void WriteAnalysisDateTime(RunState& rs)
+{
+    static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+    const LocalDateTime t = rs.clock ? rs.clock() : systemLocalTime();
+    out(rs.ch, Channel::Report, kDateHeading);
+    out(rs.ch, Channel::TzListing, kDateHeading);
+    if (t.month >= 1 && t.month <= 12) {
+        const std::initializer_list<Value> v = {kMonths[t.month - 1], t.day, t.year, t.hours, t.minutes, t.seconds};
+        out(rs.ch, Channel::Report, kDateLine, v);
+        out(rs.ch, Channel::TzListing, kDateLine, v);
+    }
+    rs.ch.writeLine(Channel::Report, "");
+    rs.ch.writeLine(Channel::TzListing, "");
+}
+
+void appendScratchFile(Channels& ch, const std::string& source, Channel target)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(source, ec))
+        return;
+    InputFile in = InputFile::load(source);
+    std::string line;
+    while (in.nextLine(line)) {
+        line.resize(kScratchLineChars, ' ');
+        ch.writeLine(target, line);
+    }
+}
+
+void reportRunFailure(RunState& rs, const std::string& message) noexcept
+{
+    try {
+        for (Channel c : {Channel::RunNotes, Channel::Report}) {
+            if (!rs.ch.isOpenForWriting(c))
+                continue;
+            rs.ch.writeLine(c, "");
+            rs.ch.writeLine(c, "     *** THE ANALYSIS STOPPED: INPUT/OUTPUT FAILURE ***");
+            rs.ch.writeLine(c, "     " + message);
+        }
+    } catch (...) {
+        // Standard error below still carries the message.
+    }
+    std::fputs(("QUARN analysis: " + message + "\n").c_str(), stderr);
+}
+
+void EngineMain(RunState& rs, Int& ISTAT)
+{
+    ISTAT = kStatusFinished;
+    try {
+        readNamesFile(rs);
+        openRunFiles(rs);
+        writeHeader(rs);
+        WriteAnalysisDateTime(rs);
+        try {
+            AnalyzeProject(rs, ISTAT);
+        } catch (const std::exception& e) {
+            reportRunFailure(rs, e.what());
+            ISTAT = kStatusIoFailure;
+        }
+        // The scratch sections are appended whatever the analysis left.
+        appendStep(rs);
+        closeRunFiles(rs.ch);
+    } catch (const std::exception& e) {
+        reportRunFailure(rs, e.what());
+        ISTAT = kStatusIoFailure;
+    }
+    const std::string closeError = rs.ch.closeAll();
+    if (!closeError.empty()) {
+        reportRunFailure(rs, closeError);
+        ISTAT = kStatusIoFailure;
+    }
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "run/real.h"
+#include "run/run_state.h"
+
+#include <string>
+
+namespace quarn::engine {
+
+// One run: reads names.dat from the current directory, opens the run's files, writes the
+// report header and the date block, analyses the project, appends the scratch files and
+// closes everything. ISTAT is set to 0 first; a failure sets it to kStatusIoFailure.
+void EngineMain(RunState& rs, Int& ISTAT);
+
+// The "Time and Date of Analysis" block, to the report and the t-z listing, from rs.clock.
+void WriteAnalysisDateTime(RunState& rs);
+
+// Pieces of a full file name: drive ("C:" or empty), folder with its separators, base
+// name, extension with its ".".
+struct PathPieces {
+    std::string drive, directory, name, extension;
+};
+PathPieces splitPath(const std::string& path);
+
+// Copies a file's lines to a channel, each as exactly 80 characters (padded or cut);
+// a missing file contributes nothing.
+void appendScratchFile(Channels& ch, const std::string& source, Channel target);
+
+// Writes a failure message to the run notes and the report when they are open, and to
+// standard error; never throws.
+void reportRunFailure(RunState& rs, const std::string& message) noexcept;
+
+} // namespace quarn::engine

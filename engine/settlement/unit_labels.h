@@ -1,0 +1,17 @@
+#pragma once
+
+#include "run/real.h"
+
+#include <string>
+
+namespace quarn::engine {
+
+// Unit captions of the t-z tables (3 characters each, the area 5).
+struct TzUnitLabels {
+    std::string LDISP, LLEN, LFORCE, LSTRESS, LAREA;
+};
+
+// English for IUNIT 1, SI for every other value.
+TzUnitLabels SetUnitLabels(Int IUNIT);
+
+} // namespace quarn::engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "text/input_file.h"
+#include "text/layout.h"
+#include "text/value.h"
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn::engine {
+
+// The fixed channel of every file of a run.
+enum class Channel : int {
+    Console = 0,          // discarded: the program's host has no console
+    PlotData = 2,         // .qn8p
+    Chart = 3,            // CHART.DAT
+    RunNotes = 4,         // .qn8r
+    Project = 5,          // .qn8d, read only
+    Report = 6,           // .qn8o
+    QwScratch = 7,        // .qn8w
+    TzData = 8,           // TZDATA.DAT
+    TzListing = 9,        // .qn8z
+    RockMsgRead = 15,     // ROCKMSG.DAT read back
+    RockMsgWrite = 16,    // ROCKMSG.DAT
+    QwPlotScratch = 17,   // .qn8q
+    TzDiam = 18,          // TZDIAM.DAT
+    TzPlotScratch = 19,   // .qn8t
+    LoadDistScratch = 20, // .qn8l
+};
+
+inline constexpr int kChannelCount = 21;
+
+// The channel table of one run. A channel is open for writing (the file is created or
+// emptied when opened, lines are written with CR LF) or for reading (the file is read
+// whole when opened). Failures raise EngineIoError naming the channel and the file.
+class Channels {
+public:
+    Channels();
+    ~Channels();
+    Channels(const Channels&) = delete;
+    Channels& operator=(const Channels&) = delete;
+
+    void openWrite(Channel ch, const std::string& path);
+    void openRead(Channel ch, const std::string& path);
+    bool isOpen(Channel ch) const;
+    bool isOpenForWriting(Channel ch) const;
+    // Closing a closed channel has no effect.
+    void close(Channel ch);
+    // Closes every channel; returns the first failure's message, empty when none.
+    std::string closeAll() noexcept;
+
+    void writeLine(Channel ch, std::string_view line);
+    void writeLines(Channel ch, const std::vector<std::string>& lines);
+    InputFile& input(Channel ch);
+    const std::string& fileName(Channel ch) const;
+
+    LayoutCache& layouts() { return layouts_; }
+
+private:
+    struct Slot {
+        std::FILE* file = nullptr;
+        std::unique_ptr<InputFile> input;
+        std::string name;
+    };
+    Slot& slot(Channel ch);
+    const Slot& slot(Channel ch) const;
+    std::string where(Channel ch) const;
+    std::string closeSlot(Slot& s) noexcept;
+
+    std::array<Slot, kChannelCount> slots_;
+    LayoutCache layouts_;
+};
+
+// Writes values through a layout (its text is parsed once per run), or free-format.
+void out(Channels& ch, Channel c, std::string_view layout, std::initializer_list<Value> values = {});
+void out(Channels& ch, Channel c, std::string_view layout, std::span<const Value> values);
+void outFree(Channels& ch, Channel c, std::initializer_list<Value> values = {});
+void outFree(Channels& ch, Channel c, std::span<const Value> values);
+
+} // namespace quarn::engine

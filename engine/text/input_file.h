@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn::engine {
+
+// A text file read whole when it is opened, handed out line by line. Lines end with LF
+// or CR LF; the line end is not part of the line.
+class InputFile {
+public:
+    InputFile(std::string name, std::string_view content);
+    // Reads the file; raises EngineIoError when it cannot be opened or read.
+    static InputFile load(const std::string& path);
+
+    // The next line, or false at the end of the file.
+    bool nextLine(std::string& line);
+    // Number of the line handed out last (1 for the first line).
+    int lineNumber() const { return static_cast<int>(next_); }
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// The lines of a text, split at LF with a CR before it removed; a last line without its
+// line end still counts.
+std::vector<std::string> splitLines(std::string_view content);
+
+} // namespace quarn::engine

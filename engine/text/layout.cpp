@@ -1,0 +1,250 @@
+#include "text/layout.h"
+
+#include "run/engine_error.h"
+
+#include <cctype>
+
+namespace quarn::engine {
+
+namespace {
+
+class Parser {
+public:
+    explicit Parser(std::string_view s) : s_(s) {}
+
+    Layout parse()
+    {
+        Layout layout;
+        layout.source = std::string(s_);
+        skipBlanks();
+        expect('(');
+        layout.items = itemList();
+        expect(')');
+        skipBlanks();
+        if (pos_ != s_.size())
+            fail("text after the closing parenthesis");
+        // Values left over start a new line at the last top-level group, or at the start.
+        for (std::size_t i = 0; i < layout.items.size(); ++i)
+            if (layout.items[i].kind == LayoutItem::Kind::Group)
+                layout.reversionStart = i;
+        layout.hasData = hasData(layout.items);
+        return layout;
+    }
+
+private:
+    static bool hasData(const std::vector<LayoutItem>& items)
+    {
+        for (const auto& it : items) {
+            switch (it.kind) {
+            case LayoutItem::Kind::Integer:
+            case LayoutItem::Kind::Fixed:
+            case LayoutItem::Kind::Exponent:
+            case LayoutItem::Kind::Alpha:
+                return true;
+            case LayoutItem::Kind::Group:
+                if (hasData(it.items))
+                    return true;
+                break;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw LayoutError("layout " + std::string(s_) + ": " + what + " at position " +
+                          std::to_string(pos_ + 1));
+    }
+
+    void skipBlanks()
+    {
+        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t'))
+            ++pos_;
+    }
+    bool at(char c)
+    {
+        skipBlanks();
+        return pos_ < s_.size() && s_[pos_] == c;
+    }
+    void expect(char c)
+    {
+        if (!at(c))
+            fail(std::string("'") + c + "' expected");
+        ++pos_;
+    }
+    bool digitHere()
+    {
+        skipBlanks();
+        return pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]));
+    }
+    int number()
+    {
+        if (!digitHere())
+            fail("number expected");
+        long n = 0;
+        while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+            n = n * 10 + (s_[pos_] - '0');
+            if (n > 100000)
+                fail("number too large");
+            ++pos_;
+        }
+        return static_cast<int>(n);
+    }
+
+    std::vector<LayoutItem> itemList()
+    {
+        std::vector<LayoutItem> items;
+        if (at(')'))
+            return items;
+        for (;;) {
+            // "/" needs no comma around it.
+            while (at('/')) {
+                ++pos_;
+                LayoutItem slash;
+                slash.kind = LayoutItem::Kind::Slash;
+                items.push_back(std::move(slash));
+            }
+            if (at(')'))
+                return items;
+            if (at(',')) {
+                ++pos_;
+                continue;
+            }
+            items.push_back(item());
+            if (at(',')) {
+                ++pos_;
+                continue;
+            }
+            if (at('/'))
+                continue;
+            if (at(')'))
+                return items;
+            fail("',' expected");
+        }
+    }
+
+    std::string quoted()
+    {
+        const char q = s_[pos_++];
+        std::string t;
+        for (;;) {
+            if (pos_ >= s_.size())
+                fail("unterminated text");
+            const char c = s_[pos_++];
+            if (c == q) {
+                if (pos_ < s_.size() && s_[pos_] == q) { // doubled quote stands for one
+                    t.push_back(q);
+                    ++pos_;
+                    continue;
+                }
+                return t;
+            }
+            t.push_back(c);
+        }
+    }
+
+    LayoutItem item()
+    {
+        skipBlanks();
+        if (pos_ >= s_.size())
+            fail("item expected");
+        LayoutItem it;
+        if (s_[pos_] == '\'' || s_[pos_] == '"') {
+            it.kind = LayoutItem::Kind::Text;
+            it.text = quoted();
+            return it;
+        }
+        const bool counted = digitHere();
+        const int count = counted ? number() : 1;
+        if (counted && count < 1)
+            fail("repeat count below 1");
+        skipBlanks();
+        if (pos_ >= s_.size())
+            fail("item expected");
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_])));
+        if (c == '(') {
+            ++pos_;
+            it.kind = LayoutItem::Kind::Group;
+            it.repeat = count;
+            it.items = itemList();
+            expect(')');
+            return it;
+        }
+        if (c == '\'' || c == '"') {
+            // n'text' repeats the text n times.
+            LayoutItem text;
+            text.kind = LayoutItem::Kind::Text;
+            text.text = quoted();
+            it.kind = LayoutItem::Kind::Group;
+            it.repeat = count;
+            it.items.push_back(std::move(text));
+            return it;
+        }
+        ++pos_;
+        it.repeat = count;
+        switch (c) {
+        case 'X':
+            it.kind = LayoutItem::Kind::Blanks;
+            return it;
+        case 'I':
+            it.kind = LayoutItem::Kind::Integer;
+            it.width = positiveNumber();
+            it.digits = 1;
+            if (at('.')) {
+                ++pos_;
+                it.digits = number();
+                if (it.digits > it.width)
+                    fail("more digits than the width");
+            }
+            return it;
+        case 'F':
+            it.kind = LayoutItem::Kind::Fixed;
+            it.width = positiveNumber();
+            expect('.');
+            it.digits = number();
+            return it;
+        case 'E':
+            it.kind = LayoutItem::Kind::Exponent;
+            it.width = positiveNumber();
+            expect('.');
+            it.digits = number();
+            if (it.digits < 1)
+                fail("an exponent field needs at least one digit");
+            return it;
+        case 'A':
+            it.kind = LayoutItem::Kind::Alpha;
+            it.width = digitHere() ? positiveNumber() : -1;
+            return it;
+        default:
+            --pos_;
+            fail(std::string("unknown item '") + s_[pos_] + "'");
+        }
+    }
+
+    int positiveNumber()
+    {
+        const int n = number();
+        if (n < 1)
+            fail("width below 1");
+        return n;
+    }
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+Layout parseLayout(std::string_view text) { return Parser(text).parse(); }
+
+const Layout& LayoutCache::get(std::string_view text)
+{
+    auto it = layouts_.find(text);
+    if (it == layouts_.end())
+        it = layouts_.emplace(std::string(text), parseLayout(text)).first;
+    return it->second;
+}
+
+} // namespace quarn::engine

@@ -1,0 +1,125 @@
+#include "text/number_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace quarn::engine;
+
+namespace {
+
+struct RealCase {
+    float x;
+    int w, d;
+    const char* expected;
+};
+
+TEST(NumberFields, FixedTable)
+{
+    const RealCase cases[] = {
+        {1.5f, 5, 1, "  1.5"},
+        {60.0f, 10, 1, "      60.0"},
+        {0.125f, 5, 2, " 0.13"},   // exact binary tie: away from zero
+        {-0.125f, 6, 2, " -0.13"}, // likewise below zero
+        {2.5f, 3, 0, " 3."},
+        {1.005f, 6, 2, "  1.00"}, // the float lies below 1.005: no tie
+        {0.5f, 4, 2, "0.50"},
+        {0.5f, 3, 2, ".50"},      // leading zero dropped to fit
+        {-0.5f, 4, 2, "-.50"},
+        {-0.001f, 6, 2, "  0.00"}, // rounds to zero: no minus sign
+        {999.96f, 6, 1, "1000.0"},
+        {123456.0f, 5, 1, "*****"},
+        {0.1f, 10, 8, "0.10000000"},
+        {-42.0f, 5, 1, "-42.0"},
+        {-42.0f, 4, 1, "****"},
+        {std::numeric_limits<float>::quiet_NaN(), 5, 1, "*****"},
+        {std::numeric_limits<float>::infinity(), 4, 0, "****"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.x, c.w, c.d), c.expected) << c.x << " F" << c.w << "." << c.d;
+}
+
+TEST(NumberFields, ExponentTable)
+{
+    const RealCase cases[] = {
+        {0.0f, 10, 3, " 0.000E+00"},
+        {-0.0f, 10, 3, " 0.000E+00"},
+        {1.0E10f, 10, 3, " 0.100E+11"},    // the English no-limit value
+        {4.7880262E8f, 10, 3, " 0.479E+09"}, // the SI no-limit value
+        {-1234.5f, 10, 3, "-0.123E+04"},
+        {-1234.5f, 9, 3, "-.123E+04"},
+        {-1234.5f, 8, 3, "********"},
+        {0.000123456f, 16, 4, "      0.1235E-03"},
+        {9.9996f, 10, 3, " 0.100E+02"}, // carry into the exponent
+        {0.125f, 9, 2, " 0.13E+00"},    // tie away from zero
+        {0.5f, 9, 2, " 0.50E+00"},
+        {1.0E-40f, 10, 3, " 0.100E-39"},
+        {std::numeric_limits<float>::quiet_NaN(), 10, 3, "**********"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatExponent(c.x, c.w, c.d), c.expected) << c.x << " E" << c.w << "." << c.d;
+}
+
+TEST(NumberFields, IntegerTable)
+{
+    struct Case {
+        int v, w, m;
+        const char* expected;
+    } cases[] = {
+        {42, 5, 1, "   42"},   {-42, 3, 1, "-42"},   {-42, 2, 1, "**"},
+        {4, 2, 2, "04"},       {0, 3, 0, "   "},     {0, 3, 1, "  0"},
+        {7, 5, 3, "  007"},    {-7, 5, 3, " -007"},  {123456, 5, 1, "*****"},
+        {INT_MIN, 11, 1, "-2147483648"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatInteger(c.v, c.w, c.m), c.expected) << c.v << " I" << c.w << "." << c.m;
+}
+
+TEST(NumberFields, TextFields)
+{
+    EXPECT_EQ(formatText("AB", 4), "  AB");
+    EXPECT_EQ(formatText("ABCDEF", 3), "ABC");
+    EXPECT_EQ(formatText("AB", -1), "AB");
+    EXPECT_EQ(formatText("2017.8.12   ", 12), "2017.8.12   ");
+}
+
+TEST(NumberFields, FreeFormatReals)
+{
+    const struct {
+        float x;
+        const char* expected;
+    } cases[] = {
+        {1.0f, "       1.000000"},
+        {0.5f, "      0.5000000"},
+        {-2.5f, "      -2.500000"},
+        {123456.7f, "       123456.7"},
+        {1234567.0f, "   1.234567E+06"},
+        {9999999.0f, "   9.999999E+06"},
+        {0.05f, "   5.000000E-02"},
+        {0.0f, "       0.000000"},
+        {-3.0E-20f, "  -3.000000E-20"},
+        {std::numeric_limits<float>::infinity(), "***************"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(freeFormatReal(c.x), c.expected) << c.x;
+    EXPECT_EQ(freeFormatInteger(5), "           5");
+    EXPECT_EQ(freeFormatInteger(INT_MIN), " -2147483648");
+}
+
+TEST(NumberFields, ExactDecimalOfFloat)
+{
+    // 0.1f is 13421773 / 2^27 = 0.100000001490116119384765625 exactly.
+    const DecimalDigits v = exactDecimal(0.1f);
+    EXPECT_EQ(v.digits, "100000001490116119384765625");
+    EXPECT_EQ(v.exponent, 0);
+    EXPECT_FALSE(v.negative);
+    // The smallest subnormal has 105 significant digits; all of them are kept.
+    const DecimalDigits tiny = exactDecimal(std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(tiny.exponent, -44);
+    EXPECT_EQ(tiny.digits.back(), '5');
+    EXPECT_EQ(tiny.digits.size(), 105u);
+}
+
+} // namespace
