@@ -258,7 +258,13 @@ TEST_F(RunDriverTest, TheAnalysisLibraryRunsTheProject)
 {
     binding.LibraryFile = realLibrary;
     run();
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{kCompletedMessage});
+    // What follows the completion message depends on how much plot data the library writes.
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text, kCompletedMessage);
+    EXPECT_TRUE(fs::exists(withExtension(".qn8o")));
+    EXPECT_TRUE(host.results.ViewOutputEnabled());
+    for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+        EXPECT_FALSE(fs::exists(withExtension(extension))) << extension;
     EXPECT_FALSE(fs::exists(folder / "names.dat"));
     EXPECT_EQ(binding.EngineLibrary, nullptr);
     EXPECT_EQ(fs::current_path(), folder);
