@@ -10,7 +10,7 @@
 namespace quarn {
 namespace {
 
-using namespace quarn::test;
+using namespace quarn::runtest;
 
 struct RecordingView : IBatchView {
     std::vector<std::string> lines;

@@ -15,7 +15,7 @@ extern char** environ;
 namespace quarn {
 namespace {
 
-using namespace quarn::test;
+using namespace quarn::runtest;
 
 struct Finished {
     int exitCode = -1;

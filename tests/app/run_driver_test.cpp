@@ -10,7 +10,7 @@
 namespace quarn {
 namespace {
 
-using namespace quarn::test;
+using namespace quarn::runtest;
 
 class RunDriverTest : public RunFolderTest {
 protected:

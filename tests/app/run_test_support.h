@@ -16,7 +16,7 @@
 #include "app/core/run_host.h"
 #include "app/core/run_ui.h"
 
-namespace quarn::test {
+namespace quarn::runtest {
 
 namespace fs = std::filesystem;
 
@@ -201,4 +201,4 @@ protected:
     fs::path root;
 };
 
-}  // namespace quarn::test
+}  // namespace quarn::runtest
