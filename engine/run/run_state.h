@@ -3,6 +3,7 @@
 #include "run/array1.h"
 #include "run/layers.h"
 #include "run/real.h"
+#include "run/results.h"
 #include "text/channels.h"
 
 #include <functional>
@@ -73,6 +74,10 @@ struct RunState {
 
     // Layer storage; layers.NLAYER is the one layer count of the run.
     Layers layers;
+
+    // Result areas shared by the case loop, the load-settlement stage and the writers.
+    LoadSet LOADSET;
+    Charts CHARTS;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/real.h"
+#include "run/results.h"
 #include "settlement/axial_rigidity.h"
 #include "settlement/curve_builder.h"
 #include "settlement/strength_table.h"
@@ -44,13 +45,9 @@ struct TzInput {
 };
 
 // One point of a load-settlement set, in output units (tons or kN, inches or metres).
-struct LoadSettlementPoint {
-    Real topLoad = 0;
-    Real topMovement = 0;
-    Real tipLoad = 0;
-    Real tipMovement = 0;
-};
-using LoadSettlementSet = std::array<LoadSettlementPoint, kTipMovements>;
+using LoadSettlementPoint = LoadSetPoint;
+using LoadSettlementSet = LoadSetCurve;
+static_assert(kTipMovements == kLoadSetPoints);
 
 // One imposed tip movement of the main pass (inches, pounds).
 struct TipMovementResult {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/real.h"
+#include "run/results.h"
 
 #include <array>
 #include <string>
@@ -11,16 +12,6 @@ namespace quarn::engine {
 
 // One load-settlement curve as the rock and intermediate-geomaterial methods give it:
 // set 1 of LOADSET, points 1 to 15 (index 0 is point 1).
-inline constexpr int kLoadSetPoints = 15;
-
-struct LoadSetPoint {
-    Real topLoad = 0.0f;
-    Real topMovement = 0.0f;
-    Real tipLoad = 0.0f;
-    Real tipMovement = 0.0f;
-};
-
-using LoadSetCurve = std::array<LoadSetPoint, kLoadSetPoints>;
 
 enum class LoadSetColumn { TopLoad, TopMovement, TipLoad, TipMovement };
 

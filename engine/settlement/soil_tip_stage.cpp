@@ -1,0 +1,7 @@
+#include "settlement/soil_tip_stage.h"
+
+namespace quarn::engine {
+
+void SoilTipLoadSettlement(RunState&, CaseContext&, Int&) {}
+
+} // namespace quarn::engine
