@@ -40,8 +40,14 @@ std::FILE* createTemporary(const fs::path& target, fs::path& temporary)
 
 void ReplaceFileContents(const std::string& FileName, std::string_view contents)
 {
-    const fs::path target(FileName);
     std::error_code ec;
+    fs::path target(FileName);
+    // Through a link the file it names is replaced, not the link.
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec)
+            raiseWriteError(FileName, ec.message());
+    }
     const fs::file_status old = fs::status(target, ec);
     const bool replacing = fs::exists(old);
     if (replacing && !fs::is_regular_file(old))

@@ -161,6 +161,16 @@ TEST(ReplaceFileContents, KeepsTheAccessRightsOfTheOldFile)
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, rights);
 }
 
+TEST(ReplaceFileContents, ThroughALinkReplacesTheFileItNames)
+{
+    const auto dir = scratchFolder("replace_link");
+    writeBytes((dir / "real.qn8d").string(), "old");
+    fs::create_symlink("real.qn8d", dir / "link.qn8d");
+    ReplaceFileContents((dir / "link.qn8d").string(), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qn8d"));
+    EXPECT_EQ(fileBytes((dir / "real.qn8d").string()), "new");
+}
+
 TEST(ReplaceFileContents, FolderInPlaceOfTheFileIsRefused)
 {
     const auto dir = scratchFolder("replace_folder");
