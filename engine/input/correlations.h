@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/array1.h"
+#include "run/layer_estimates.h"
 #include "run/layers.h"
 #include "run/real.h"
 
@@ -23,14 +24,6 @@ Real SptFrictionAngle(Real N, Real sv);
 struct CorrelationInput {
     Real DSTART = 0; // first stem diameter, ft
     Real WTD = 0;    // water table depth, ft
-};
-
-// What the correlations decided, for the depth walk and the input echo.
-struct LayerEstimates {
-    Array1<Int, kLayerEntries> ICOEF; // 1: the COEF pair was computed here
-    Array1<Int, kLayerEntries> ICNC;  // 1: the NC pair was not given
-    bool ICNCANY = false;             // some layer has ICNC 1
-    bool IEST = false;                // some value was estimated: the echo prints the note
 };
 
 // Completes the parameters of every layer that the project left at zero (the printed

@@ -1,5 +1,10 @@
 #include "run/analyze_project.h"
 
+#include "input/echo_header.h"
+#include "input/echo_layers.h"
+#include "input/echo_shaft.h"
+#include "input/echo_storage.h"
+#include "input/layer_preparation.h"
 #include "input/project_reader.h"
 #include "input/si_conversion.h"
 #include "text/free_reader.h"
@@ -12,9 +17,9 @@ void AnalyzeProject(RunState& rs, Int& ISTAT)
 
     FreeReader rd(rs.ch.input(Channel::Project));
     readTitleLine(rs, rd);
-    // input echo: title block
+    echoTitle(rs);
     readRunLines(rs, rd);
-    // input echo: load or depth line, uplift line, layer count, water table
+    echoRunLines(rs);
     readLayerBlocks(rs, rd);
     readTzDepthLines(rs, rd);
     if (profileEndsAboveDesignDepth(rs))
@@ -22,7 +27,15 @@ void AnalyzeProject(RunState& rs, Int& ISTAT)
 
     settleShaftDiameters(rs);
     convertSiInput(rs);
-    // next: layer parameter correlations, the rest of the input echo, the cases
+
+    completeLayerCorrelations(rs);
+    echoFactorsOfSafety(rs);
+
+    echoSoilInformation(rs);
+    settleLayersAfterEcho(rs);
+    echoShaftInformation(rs);
+    echoResultsHeading(rs);
+    // next: the cases
 }
 
 } // namespace quarn::engine

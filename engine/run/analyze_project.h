@@ -5,8 +5,9 @@
 
 namespace quarn::engine {
 
-// The analysis of the project on channel 5: read it, check it, convert SI input; the
-// later phases follow here. A load-settlement or profile check may leave ISTAT above 0.
+// The analysis of the project on channel 5: read it, check it, convert SI input, complete
+// the layer parameters and echo the input; the cases follow. A load-settlement or profile
+// check may leave ISTAT above 0.
 void AnalyzeProject(RunState& rs, Int& ISTAT);
 
 } // namespace quarn::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/array1.h"
+#include "run/layer_estimates.h"
 #include "run/layers.h"
 #include "run/real.h"
 #include "run/results.h"
@@ -78,6 +79,12 @@ struct RunState {
     // Result areas shared by the case loop, the load-settlement stage and the writers.
     LoadSet LOADSET;
     Charts CHARTS;
+
+    // Added with the layer correlations: what they estimated (the depth walk reads ICOEF
+    // and ICNC), and the shaft modulus in tsf from the start of the cases on, EPILE
+    // keeping the input value for the report.
+    LayerEstimates estimates;
+    Real shaftModulusTsf = 0;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".
