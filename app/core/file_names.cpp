@@ -99,13 +99,6 @@ int FilterForExtension(std::string_view path)
     return 0;
 }
 
-int ReaderFilterFor(int dialogFilterIndex, std::string_view path)
-{
-    if (dialogFilterIndex == kFilterAllFiles && FilterForExtension(path) == kFilterCurrent)
-        return kFilterCurrent;
-    return dialogFilterIndex;
-}
-
 std::string SaveAsProposedName(std::string_view fileName)
 {
     if (LowerCaseAscii(ExtractFileExt(fileName)) == kProjectExtension)
@@ -116,11 +109,6 @@ std::string SaveAsProposedName(std::string_view fileName)
 std::string SaveAsTitle(std::string_view fileName)
 {
     return "Save " + DisplayFileName(fileName) + " As";
-}
-
-bool SaveNeedsSaveAs(std::string_view fileName, std::string_view defaultFileName)
-{
-    return fileName == defaultFileName || LowerCaseAscii(ExtractFileExt(fileName)) != kProjectExtension;
 }
 
 }  // namespace quarn

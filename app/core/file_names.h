@@ -42,14 +42,9 @@ const std::vector<TFileFilter>& SaveDialogFilters();
 // The reader filter of a file opened by its name (command line, recent files, a dropped
 // file): 1 for ".qn8d", 2 for ".qnd", 0 for any other extension (nothing opens).
 int FilterForExtension(std::string_view path);
-// The reader filter of a file chosen in the open dialog: a ".qn8d" taken through
-// "All Files" is a current-version file, not an older one.
-int ReaderFilterFor(int dialogFilterIndex, std::string_view path);
 
 // Save As: the name proposed (file part only, extension ".qn8d") and the dialog title.
 std::string SaveAsProposedName(std::string_view fileName);
 std::string SaveAsTitle(std::string_view fileName);
-// Whether Save must go through Save As: a never-saved project or one read from an older file.
-bool SaveNeedsSaveAs(std::string_view fileName, std::string_view defaultFileName);
 
 }  // namespace quarn

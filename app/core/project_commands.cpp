@@ -3,6 +3,8 @@
 #include "app/core/command_line.h"
 #include "app/core/file_names.h"
 #include "data/program_data.h"
+#include "data/project_file_reader.h"
+#include "data/project_file_writer.h"
 
 #include <filesystem>
 #include <system_error>
@@ -93,7 +95,7 @@ void TProjectCommands::FileOpen()
     if (!ConfirmAction())
         return;
     if (auto choice = fDialogs.ChooseProjectToOpen(Settings.CurDir))
-        OpenFileName(choice->FileName, ReaderFilterFor(choice->FilterIndex, choice->FileName));
+        OpenFileName(choice->FileName, choice->FilterIndex);
 }
 
 void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
@@ -133,7 +135,7 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
 
 bool TProjectCommands::FileSave()
 {
-    if (SaveNeedsSaveAs(fProject->FileName, kDefaultFileName))
+    if (NeedsSaveAs(*fProject))
         return FileSaveAs();
     fFiles.Write(*fProject);
     return true;
@@ -214,10 +216,12 @@ void TProjectCommands::replaceByNewProject()
 void TProjectCommands::readProject(const std::string& fileName, int filter)
 {
     fProject = std::make_unique<TProgramData>(fHost, TProgramData::TBlank{});
-    if (filter == kFilterCurrent) {
+    // "All Files" and names without a dialog go by the extension.
+    const TFileVersion version = VersionForFilter(filter, fileName);
+    if (version == TFileVersion::Current) {
         fFiles.ReadCurrent(*fProject, fileName);
     } else {
-        fFiles.ReadOlder(*fProject, fileName, filter != kFilterOldest);
+        fFiles.ReadOlder(*fProject, fileName, version == TFileVersion::Previous);
         fProject->InitPDSET();
     }
 }

@@ -44,9 +44,11 @@ public:
     // A new project without asking (after a batch run).
     void OpenNewFile();
     void FileOpen();
-    // Replaces the project by the one read from fileName with the reader of filter.
+    // Replaces the project by the one read from fileName with the reader of filter: an
+    // open-dialog filter index, where "All Files" reads by the file's extension.
     void OpenFileName(const std::string& fileName, int filter);
-    // True when the project was written; false when a Save As was cancelled.
+    // True when the project was written; false when a Save As was cancelled. A project never
+    // saved, read from an older version or read only in part goes through Save As.
     bool FileSave();
     bool FileSaveAs();
 

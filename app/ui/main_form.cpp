@@ -1,6 +1,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/file_names.h"
+#include "app/core/project_plot_data.h"
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
 #include "app/core/table_comments.h"
@@ -220,10 +221,15 @@ void TMainForm::Close3DView()
         Action(QStringLiteral("SpeedButton%1").arg(n))->setVisible(false);
 }
 
-bool TMainForm::ReadPlotData(const std::string&, TResultState&)
+bool TMainForm::ReadPlotData(const std::string& plotFile, TResultState& state)
 {
-    // The plots come with the plot model; until then no results are shown.
-    return false;
+    return ReadPlotData(plotFile, false, state);
+}
+
+bool TMainForm::ReadPlotData(const std::string& plotFile, bool ReportErrors, TResultState& state)
+{
+    return ReadProjectPlotData(plotFile, ReportErrors, fPlots, Project(), state,
+                               [this](const std::string& text) { fDialogs->ShowMessage(text); });
 }
 
 void TMainForm::OpenDroppedFile(const QString& path)

@@ -6,6 +6,7 @@
 #include "app/core/shell_view.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
+#include "graphics/model/plot_catalogue.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -60,6 +61,8 @@ public:
     TProjectCommands& Commands() { return *fCommands; }
     TProgramData& Project() { return fCommands->Project(); }
     TShellSettings& Settings() { return fCommands->Settings; }
+    // The 26 plots, numbered as TPlotCatalogue says.
+    TPlotCatalogue& Plots() { return fPlots; }
 
     // The window's commands and tool buttons by their component names ("FileNew",
     // "SpeedButton5", ...), and its menus ("FileMenu", "Show3DView", ...).
@@ -92,6 +95,9 @@ public:
     void Close3DView() override;
     bool DataChanged() const override;
     bool ReadPlotData(const std::string& plotFile, TResultState& state) override;
+    // Reads the plot-data file into the plots, ID2 into the project and the curve flags
+    // into state; with ReportErrors a failure is shown in an information box.
+    bool ReadPlotData(const std::string& plotFile, bool ReportErrors, TResultState& state);
 
     // Opens a file dropped on the window (as the drop handler does).
     void OpenDroppedFile(const QString& path);
@@ -117,6 +123,7 @@ private:
     void ArrangeIcons();
 
     TMainTables fTables;
+    TPlotCatalogue fPlots;
     bool FChanged = false;
 
     std::unique_ptr<ISettingsStore> fOwnSettings;

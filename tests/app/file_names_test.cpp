@@ -41,20 +41,13 @@ TEST(FilePath, PartsFollowTheLastDelimiterAndPoint)
     EXPECT_EQ(ChangeFileExt("/a.b/c", ".qn8d"), "/a.b/c.qn8d");
 }
 
-TEST(OpenFilters, ExtensionsAndDialogIndicesChooseTheReader)
+TEST(OpenFilters, ExtensionsChooseTheReader)
 {
     EXPECT_EQ(FilterForExtension("/p/a.qn8d"), 1);
     EXPECT_EQ(FilterForExtension("/p/a.QN8D"), 1);
     EXPECT_EQ(FilterForExtension("/p/a.qnd"), 2);
     EXPECT_EQ(FilterForExtension("/p/a.txt"), 0);
     EXPECT_EQ(FilterForExtension("/p.qnd/a"), 0);
-
-    EXPECT_EQ(ReaderFilterFor(1, "/p/a.qn8d"), 1);
-    EXPECT_EQ(ReaderFilterFor(2, "/p/a.qnd"), 2);
-    EXPECT_EQ(ReaderFilterFor(3, "/p/a.qnd"), 3);
-    EXPECT_EQ(ReaderFilterFor(4, "/p/a.qn8d"), 1);  // a current file through "All Files"
-    EXPECT_EQ(ReaderFilterFor(4, "/p/a.qnd"), 4);
-    EXPECT_EQ(ReaderFilterFor(4, "/p/a.dat"), 4);
 
     ASSERT_EQ(OpenDialogFilters().size(), 4u);
     EXPECT_EQ(OpenDialogFilters()[3].Caption, "All Files(*.*)");
@@ -68,11 +61,6 @@ TEST(SaveAs, ProposesACurrentVersionNameAndTitlesTheDialog)
     EXPECT_EQ(SaveAsProposedName("/p/pier.QN8D"), "pier.QN8D");
     EXPECT_EQ(SaveAsProposedName("NewQuarn.qn8d"), "NewQuarn.qn8d");
     EXPECT_EQ(SaveAsTitle("/p/pier.qn8d"), "Save Pier.qn8d As");
-
-    EXPECT_TRUE(SaveNeedsSaveAs("NewQuarn.qn8d", "NewQuarn.qn8d"));
-    EXPECT_TRUE(SaveNeedsSaveAs("/p/old.qnd", "NewQuarn.qn8d"));
-    EXPECT_FALSE(SaveNeedsSaveAs("/p/NewQuarn.qn8d", "NewQuarn.qn8d"));
-    EXPECT_FALSE(SaveNeedsSaveAs("/p/pier.Qn8D", "NewQuarn.qn8d"));
 }
 
 }  // namespace

@@ -276,18 +276,21 @@ TEST_F(ProjectCommandsTest, OpenDialogChoosesTheReaderAndRemembersTheFile)
     const std::string b = project("b.qnd");
     const std::string c = project("c.qnd");
     const std::string d = project("d.qn8d");
+    const std::string e = project("e.qnd");
     folder.Make("d.qn8p");
     folder.Make("d.qn8o");
-    shell.opens = {TOpenChoice{a, 1}, TOpenChoice{b, 2}, TOpenChoice{c, 3}, TOpenChoice{d, 4}};
+    // Through "All Files" (4) the extension decides: a ".qn8d" is no older file.
+    shell.opens = {TOpenChoice{a, 1}, TOpenChoice{b, 2}, TOpenChoice{c, 3}, TOpenChoice{e, 4}, TOpenChoice{d, 4}};
     shell.plotRead = true;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         commands.FileOpen();
     EXPECT_EQ(files.log, (std::vector<std::string>{"current " + a, "older " + b + " previous",
-                                                   "older " + c + " oldest", "current " + d}));
+                                                   "older " + c + " oldest", "older " + e + " previous",
+                                                   "current " + d}));
     EXPECT_EQ(shell.initialFolder, folder.Path().string());
     // Only d has a report and plot data beside it.
     EXPECT_TRUE(shell.results.ShowOutput && shell.results.ReportExists && shell.results.showtzcurves);
-    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 4);
+    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 5);
     EXPECT_EQ(commands.Settings.Recent.PrevFile(0), d);
     EXPECT_EQ(store.values["File1"], d);
 
@@ -328,6 +331,13 @@ TEST_F(ProjectCommandsTest, AnyReaderFailureLeavesAUsableNewProject)
     EXPECT_EQ(commands.Project().FileName, truncated);
     EXPECT_EQ(commands.Project().Title, "Short");
     EXPECT_EQ(commands.Settings.Recent.PrevFile(0), truncated);
+
+    // What was read is only part of the file: Save asks for a name before replacing it.
+    shell.saves = {std::nullopt};
+    EXPECT_FALSE(commands.FileSave());
+    EXPECT_EQ(shell.saveProposed, "short.qn8d");
+    EXPECT_EQ(files.log.back(), "current " + truncated);  // nothing written
+    EXPECT_EQ(test::ReadWholeFile(truncated), "Short\r\n1\r\n");
 }
 
 TEST_F(ProjectCommandsTest, SaveGoesThroughSaveAsForNewAndOlderProjects)
@@ -354,9 +364,15 @@ TEST_F(ProjectCommandsTest, SaveGoesThroughSaveAsForNewAndOlderProjects)
     EXPECT_GT(shell.hideAlls, hides);
     EXPECT_FALSE(shell.results.ShowOutput);
 
-    // A current-version project is written in place.
+    // A current-version project is written in place, whatever the letter case of its
+    // extension and even when it carries the default name in a folder.
     EXPECT_TRUE(commands.FileSave());
     EXPECT_EQ(files.log.back(), "write " + target);
+    for (const char* name : {"upper.Qn8D", "NewQuarn.qn8d"}) {
+        commands.OpenFileName(project(name), 1);
+        EXPECT_TRUE(commands.FileSave());
+        EXPECT_EQ(files.log.back(), "write " + folder.File(name));
+    }
 
     const std::string older = project("old.qnd");
     commands.OpenFileName(older, 2);

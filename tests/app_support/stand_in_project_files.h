@@ -1,7 +1,8 @@
 #pragma once
 // A small project file format for the shell's tests: the title, the unit system, the design
 // method and the number of layers, one a line. Read errors behave as the real readers'
-// (message, then what was read is kept); a first line "throw" fails in an unexpected way.
+// (message, then what was read is kept and the project marked read in part); a first line
+// "throw" fails in an unexpected way.
 
 #include "app/core/project_files.h"
 #include "data/errors.h"
@@ -60,6 +61,7 @@ private:
         project.FileName = fileName;
         for (TGridTable* table : host.Tables().All())
             table->SetRowCount(0);
+        project.ReadIncomplete = true;
         try {
             std::ifstream in(fileName, std::ios::binary);
             if (!in)
@@ -79,6 +81,7 @@ private:
             project.SetUnits(units);
             project.NLRFD = nlrfd;
             host.Tables().D->SetRowCount(layers);
+            project.ReadIncomplete = false;
         } catch (const EInOutError& e) {
             host.ShowMessage(e.what());
         }

@@ -1,7 +1,8 @@
 #pragma once
-// A main window with scripted dialogs, the stand-in project files and its settings in a
-// temporary folder.
+// A main window with scripted dialogs, the stand-in project files (or the program's own)
+// and its settings in a temporary folder.
 
+#include "app/core/project_files.h"
 #include "app/ui/main_form.h"
 #include "app/ui/mdi_child.h"
 #include "app/ui/quarn_application.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -28,6 +30,7 @@ public:
     std::deque<std::optional<std::string>> saves;
     std::vector<std::string> messages;
     int questions = 0;
+    std::string saveTitle, saveProposed;  // of the last save dialog
 
     TSaveAnswer AskSaveChanges() override
     {
@@ -40,9 +43,11 @@ public:
         EXPECT_FALSE(opens.empty()) << "unexpected open dialog";
         return take(opens, std::optional<TOpenChoice>());
     }
-    std::optional<std::string> ChooseProjectToSave(const std::string&, const std::string&,
-                                                   const std::string&) override
+    std::optional<std::string> ChooseProjectToSave(const std::string& title, const std::string&,
+                                                   const std::string& proposed) override
     {
+        saveTitle = title;
+        saveProposed = proposed;
         EXPECT_FALSE(saves.empty()) << "unexpected save dialog";
         return take(saves, std::optional<std::string>());
     }
@@ -84,6 +89,10 @@ protected:
     TTempFolder folder;
     TScriptedDialogs dialogs;
     TStandInProjectFiles files;
+    TProjectFiles realFiles;
+    // What the window reads and writes projects with: the stand-in unless a test takes the
+    // program's own.
+    IProjectFiles* projectFiles = &files;
     std::vector<std::string> reported;
     std::unique_ptr<TMainForm> form;
 
@@ -105,7 +114,7 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
-        form = std::make_unique<TMainForm>(files, services);
+        form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
         return *form;
     }
@@ -120,6 +129,18 @@ protected:
         const std::string path = folder.File(name);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         TStandInProjectFiles::WriteFile(path, title, 1, nlrfd);
+        return path;
+    }
+    // A copy of a project-file fixture (tests/fixtures) under name in the test's folder.
+    std::string fixture(const std::string& fixtureName, const std::string& name)
+    {
+        return copyFile(QUARN_SOURCE_DIR "/tests/fixtures/" + fixtureName, name);
+    }
+    std::string copyFile(const std::string& from, const std::string& name)
+    {
+        const std::string path = folder.File(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
     }
     void trigger(const char* name) { form->Action(QString::fromLatin1(name))->trigger(); }

@@ -36,9 +36,16 @@ QImage withCaption(const QWidget& window, const QPixmap& body)
 
 TEST_F(MainFormTest, PicturesOfTheMainWindow)
 {
+    // Real projects; the last one opened has its run's results beside it.
+    projectFiles = &realFiles;
+    fixture("sampleB_si_rock_charts.qn8d", "piers/abutment.qn8d");
+    fixture("sampleA_english.qn8d", "piers/bridge pier.qn8d");
+    copyFile(QUARN_SOURCE_DIR "/tests/graphics/fixtures/english_asd_two_diameters.qn8p", "piers/bridge pier.qn8p");
+    folder.Make("piers/bridge pier.qn8o", "report");
     make();
-    for (const char* name : {"bridge pier.qn8d", "abutment.qn8d"})
-        form->Commands().OpenFileName(project(std::string("piers/") + name), 1);
+    for (const char* name : {"abutment.qn8d", "bridge pier.qn8d"})
+        form->Commands().OpenFileName(folder.File(std::string("piers/") + name), 1);
+    ASSERT_TRUE(dialogs.messages.empty());
     form->resize(900, 560);
     form->show();
     QApplication::processEvents();
