@@ -20,26 +20,4 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
     return project;
 }
 
-TPlotDataProject PlotDataProjectOf(const TProgramData& data, const TGridTable& D)
-{
-    TPlotDataProject p;
-    p.fUnits = data.Units();
-    p.Yesnewversion = data.Yesnewversion;
-    p.NLRFD = data.NLRFD;
-    p.KCYCL = data.KCYCL;
-    p.FST = data.FST;
-    p.FSB = data.FSB;
-    p.IPENT = data.IPENT;
-    p.IChart = data.IChart;
-    p.DSTART = data.DSTART;
-    p.DIAMINCR = data.DIAMINCR;
-    p.PrintTZCurves = data.PrintTZCurves;
-    p.ID2 = data.ID2;
-    p.bands.UseElevation = data.UseElevation;
-    p.bands.ValElevation = data.ValElevation;
-    for (int r = 0; r < D.RowCount(); ++r)
-        p.bands.layers.push_back({D.Data(kSoilTypeCol, r).Int(), D.Data(kBottomDepthCol, r).Float()});
-    return p;
-}
-
 }  // namespace quarn

@@ -1,6 +1,8 @@
 #pragma once
-// What the runs and the plot-data reader take of a project and its soil-layer table.
+// What the runs take of a project and its soil-layer table (the plot-data reader's
+// share is PlotDataProjectOf in project_plot_data.h).
 
+#include "app/core/project_plot_data.h"
 #include "app/core/run_host.h"
 #include "data/grid_table.h"
 #include "data/program_data.h"
@@ -8,6 +10,5 @@
 namespace quarn {
 
 TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D);
-TPlotDataProject PlotDataProjectOf(const TProgramData& data, const TGridTable& D);
 
 }  // namespace quarn
