@@ -3,12 +3,19 @@
 #include "capacity/case_context.h"
 #include "run/run_state.h"
 
+#include <array>
+
 namespace quarn::engine {
 
-// The case block of the plot-data file, written after the case's load-settlement stage.
+// The case block of the plot-data file, written after the case's load-settlement stage,
+// with the single-curve table of a rock tip in the report.
 void WriteCasePlotData(RunState& rs, const CaseContext& cs);
 
-// The design-chart block, after the last case.
+// The design-chart block, after the last case, with its tables in the report.
 void WriteDesignCharts(RunState& rs);
+
+// Depth row r (1..NPT) of the case block in output units: depth, ultimate side, tip and
+// total, then the allowable (ASD) or factored (LRFD) side, tip and total.
+std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r);
 
 } // namespace quarn::engine

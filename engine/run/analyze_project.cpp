@@ -1,5 +1,6 @@
 #include "run/analyze_project.h"
 
+#include "capacity/case_loop.h"
 #include "input/echo_header.h"
 #include "input/echo_layers.h"
 #include "input/echo_shaft.h"
@@ -13,8 +14,6 @@ namespace quarn::engine {
 
 void AnalyzeProject(RunState& rs, Int& ISTAT)
 {
-    (void)ISTAT; // set by the load-settlement stage and the profile check of later phases
-
     FreeReader rd(rs.ch.input(Channel::Project));
     readTitleLine(rs, rd);
     echoTitle(rs);
@@ -35,7 +34,7 @@ void AnalyzeProject(RunState& rs, Int& ISTAT)
     settleLayersAfterEcho(rs);
     echoShaftInformation(rs);
     echoResultsHeading(rs);
-    // next: the cases
+    RunCases(rs, ISTAT);
 }
 
 } // namespace quarn::engine

@@ -200,6 +200,8 @@ void EngineMain(RunState& rs, Int& ISTAT)
         WriteAnalysisDateTime(rs);
         try {
             AnalyzeProject(rs, ISTAT);
+            if (ISTAT == kStatusFinished)
+                ISTAT = rs.endStatus;
         } catch (const std::exception& e) {
             reportRunFailure(rs, e.what());
             ISTAT = kStatusIoFailure;

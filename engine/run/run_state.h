@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/tz_plot_sections.h"
 #include "run/array1.h"
 #include "run/layer_estimates.h"
 #include "run/layers.h"
@@ -85,6 +86,17 @@ struct RunState {
     // keeping the input value for the report.
     LayerEstimates estimates;
     Real shaftModulusTsf = 0;
+
+    // Added for the case loop: the number of diameters per length it computed (the
+    // design-chart block reads NDIA and ILEN, both counts of cases actually computed).
+    Int NDIA = 0;
+
+    // Added by the output writers: the status of a run that went on to its end although a
+    // value bound for a file was not finite (written as 0.0 and noted in the run notes).
+    Int endStatus = 0;
+
+    // Added by the t-z stage: the counts of the appended plot sections written so far.
+    TzPlotSections tzPlot;
 };
 
 // UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".

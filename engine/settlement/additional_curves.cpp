@@ -31,7 +31,8 @@ AdditionalTzResult AdditionalTzCurves(const AdditionalTzInput& in)
         const Real z = 12.0f * depthFt;
         const StrengthRead check = StrengthCurveValue(strength, z);
         if (check.beyond) {
-            r.messages.push_back({TzMessageKind::BeyondStrengthCurve, in.IBOUND, 0, z, false});
+            // The analysis goes on without this depth: the run notes say so too.
+            r.messages.push_back({TzMessageKind::BeyondStrengthCurve, in.IBOUND, 0, z, true});
             continue;
         }
         TzCurve c;

@@ -26,7 +26,8 @@ struct AdditionalTzResult {
     TzUnitLabels labels;
     Real D = 0;                 // inches
     std::vector<TzCurve> curves; // numbered 1..n in the order built; n is the count to write
-    TzMessages messages;        // one BeyondStrengthCurve warning per skipped depth (report)
+    TzMessages messages;        // one BeyondStrengthCurve warning per skipped depth (report
+                                // and run notes)
 };
 
 // A depth 0.1 inch or more below the last layer is skipped with its warning; the others are

@@ -4,6 +4,7 @@
 #include "settlement/tz_output_units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
@@ -22,6 +23,14 @@ TzMessage passFailure(const ElementPass& pass, Int bound, Real tipMovement)
     m.depth = pass.failedDepth;
     m.toRunNotes = true;
     return m;
+}
+
+bool finiteCurve(const CurveRatios& w, const CurveRatios& v)
+{
+    for (int i = 0; i < kCurvePoints; ++i)
+        if (!std::isfinite(w[i]) || !std::isfinite(v[i]))
+            return false;
+    return true;
 }
 
 void fail(TzBoundResult& r, Int status, TzMessage message)
@@ -50,7 +59,12 @@ bool buildSideCurves(TzBoundResult& r, const TzInput& in, const std::vector<Curv
         c.tmax = k + 1 < nseg ? SideProfileValue(in.profile, c.z) : check.value;
         buildSideCurve(c, r.D, in.IBOUND);
         r.sideCurves.push_back(c);
+        if (!finiteCurve(c.w, c.t)) {
+            fail(r, kStatusNoSolution, {TzMessageKind::NotFinite, in.IBOUND, 0, c.z, true});
+            return false;
+        }
     }
+    r.sideCurvesReady = true;
     return true;
 }
 
@@ -148,6 +162,11 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
     }
     r.tipCurve = tip.curve;
     r.tipCurveBuilt = tip.built;
+    if (!finiteCurve(r.tipCurve.wq, r.tipCurve.Q)) {
+        fail(r, kStatusNoSolution, {TzMessageKind::NotFinite, in.IBOUND, 0, zt, true});
+        return r;
+    }
+    r.tipCurveReady = true;
 
     r.TM = assumedTipMovements(r.D);
     r.elements = {zt, in.NPT};

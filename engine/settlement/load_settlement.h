@@ -19,8 +19,9 @@ namespace quarn::engine {
 // bounds (trend, upper, lower) in turn and ends the analysis on the first positive status.
 // What is filled depends on how far a bound got: status 2 leaves only the curves before the
 // failing one (nothing to list); status 4 leaves the side curves (listed), no tip curve;
-// status 5 leaves the movements solved before the failing one; complete means the 15
-// movements, their element rows and LOADSET are there.
+// status 5 leaves the movements solved before the failing one, or, when a curve came out
+// not finite, no curve ready to list; complete means the 15 movements, their element rows
+// and LOADSET are there.
 
 // Everything one bound of the t-z load-settlement analysis of a case reads.
 struct TzInput {
@@ -89,8 +90,10 @@ struct TzBoundResult {
     ShaftElements elements;
     StrengthTable strength;
     std::vector<TzCurve> sideCurves; // 5 per layer, numbered 1..NSEG
+    bool sideCurvesReady = false;    // all NSEG built with finite values: they are listed
     QwCurve tipCurve;
     bool tipCurveBuilt = false;
+    bool tipCurveReady = false;      // the tip curve passed its checks: it is listed
     AxialRigidity rigidity;
     TipMovements TM{};
     std::vector<TipMovementResult> movements;

@@ -23,6 +23,17 @@ TzLayerTable tzLayerTableFrom(const Layers& layers, const std::vector<Real>& FST
     return table;
 }
 
+TzLayerTable tzLayerTableFrom(const TzLayerRecords& records, Int NLAYER)
+{
+    TzLayerTable table;
+    const int n = std::clamp<int>(NLAYER, 0, kLayerEntries - 1);
+    for (int m = 1; m <= n; ++m) {
+        const TzLayerRecord& r = records.layer(m + 1);
+        table.push_back({r.ZTOP, r.ZBOT, r.KSOILI, r.FSTOP, r.FSBOT});
+    }
+    return table;
+}
+
 TzLayerDepths tzLayerDepths(const TzLayerTable& layers)
 {
     TzLayerDepths d;

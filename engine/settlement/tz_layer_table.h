@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capacity/tz_layer_records.h"
 #include "run/layers.h"
 #include "run/real.h"
 #include "settlement/strength_table.h"
@@ -25,6 +26,9 @@ using TzLayerTable = std::vector<TzLayer>;
 // (FSTOP[m-1], FSBOT[m-1] for layer m; missing values count as 0, a layer not reached yet).
 TzLayerTable tzLayerTableFrom(const Layers& layers, const std::vector<Real>& FSTOP,
                               const std::vector<Real>& FSBOT);
+
+// The layers 1..NLAYER from the depth walk's records of entries 2..NLAYER+1.
+TzLayerTable tzLayerTableFrom(const TzLayerRecords& records, Int NLAYER);
 
 inline constexpr Real kZeroLayerThickness = 0.1f; // inches given to a layer of no thickness
 inline constexpr Real kFirstCurveOffset = 12.01f; // first curve below the top of a lower layer

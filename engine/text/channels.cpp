@@ -16,7 +16,7 @@ std::string systemError(int err) { return std::strerror(err); }
 
 } // namespace
 
-Channels::Channels() = default;
+Channels::Channels() { slot(Channel::TzData).writeBehind = true; }
 
 Channels::~Channels() { closeAll(); }
 
@@ -45,6 +45,13 @@ void Channels::openWrite(Channel ch, const std::string& path)
     Slot& s = slot(ch);
     if (ch == Channel::Console)
         return;
+    if (s.writeBehind) {
+        s.records.clear();
+        s.values.clear();
+        s.name = path;
+        s.behindOpen = s.behindPending = true;
+        return;
+    }
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         throw EngineIoError("channel " + std::to_string(static_cast<int>(ch)) + ": cannot open " + path +
@@ -73,10 +80,14 @@ void Channels::openRead(Channel ch, const std::string& path)
 bool Channels::isOpen(Channel ch) const
 {
     const Slot& s = slot(ch);
-    return ch == Channel::Console || s.file || s.input;
+    return ch == Channel::Console || s.file || s.input || s.behindOpen;
 }
 
-bool Channels::isOpenForWriting(Channel ch) const { return ch == Channel::Console || slot(ch).file; }
+bool Channels::isOpenForWriting(Channel ch) const
+{
+    const Slot& s = slot(ch);
+    return ch == Channel::Console || s.file || s.behindOpen;
+}
 
 std::string Channels::closeSlot(Slot& s) noexcept
 {
@@ -88,8 +99,44 @@ std::string Channels::closeSlot(Slot& s) noexcept
         s.file = nullptr;
     }
     s.input.reset();
-    s.name.clear();
+    if (s.behindOpen) {
+        s.behindOpen = false; // the records stay for closeAll; the name with them
+        return err;
+    }
+    if (!s.behindPending)
+        s.name.clear();
     return err;
+}
+
+std::string Channels::writeBehindFile(Slot& s) noexcept
+{
+    if (!s.behindPending)
+        return {};
+    s.behindPending = s.behindOpen = false;
+    std::string err;
+    try {
+        std::FILE* f = std::fopen(s.name.c_str(), "wb");
+        if (!f)
+            return "cannot open " + s.name + " for writing: " + systemError(errno);
+        std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
+        s.file = f;
+        for (const Record& r : s.records) {
+            const std::span<const Value> values(s.values.data() + r.first, r.count);
+            const std::vector<std::string> lines = !r.formatted ? std::vector<std::string>{r.line}
+                                                   : r.layout   ? formatLayout(*r.layout, values)
+                                                                : formatFree(values);
+            for (const std::string& l : lines)
+                if (std::fwrite(l.data(), 1, l.size(), f) != l.size() || std::fwrite("\r\n", 1, 2, f) != 2)
+                    throw EngineIoError(systemError(errno));
+        }
+    } catch (const std::exception& e) {
+        err = "cannot write " + s.name + ": " + e.what();
+    }
+    s.records.clear();
+    s.values.clear();
+    const std::string closeErr = closeSlot(s);
+    s.name.clear();
+    return err.empty() ? closeErr : err;
 }
 
 void Channels::close(Channel ch)
@@ -105,7 +152,9 @@ std::string Channels::closeAll() noexcept
 {
     std::string first;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        const std::string err = closeSlot(slots_[i]);
+        std::string err = closeSlot(slots_[i]);
+        if (err.empty())
+            err = writeBehindFile(slots_[i]);
         if (first.empty() && !err.empty())
             first = "channel " + std::to_string(i) + ": " + err;
     }
@@ -117,6 +166,10 @@ void Channels::writeLine(Channel ch, std::string_view line)
     if (ch == Channel::Console)
         return;
     Slot& s = slot(ch);
+    if (s.behindOpen) {
+        s.records.push_back({std::string(line), nullptr, false, 0, 0});
+        return;
+    }
     if (!s.file)
         throw EngineIoError(where(ch) + ": written while not open for writing");
     if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() ||
@@ -128,6 +181,17 @@ void Channels::writeLines(Channel ch, const std::vector<std::string>& lines)
 {
     for (const auto& l : lines)
         writeLine(ch, l);
+}
+
+void Channels::write(Channel ch, const Layout* layout, std::span<const Value> values)
+{
+    Slot& s = slot(ch);
+    if (s.behindOpen) {
+        s.records.push_back({{}, layout, true, s.values.size(), values.size()});
+        s.values.insert(s.values.end(), values.begin(), values.end());
+        return;
+    }
+    writeLines(ch, layout ? formatLayout(*layout, values) : formatFree(values));
 }
 
 InputFile& Channels::input(Channel ch)
@@ -147,7 +211,7 @@ void out(Channels& ch, Channel c, std::string_view layout, std::initializer_list
 
 void out(Channels& ch, Channel c, std::string_view layout, std::span<const Value> values)
 {
-    ch.writeLines(c, formatLayout(ch.layouts().get(layout), values));
+    ch.write(c, &ch.layouts().get(layout), values);
 }
 
 void outFree(Channels& ch, Channel c, std::initializer_list<Value> values)
@@ -157,7 +221,7 @@ void outFree(Channels& ch, Channel c, std::initializer_list<Value> values)
 
 void outFree(Channels& ch, Channel c, std::span<const Value> values)
 {
-    ch.writeLines(c, formatFree(values));
+    ch.write(c, nullptr, values);
 }
 
 } // namespace quarn::engine

@@ -24,7 +24,7 @@ enum class Channel : int {
     Project = 5,          // .qn8d, read only
     Report = 6,           // .qn8o
     QwScratch = 7,        // .qn8w
-    TzData = 8,           // TZDATA.DAT
+    TzData = 8,           // TZDATA.DAT, written behind (below)
     TzListing = 9,        // .qn8z
     RockMsgRead = 15,     // ROCKMSG.DAT read back
     RockMsgWrite = 16,    // ROCKMSG.DAT
@@ -39,6 +39,10 @@ inline constexpr int kChannelCount = 21;
 // The channel table of one run. A channel is open for writing (the file is created or
 // emptied when opened, lines are written with CR LF) or for reading (the file is read
 // whole when opened). Failures raise EngineIoError naming the channel and the file.
+//
+// TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
+// the run: its channel keeps the records of its latest opening unformatted and writes them
+// once, when closeAll ends the run, so only the content that survives is ever formatted.
 class Channels {
 public:
     Channels();
@@ -57,21 +61,37 @@ public:
 
     void writeLine(Channel ch, std::string_view line);
     void writeLines(Channel ch, const std::vector<std::string>& lines);
+    // Values through a layout (nullptr: free format).
+    void write(Channel ch, const Layout* layout, std::span<const Value> values);
     InputFile& input(Channel ch);
     const std::string& fileName(Channel ch) const;
 
     LayoutCache& layouts() { return layouts_; }
 
 private:
+    // A record kept by a written-behind channel: a line, or values (a stretch of the
+    // slot's value store) and their layout.
+    struct Record {
+        std::string line;
+        const Layout* layout = nullptr;
+        bool formatted = false; // values through layout (or free format) rather than a line
+        std::size_t first = 0, count = 0;
+    };
     struct Slot {
         std::FILE* file = nullptr;
         std::unique_ptr<InputFile> input;
         std::string name;
+        bool writeBehind = false;
+        bool behindOpen = false;    // opened and not closed since
+        bool behindPending = false; // an opening whose records wait for closeAll
+        std::vector<Record> records;
+        std::vector<Value> values;
     };
     Slot& slot(Channel ch);
     const Slot& slot(Channel ch) const;
     std::string where(Channel ch) const;
     std::string closeSlot(Slot& s) noexcept;
+    std::string writeBehindFile(Slot& s) noexcept;
 
     std::array<Slot, kChannelCount> slots_;
     LayoutCache layouts_;

@@ -241,9 +241,15 @@ Layout parseLayout(std::string_view text) { return Parser(text).parse(); }
 
 const Layout& LayoutCache::get(std::string_view text)
 {
+    // Layouts are mostly constants: their address finds them again without hashing the text,
+    // and the text itself is still compared, so a reused buffer never picks a wrong layout.
+    const auto known = byAddress_.find(text.data());
+    if (known != byAddress_.end() && known->second->source == text)
+        return *known->second;
     auto it = layouts_.find(text);
     if (it == layouts_.end())
         it = layouts_.emplace(std::string(text), parseLayout(text)).first;
+    byAddress_[text.data()] = &it->second;
     return it->second;
 }
 

@@ -39,6 +39,7 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, Layout, Hash, std::equal_to<>> layouts_;
+    std::unordered_map<const char*, const Layout*> byAddress_;
 };
 
 } // namespace quarn::engine

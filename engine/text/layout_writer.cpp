@@ -90,23 +90,23 @@ private:
 
     std::string field(const LayoutItem& it, const Value& v) const
     {
-        const std::string place = "value " + std::to_string(next_ + 1);
+        const auto place = [this] { return "value " + std::to_string(next_ + 1); };
         switch (it.kind) {
         case LayoutItem::Kind::Integer:
             if (!v.isInt())
-                fail(place + " is not an integer");
+                fail(place() + " is not an integer");
             return formatInteger(v.asInt(), it.width, it.digits);
         case LayoutItem::Kind::Fixed:
             if (v.isText())
-                fail(place + " is not a number");
+                fail(place() + " is not a number");
             return formatFixed(v.asReal(), it.width, it.digits);
         case LayoutItem::Kind::Exponent:
             if (v.isText())
-                fail(place + " is not a number");
+                fail(place() + " is not a number");
             return formatExponent(v.asReal(), it.width, it.digits);
         default:
             if (!v.isText())
-                fail(place + " is not a text");
+                fail(place() + " is not a text");
             return formatText(v.asText(), it.width);
         }
     }

@@ -1,5 +1,6 @@
 #include "text/number_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -28,8 +29,36 @@ char digitAt(const DecimalDigits& v, int k)
 
 void trimTrailingZeros(std::string& d)
 {
-    while (!d.empty() && d.back() == '0')
-        d.pop_back();
+    const std::size_t last = d.find_last_not_of('0');
+    d.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+int decimalDigitCount(std::uint32_t m)
+{
+    int n = 1;
+    while (m >= 10) {
+        m /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// Digits after the first that hold the whole decimal expansion of a (a float widened to a
+// double, above zero), with one to spare: a = M 2^k with M odd has at most
+// digits(M) + k log10(2) significant digits when k >= 0, digits(M) + |k| log10(5) when not.
+int exactPrecision(double a)
+{
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);
+    auto M = static_cast<std::uint32_t>(std::ldexp(f, 24));
+    int k = e2 - 24;
+    while (M != 0 && (M & 1u) == 0) {
+        M >>= 1;
+        ++k;
+    }
+    const double perBit = k >= 0 ? 0.30103 : 0.69897;
+    const int digits = decimalDigitCount(M) + static_cast<int>(std::ceil(std::abs(k) * perBit));
+    return std::min(digits, 160);
 }
 
 std::string exponentPart(int e)
@@ -52,9 +81,9 @@ DecimalDigits exactDecimal(Real x)
     const double a = std::fabs(static_cast<double>(x));
     if (a == 0.0)
         return v;
-    // A float is exact in a double, and 160 digits hold the whole expansion of any float.
+    // A float is exact in a double; its expansion is written whole, and no further.
     char buf[200];
-    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 160);
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactPrecision(a));
     const std::string_view s(buf, static_cast<std::size_t>(r.ptr - buf));
     const auto epos = s.find('e');
     v.digits.push_back(s[0]);
@@ -95,6 +124,125 @@ void roundToDigits(DecimalDigits& v, int keep)
     trimTrailingZeros(v.digits);
 }
 
+namespace {
+
+using Wide = unsigned __int128;
+
+constexpr int kBits = 126; // every product below stays under 2^kBits
+
+Wide powerOfTen(int n)
+{
+    Wide p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// a = M 2^k, a float widened to a double; M below 2^24.
+struct BinaryFloat {
+    std::uint32_t M = 0;
+    int k = 0;
+};
+
+BinaryFloat binaryFloat(double a)
+{
+    int e2 = 0;
+    const double f = std::frexp(a, &e2);
+    return {static_cast<std::uint32_t>(std::ldexp(f, 24)), e2 - 24};
+}
+
+// round(a 10^d), half away from zero, into q; false where the integers would not hold it.
+bool roundedScaled(const BinaryFloat& b, int d, std::uint64_t& q, std::uint64_t* floorOut = nullptr)
+{
+    const int tenBits = d > 0 ? (d * 3322 + 999) / 1000 : (-d * 3322 + 999) / 1000;
+    const int numBits = 24 + (d > 0 ? tenBits : 0) + (b.k > 0 ? b.k : 0);
+    const int denBits = (d < 0 ? tenBits : 0) + (b.k < 0 ? -b.k : 0);
+    if (numBits > kBits || denBits > kBits)
+        return false;
+    Wide num = static_cast<Wide>(b.M);
+    Wide den = 1;
+    if (d > 0)
+        num *= powerOfTen(d);
+    else
+        den = powerOfTen(-d);
+    if (b.k > 0)
+        num <<= b.k;
+    else
+        den <<= -b.k;
+    const Wide whole = num / den;
+    const Wide rest = num - whole * den;
+    const Wide r = whole + (rest >= den - rest ? 1 : 0);
+    if (r > static_cast<Wide>(~std::uint64_t{0}))
+        return false;
+    q = static_cast<std::uint64_t>(r);
+    if (floorOut)
+        *floorOut = static_cast<std::uint64_t>(whole);
+    return true;
+}
+
+// The digits of q, with the point d places from their right.
+DecimalDigits fromScaled(std::uint64_t q, int d, bool negative)
+{
+    DecimalDigits v;
+    v.negative = negative;
+    if (q == 0)
+        return v;
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, q);
+    v.digits.assign(buf, r.ptr);
+    v.exponent = static_cast<int>(v.digits.size()) - d;
+    trimTrailingZeros(v.digits);
+    return v;
+}
+
+std::uint64_t tenTo(int n)
+{
+    std::uint64_t p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+} // namespace
+
+DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint)
+{
+    const double a = std::fabs(static_cast<double>(x));
+    const bool negative = std::signbit(x);
+    // The exact expansion decides wherever the integers below cannot.
+    const auto exact = [&]() {
+        DecimalDigits v = exactDecimal(x);
+        roundToDigits(v, afterPoint ? v.exponent + keep : keep);
+        return v;
+    };
+    if (a == 0.0 || keep > 18 || keep < -40)
+        return exact();
+    const BinaryFloat b = binaryFloat(a);
+    std::uint64_t q = 0;
+    if (afterPoint) {
+        if (!roundedScaled(b, keep, q))
+            return exact();
+        return fromScaled(q, keep, negative);
+    }
+    if (keep <= 0)
+        return exact();
+    // The decimal exponent E (10^(E-1) <= a < 10^E) from a guess that the integer part of
+    // a 10^(keep-E) corrects: it has exactly keep digits.
+    int E = static_cast<int>(std::floor(std::log10(a))) + 1;
+    for (int tries = 0; tries < 3; ++tries) {
+        std::uint64_t whole = 0;
+        if (!roundedScaled(b, keep - E, q, &whole))
+            return exact();
+        if (whole >= tenTo(keep))
+            ++E;
+        else if (whole < tenTo(keep - 1))
+            --E;
+        else
+            return fromScaled(q, keep - E, negative);
+    }
+    return exact();
+}
+
 std::string formatInteger(Int v, int w, int minDigits)
 {
     const std::int64_t a = std::llabs(static_cast<std::int64_t>(v));
@@ -108,8 +256,7 @@ std::string formatFixed(Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return stars(w);
-    DecimalDigits v = exactDecimal(x);
-    roundToDigits(v, v.exponent + d);
+    const DecimalDigits v = roundedDecimal(x, d, true);
     const bool zero = v.digits.empty();
     std::string ip;
     for (int k = 0; k < v.exponent; ++k)
@@ -128,8 +275,7 @@ std::string formatExponent(Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return stars(w);
-    DecimalDigits v = exactDecimal(x);
-    roundToDigits(v, d);
+    const DecimalDigits v = roundedDecimal(x, d);
     const bool zero = v.digits.empty();
     std::string mant;
     for (int j = 0; j < d; ++j)
@@ -159,8 +305,7 @@ std::string freeFormatReal(Real x)
     constexpr int kSignificant = 7;
     if (!std::isfinite(x))
         return stars(kWidth);
-    DecimalDigits v = exactDecimal(x);
-    roundToDigits(v, kSignificant);
+    const DecimalDigits v = roundedDecimal(x, kSignificant);
     if (v.digits.empty())
         return fit("0.000000", kWidth);
     const std::string sign = v.negative ? "-" : "";

@@ -20,6 +20,11 @@ DecimalDigits exactDecimal(Real x);
 // Keeps the first `keep` significant digits, rounding half away from zero.
 void roundToDigits(DecimalDigits& v, int keep);
 
+// exactDecimal(x) then roundToDigits to `keep` digits, or, with afterPoint, to the digits
+// down to `keep` places after the decimal point; without writing out the whole expansion
+// unless the rounding lies so near a half that only the exact digits can decide it.
+DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint = false);
+
 // Fields of the edit descriptors. Each returns exactly w characters, right-aligned, or w
 // "*" when the value does not fit (or is not finite). A value that rounds to zero is
 // written without a minus sign.

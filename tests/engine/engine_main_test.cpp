@@ -140,7 +140,8 @@ TEST_F(EngineMainTest, OldResultsAreNotCarriedIntoTheNewRun)
     ASSERT_EQ(run(), 0);
     for (const char* ext : {".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"})
         EXPECT_EQ(readFile(withExtension(project(), ext)).find("STALE"), std::string::npos) << ext;
-    EXPECT_FALSE(fs::exists(dir() / "TZDIAM.DAT"));
+    // The tip lies in soil: this run writes its own Q-w count.
+    EXPECT_EQ(readFile(dir() / "TZDIAM.DAT"), "           1\r\n");
     EXPECT_EQ(readFile(dir() / "CHART.DAT"), "");
 }
 

@@ -4,7 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 using namespace quarn::engine;
 
@@ -123,3 +125,37 @@ TEST(NumberFields, ExactDecimalOfFloat)
 }
 
 } // namespace
+
+TEST(NumberFields, RoundedDecimalAgreesWithTheExactExpansion)
+{
+    // Halves that a float holds exactly, their neighbours, and floats spread over the range
+    // the engine writes: the short cut must round as the exact digits do, in both modes.
+    std::vector<float> xs = {0.125f, 2.5f, 0.5f, 1.5f, 0.05f, 0.0625f, 9.5f, 99.5f, 999.5f, 0.375f,
+                             1e-30f, 3.4e38f, 1e-45f, 123456.5f, 0.00048828125f, 9.9999995f, 1.0f};
+    for (float x : std::vector<float>(xs)) {
+        xs.push_back(std::nextafter(x, 0.0f));
+        xs.push_back(std::nextafter(x, 1e38f));
+        xs.push_back(-x);
+    }
+    std::uint32_t bits = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        const float x = std::ldexp(1.0f + static_cast<float>(bits >> 8) / 16777216.0f,
+                                   static_cast<int>(bits % 80) - 40);
+        xs.push_back(x);
+    }
+    for (float x : xs) {
+        for (int keep = -2; keep <= 12; ++keep) {
+            for (bool afterPoint : {false, true}) {
+                DecimalDigits expected = exactDecimal(x);
+                roundToDigits(expected, afterPoint ? expected.exponent + keep : keep);
+                const DecimalDigits got = roundedDecimal(x, keep, afterPoint);
+                ASSERT_EQ(got.digits, expected.digits) << x << " keep " << keep << " after point " << afterPoint;
+                ASSERT_EQ(got.negative, expected.negative) << x;
+                if (!expected.digits.empty()) {
+                    ASSERT_EQ(got.exponent, expected.exponent) << x << " keep " << keep;
+                }
+            }
+        }
+    }
+}

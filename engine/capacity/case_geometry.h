@@ -1,0 +1,52 @@
+#pragma once
+
+#include "run/real.h"
+
+namespace quarn::engine {
+
+// Shaft geometry of one diameter case, ft, sq ft and cu yd.
+
+inline constexpr Real kCasePi = 3.142f;           // pi of the case geometry
+inline constexpr Real kDegreesPerRadianCase = 57.29f;
+
+// A bell is there when the whole part of RATIO is not 0.
+bool isBelled(Real RATIO);
+
+// A bell can be built only with a base at least as wide as the stem and a bell angle
+// strictly between 0 and 90 degrees (a flat or vertical bell has no finite height).
+bool bellIsBuildable(Real RATIO, Real BELANGL);
+
+// Straight toe below the bell: 0.25 ft for stems up to 3.52 ft, 0.5 ft above.
+Real bellToe(Real D);
+
+// End of the stem to the base: the cone of angle theta (rad) to the vertical plus the toe.
+Real bellHeight(Real D, Real Bb, Real theta, Real h0);
+
+// Underream volume (cu yd): the toe cylinder and the frustum above it.
+Real underreamVolume(Real A, Real h0, Real H, Real D, Real Bb);
+
+// Area of one percent of steel in the stem, sq in.
+Real steelAreaOnePercent(Real D);
+
+// Averaging zone below the tip, whole feet: int(2 Bb).
+Int averagingLength(Real Bb);
+
+struct CaseGeometry {
+    Real D = 0;       // stem diameter
+    Real Bb = 0;      // base diameter
+    Real A = 0;       // tip area
+    Real h0 = 0;      // bell toe, 0 for a straight shaft
+    Real H = 0;       // end of stem to base
+    Real V0 = 0;      // underream volume, cu yd
+    Int N2B = 0;      // averaging length
+    Real theta = 0;   // bell angle, rad
+    Real BELANGL = 0; // bell angle stored back from theta, degrees
+    Real perimeter = 0; // pi D
+    Real stemArea = 0;  // pi/4 D^2
+    Real steelArea = 0; // sq in
+};
+
+// The geometry of a stem of diameter D; a bell only when bellIsBuildable holds.
+CaseGeometry caseGeometry(Real D, Real RATIO, Real BELANGL);
+
+} // namespace quarn::engine
