@@ -478,3 +478,34 @@ TEST_F(CaseLoop, EveryExampleRunsToItsCapacityTables)
     }
     EXPECT_GE(examples, 4);
 }
+
+TEST_F(CaseLoop, DecomposedRockTakesItsValuesBelowTheLayerTop)
+{
+    // Clay 0-10 ft over decomposed rock to 50 ft whose blow count runs from 30 to 70.
+    const std::string text = R"(Clay over decomposed rock
+1 
+2 1 0.7 1 0 2 0 0 0 0 0
+3 0 0 0 0 0 4000000
+2 100 20 2 3
+2 10 
+9 120 0.0 1000 0 0 0 1 1 
+9 120 0.0 1000 0 0 0 1 1 
+0.5 0.5
+5 50 
+125 30 0.3 0 3 0 0 1 1 
+125 70 0.3 0 3 0 0 1 1 
+)";
+    ASSERT_EQ(run(text), 0);
+    const auto t = tables();
+    ASSERT_EQ(t.size(), 1u);
+    const PrintedRow* r10 = rowAt(t[0], 10);
+    const PrintedRow* r11 = rowAt(t[0], 11);
+    ASSERT_TRUE(r10 && r11);
+    // Step z = 11, 1 ft below the layer top: N = 30 + 40 / 40 = 31; sv = 10 x 120 + 125 = 1325 psf
+    // (the point's own stress: 20 + 2 x 3 ft reaches below it).
+    // phi = atan((31 / (12.2 + 20.3 x 1325 / 2115.7))^0.34) = 0.82257 rad, sin 0.73285;
+    // SBASE = (1 - 0.73285) (423.14 x 31 / 1325)^0.73285 tan(0.61693) x 1325 = 1347.9 psf;
+    // 0.67397 tsf on the 3 ft socket: 6.353 t for the step.
+    EXPECT_NEAR(r10->QS, 10 * 0.25 * kPerimeter, 0.06);
+    EXPECT_NEAR(r11->QS - r10->QS, 6.353, 0.1);
+}
