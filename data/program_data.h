@@ -94,6 +94,9 @@ public:
     int IMOD = 0;                   // 1 granular tip ramp and base-diameter reduction
     int Yesnewversion = 0;          // 0 when read from the oldest file version
     int NLRFD = 0;                  // 1 LRFD, 2 ASD
+    // Set while a file read has not reached its end: saving then asks for a new name, so
+    // the part read never replaces the whole file.
+    bool ReadIncomplete = false;
 
 private:
     void convertScalars(int fromUnits, int toUnits);

@@ -1,95 +1,173 @@
-// Runs the analysis library on one project file: writes the file list names.dat in the
-// project's folder, makes that folder current, calls the library's export and reports
-// the status and where the report is. names.dat is removed afterwards.
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
+// Runs the analysis library on project files from the command line, through the same batch
+// run as the program: quarn FILE.qn8d... or quarn LIST.kxb. Prints the log and where each
+// report is; exits 1 when any file was not analysed to the end, 2 on a usage error.
+#include <clocale>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
+#include "app/core/batch_file_list.h"
+#include "app/core/batch_run.h"
+#include "app/core/run_file_list.h"
+#include "app/core/run_project.h"
+#include "data/errors.h"
+#include "data/main_tables.h"
+#include "data/project_file_reader.h"
+
+using namespace quarn;
 
 namespace {
 
-constexpr const char* kVersion = "2017.8.12";
-constexpr const char* kLibrary = "libQuarn2017_DLL.so";
-const char* const kRunExtensions[] = {".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"};
+constexpr const char* kUsage =
+    "usage: quarn PROJECT.qn8d [PROJECT.qn8d...]\n"
+    "       quarn LIST.kxb      (the run's messages also go to LIST.kxm)\n"
+    "Relative names, also inside a list, are taken from the current directory.\n";
 
-fs::path withExtension(fs::path p, const char* ext)
+// A message's line breaks as the terminal shows them.
+std::string terminalText(std::string text)
 {
-    p.replace_extension(ext);
-    return p;
+    for (char& c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
 }
 
-bool writeNamesFile(const fs::path& project)
+class TConsoleUi : public IRunUi {
+public:
+    void showMessage(const std::string& text) override { std::cerr << terminalText(text) << "\n"; }
+    void showInformation(const std::string& text) override { std::cerr << terminalText(text) << "\n"; }
+    void showWarning(const std::string& text) override { std::cerr << "Warning: " << terminalText(text) << "\n"; }
+    int setWaitCursor() override { return 0; }
+    void restoreCursor(int) override {}
+};
+
+class TConsoleView : public IBatchView {
+public:
+    void logCleared() override {}
+    void lineLogged(const std::string& line) override { std::cout << line << "\n" << std::flush; }
+    void progressChanged(int, int) override {}
+};
+
+// The project of the moment and its tables, with the windows of the program left out.
+class TConsoleHost : public IBatchHost, public TProjectHost {
+public:
+    explicit TConsoleHost(IRunUi& ui) : fUi(ui) {}
+
+    TMainTables& Tables() override { return fTables; }
+    void CloseChildWindows() override {}
+    void SetDataChanged(bool) override {}
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { fUi.showInformation(text); }
+
+    TRunProject RunProject() override
+    {
+        if (!fData)
+            return TRunProject{kDefaultProjectFileName, {}};
+        return RunProjectOf(*fData, *fTables.D);
+    }
+    void SetCurDir(const std::string&) override {}
+    bool ConfirmAction() override { return true; }
+    bool OpenProjectForBatch(const std::string& path) override
+    {
+        fData.reset();
+        fData = CreateFromFile(*this, path, kCurrentVersionFilter);
+        return fData != nullptr;
+    }
+    void OpenNewFile() override { fData.reset(); }
+
+private:
+    IRunUi& fUi;
+    TMainTables fTables;
+    std::unique_ptr<TProgramData> fData;
+};
+
+const char* outcomeText(TBatchOutcome outcome)
 {
-    std::ofstream f(project.parent_path() / "names.dat", std::ios::binary | std::ios::trunc);
-    f << kVersion << "\r\n" << project.string() << "\r\n";
-    for (const char* ext : kRunExtensions)
-        f << withExtension(project, ext).string() << "\r\n";
-    f.close();
-    return static_cast<bool>(f);
+    switch (outcome) {
+    case TBatchOutcome::Missing: return "not found";
+    case TBatchOutcome::WrongVersion: return "not a current-version project file";
+    case TBatchOutcome::NotRead: return "could not be read";
+    case TBatchOutcome::CheckFailed: return "refused by the data checks";
+    case TBatchOutcome::ListNotWritten: return "names.dat could not be written";
+    case TBatchOutcome::StillBound: return "the analysis library was still bound";
+    case TBatchOutcome::BindFailed: return "the analysis library could not be bound";
+    case TBatchOutcome::VersionRefused: return "the analysis library refused the version";
+    case TBatchOutcome::Failed: return "the analysis failed";
+    case TBatchOutcome::Completed: return "completed";
+    }
+    return "";
 }
 
-fs::path programFolder()
+bool isFileList(const std::string& name)
 {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
+    const std::string extension = name.substr(WithExtension(name, "").size());
+    std::string lower;
+    for (char c : extension)
+        lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == kFileListExtension;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: quarn PROJECT.qn8d\n";
-        return 2;
+    // The user's settings, as the program has them; each run holds the C numeric locale.
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || arguments[0] == "-h" || arguments[0] == "--help") {
+        (arguments.empty() ? std::cerr : std::cout) << kUsage;
+        return arguments.empty() ? 2 : 0;
     }
-    std::error_code ec;
-    const fs::path project = fs::absolute(argv[1], ec).lexically_normal();
-    if (ec || !fs::is_regular_file(project)) {
-        std::cerr << "quarn: no project file " << argv[1] << "\n";
-        return 2;
-    }
-    const fs::path folder = project.parent_path();
-    const fs::path library = programFolder() / kLibrary;
 
-    void* lib = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-        std::cerr << "quarn: cannot load " << library << ": " << dlerror() << "\n";
-        return 2;
+    std::vector<std::string> items;
+    std::string listFile;
+    for (const auto& argument : arguments) {
+        if (!isFileList(argument)) {
+            items.push_back(argument);
+            continue;
+        }
+        try {
+            const auto listed = ReadFileListFile(argument);
+            items.insert(items.end(), listed.begin(), listed.end());
+        } catch (const Exception& e) {
+            std::cerr << "quarn: " << e.what() << "\n";
+            return 2;
+        }
+        if (arguments.size() == 1)
+            listFile = argument;
     }
-    using Entry = int32_t (*)(int32_t, int32_t);
-    const auto entry = reinterpret_cast<Entry>(dlsym(lib, "IQUARN"));
-    if (!entry) {
-        std::cerr << "quarn: " << library << " has no IQUARN\n";
-        dlclose(lib);
-        return 2;
-    }
-    if (!writeNamesFile(project)) {
-        std::cerr << "quarn: cannot write " << folder / "names.dat" << "\n";
-        dlclose(lib);
-        return 2;
-    }
-    if (chdir(folder.c_str()) != 0) {
-        std::cerr << "quarn: cannot change to " << folder << ": " << std::strerror(errno) << "\n";
-        fs::remove(folder / "names.dat", ec);
-        dlclose(lib);
-        return 2;
-    }
-    const int32_t status = entry(8, 12);
-    dlclose(lib);
-    fs::remove(folder / "names.dat", ec);
 
-    std::cout << (status == 0 ? "Computations are completed."
-                              : "Computations are completed, but there may be errors.")
-              << "\nStatus: " << status << "\nReport: " << withExtension(project, ".qn8o").string()
-              << "\nRun notes: " << withExtension(project, ".qn8r").string() << "\n";
-    return status == 0 ? 0 : 1;
+    TConsoleUi ui;
+    TConsoleView view;
+    TConsoleHost host(ui);
+    TEngineBinding binding;
+    TProcessNumericLocale locale;
+    TBatchRun batch(host, ui, view, binding, locale);
+    std::vector<TBatchFileResult> results;
+    try {
+        results = batch.RunAllAnalyses(items, listFile);
+    } catch (const std::exception& e) {
+        std::cerr << "quarn: " << e.what() << "\n";
+        return 1;
+    }
+
+    std::size_t succeeded = 0;
+    for (const auto& r : results) {
+        std::cout << r.path << ": " << outcomeText(r.outcome);
+        if (r.status >= 0)
+            std::cout << " (status " << r.status << ")";
+        std::cout << "\n";
+        if (r.status >= 0)
+            std::cout << "  Report: " << WithExtension(r.path, ".qn8o") << "\n"
+                      << "  Run notes: " << WithExtension(r.path, ".qn8r") << "\n";
+        if (Succeeded(r.outcome))
+            ++succeeded;
+    }
+    if (results.size() < items.size())
+        std::cout << items.size() - results.size() << " file(s) not reached: the batch stopped.\n";
+    std::cout << succeeded << " of " << items.size() << " analyses completed.\n";
+    if (!listFile.empty())
+        std::cout << "Messages: " << WithExtension(listFile, kMessageFileExtension) << "\n";
+    return succeeded == items.size() ? 0 : 1;
 }

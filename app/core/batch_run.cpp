@@ -1,0 +1,290 @@
+#include "app/core/batch_run.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/core/batch_file_list.h"
+#include "app/core/replacing_file.h"
+#include "app/core/run_driver.h"
+#include "app/core/run_file_list.h"
+#include "app/core/run_folder.h"
+
+namespace quarn {
+
+namespace {
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The extension from the last "." of the name after its folder, with the point.
+std::string extensionOf(const std::string& path)
+{
+    const std::string withoutExtension = WithExtension(path, "");
+    return path.substr(withoutExtension.size());
+}
+
+// A full path against the current directory, "." and ".." folded away as the name says.
+std::string fullPath(const std::string& item)
+{
+    if (item.empty())
+        return item;
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(item, ec);
+    return ec ? item : absolute.lexically_normal().string();
+}
+
+std::string progressLine(int i, int n, const std::string& path)
+{
+    return "File " + std::to_string(i) + "/" + std::to_string(n) + " : " + path;
+}
+
+}  // namespace
+
+bool StopsBatch(TBatchOutcome outcome)
+{
+    return outcome == TBatchOutcome::StillBound || outcome == TBatchOutcome::BindFailed ||
+           outcome == TBatchOutcome::VersionRefused;
+}
+
+bool Succeeded(TBatchOutcome outcome)
+{
+    return outcome == TBatchOutcome::Completed;
+}
+
+std::string LocalDateTimeText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char date[64] = "";
+    char time[64] = "";
+    std::strftime(date, sizeof date, "%x", &tm);
+    std::strftime(time, sizeof time, "%X", &tm);
+    return std::string(date) + ", " + time;
+}
+
+TBatchRun::TBatchRun(IBatchHost& host, IRunUi& ui, IBatchView& view, TEngineBinding& binding, INumericLocale& locale)
+    : fHost(host), fUi(ui), fView(view), fBinding(binding), fLocale(locale)
+{
+}
+
+void TBatchRun::log(const std::string& text, TReplacingFile* file)
+{
+    // A message's line break is a line of its own in the log and in the message file.
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find('\r', start);
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        fLog.push_back(line);
+        fView.lineLogged(line);
+        if (file)
+            file->WriteLine(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+void TBatchRun::logDateTime(TReplacingFile* file)
+{
+    log(fNow(), file);
+}
+
+void TBatchRun::clearLog()
+{
+    fLog.clear();
+    fView.logCleared();
+}
+
+void TBatchRun::progress(int position, int maximum)
+{
+    fProgressMaximum = maximum;
+    fView.progressChanged(position, maximum);
+}
+
+void TBatchRun::ClearRunMessages()
+{
+    clearLog();
+    progress(0, fProgressMaximum);
+}
+
+void TBatchRun::SaveRunMessages(const std::string& path) const
+{
+    std::vector<std::string> lines = fLog;
+    lines.emplace_back();
+    WriteLinesReplacing(path, lines);
+}
+
+void TBatchRun::CheckFiles(const std::vector<std::string>& items)
+{
+    TWaitCursorScope wait(fUi);
+    const int n = static_cast<int>(items.size());
+    progress(0, n);
+    clearLog();
+    log("* Start Multi-File Check *", nullptr);
+    logDateTime(nullptr);
+    log("", nullptr);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& item = items[i - 1];
+        progress(i, n);
+        log(progressLine(i, n, item), nullptr);
+        log("- Checking File", nullptr);
+        log(FileExists(item) ? kBatchFileExists : kBatchMissingFile, nullptr);
+        log("", nullptr);
+    }
+    log("* Multi-File Check Completed *", nullptr);
+    logDateTime(nullptr);
+    log("", nullptr);
+    progress(n, n);
+}
+
+std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::string>& items,
+                                                        const std::string& listFile)
+{
+    std::vector<TBatchFileResult> results;
+    if (!fHost.ConfirmAction())
+        return results;
+
+    // A message file that cannot be created is not written; the log is complete all the same.
+    std::unique_ptr<TReplacingFile> messages;
+    if (!listFile.empty()) {
+        messages = std::make_unique<TReplacingFile>(WithExtension(listFile, kMessageFileExtension));
+        if (!messages->IsOpen())
+            messages.reset();
+    }
+    TReplacingFile* file = messages.get();
+
+    TWaitCursorScope wait(fUi);
+    const int n = static_cast<int>(items.size());
+    progress(0, n);
+    clearLog();
+    log("* Start Multi-File Analysis *", file);
+    logDateTime(file);
+    log("", file);
+
+    // Opening a project changes the current directory: relative items all name files
+    // against the folder current when the batch starts.
+    std::vector<std::string> paths;
+    for (const auto& item : items)
+        paths.push_back(fullPath(item));
+
+    for (int i = 1; i <= n; ++i) {
+        TBatchFileResult result;
+        result.path = paths[i - 1];
+        progress(i, n);
+        log(progressLine(i, n, result.path), file);
+        log("- Reading File", file);
+        std::string msg;
+        if (OpenFileBatch(result.path, msg, result)) {
+            log("- Analyzing File", file);
+            const bool goOn = RunFileBatch(msg, result);
+            log(msg, file);
+            results.push_back(result);
+            if (!goOn)
+                break;
+        } else {
+            log(msg, file);
+            results.push_back(result);
+        }
+        log("", file);
+    }
+
+    log("* Multi-File Analysis Completed *", file);
+    logDateTime(file);
+    log("", file);
+    progress(n, n);
+    fHost.OpenNewFile();
+    wait.restore();
+    fUi.showInformation(kBatchCompletedBox);
+    if (messages)
+        messages->Commit();
+    return results;
+}
+
+bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchFileResult& result)
+{
+    if (!FileExists(path)) {
+        msg = kBatchMissingFile;
+        result.outcome = TBatchOutcome::Missing;
+        return false;
+    }
+    if (lowerAscii(extensionOf(path)) != ".qn8d") {
+        msg = kBatchWrongExtension;
+        result.outcome = TBatchOutcome::WrongVersion;
+        return false;
+    }
+    MakeCurrentFolder(FolderOf(path));
+    fHost.SetCurDir(CurrentFolder());
+    bool read = false;
+    try {
+        read = fHost.OpenProjectForBatch(path);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (!read) {
+        msg = kBatchNotRead;
+        result.outcome = TBatchOutcome::NotRead;
+        return false;
+    }
+    return true;
+}
+
+bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
+{
+    const TRunProject project = fHost.RunProject();
+    if (project.FileName == kDefaultProjectFileName || !CheckData(project, fUi)) {
+        msg = kBatchCheckFailed;
+        result.outcome = TBatchOutcome::CheckFailed;
+        return true;
+    }
+
+    TNumericLocaleScope numeric(fLocale);
+    const std::string folder = FolderOf(project.FileName);
+    if (!MakeCurrentFolder(folder) || !WriteRunFileList(folder, project.FileName)) {
+        msg = kBatchListNotWritten;
+        result.outcome = TBatchOutcome::ListNotWritten;
+        return true;
+    }
+    switch (BindEngine(fBinding, fUi)) {
+    case TBindResult::StillBound:
+        msg = kBatchReinitialize;
+        result.outcome = TBatchOutcome::StillBound;
+        return false;
+    case TBindResult::Failed:
+        msg = kBatchInitializeFailed;
+        result.outcome = TBatchOutcome::BindFailed;
+        return false;
+    case TBindResult::Bound:
+        break;
+    }
+    TEngineBindingGuard binding(fBinding);
+    binding.arm();
+    result.status = CallEngine(fBinding);
+    binding.disarm();
+    ReleaseEngine(fBinding);
+    DeleteFileIfExists(folder + kNamesFile);
+
+    switch (result.status) {
+    case kStatusVersionRefused:
+        msg = kBatchNotConsistent;
+        result.outcome = TBatchOutcome::VersionRefused;
+        return false;
+    case kStatusIoFailure:
+        msg = kBatchFailed;
+        result.outcome = TBatchOutcome::Failed;
+        return true;
+    default:
+        msg = kBatchCompleted;
+        result.outcome = TBatchOutcome::Completed;
+        return true;
+    }
+}
+
+}  // namespace quarn

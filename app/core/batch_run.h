@@ -1,0 +1,113 @@
+#pragma once
+// The batch run: each project file of a list is opened and analysed in turn without
+// questions, and what happened to it is logged (and written to a message file beside the
+// file list when there is one).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/core/engine_binding.h"
+#include "app/core/numeric_locale.h"
+#include "app/core/run_host.h"
+#include "app/core/run_ui.h"
+
+namespace quarn {
+
+class TReplacingFile;
+
+inline constexpr const char* kBatchMissingFile = "  * Input file does not exist. Please check";
+inline constexpr const char* kBatchWrongExtension =
+    "  * File extension is not compatible with current version of the program. Please check";
+inline constexpr const char* kBatchNotRead = "  * Input file could not be read. Please check";
+inline constexpr const char* kBatchCheckFailed = "  * Input data check failed. Please check";
+inline constexpr const char* kBatchListNotWritten = "  * File list names.dat could not be written. Please check.";
+inline constexpr const char* kBatchReinitialize = "  * Attempt to reinitialize DLL. Please check.";
+inline constexpr const char* kBatchInitializeFailed = "  * Attempt to initialize DLL failed. Please check.";
+inline constexpr const char* kBatchNotConsistent = "  * Executable files are not consistent. Please check.";
+inline constexpr const char* kBatchFailed = "  * Computation failed. Please check the run notes.";
+inline constexpr const char* kBatchCompleted = "  * Computation completed.\r    Please check your results";
+inline constexpr const char* kBatchFileExists = "  Input file Exists ";
+inline constexpr const char* kBatchCompletedBox =
+    "Computations Completed\rPlease check the output file and/or processor notes files";
+
+// What became of one file of a batch.
+enum class TBatchOutcome {
+    Missing,         // no such file
+    WrongVersion,    // not a ".qn8d" file
+    NotRead,         // no project could be read from it
+    CheckFailed,     // the data checks refused it
+    ListNotWritten,  // names.dat could not be written
+    StillBound,      // a binding was alive: the batch stopped
+    BindFailed,      // the library could not be bound: the batch stopped
+    VersionRefused,  // status 1: the batch stopped
+    Failed,          // the library could not complete the run (its input/output status)
+    Completed,       // any other status
+};
+
+struct TBatchFileResult {
+    std::string path;
+    TBatchOutcome outcome = TBatchOutcome::Missing;
+    int status = -1;  // the engine status when the library was called
+};
+
+// Whether the batch goes on after a file: a stop ends it.
+bool StopsBatch(TBatchOutcome outcome);
+// Whether the file was analysed to the end (statuses other than 1 and the failure status).
+bool Succeeded(TBatchOutcome outcome);
+
+// What the batch shows while it runs: the dialog repaints after each call.
+class IBatchView {
+public:
+    virtual ~IBatchView() = default;
+    virtual void logCleared() = 0;
+    virtual void lineLogged(const std::string& line) = 0;
+    // Position from 0 to maximum.
+    virtual void progressChanged(int position, int maximum) = 0;
+};
+
+// The user's short date, ", " and the long time of now.
+std::string LocalDateTimeText();
+
+class TBatchRun {
+public:
+    TBatchRun(IBatchHost& host, IRunUi& ui, IBatchView& view, TEngineBinding& binding, INumericLocale& locale);
+
+    // The clock of the start and end lines; LocalDateTimeText unless set.
+    void SetDateTimeText(std::function<std::string()> now) { fNow = std::move(now); }
+
+    // "Run All Analyses": the items in order, relative ones against the current directory
+    // of the start; listFile, when not empty, gives the message file beside it. Nothing is
+    // done when the save prompt is cancelled.
+    std::vector<TBatchFileResult> RunAllAnalyses(const std::vector<std::string>& items, const std::string& listFile);
+    // "Check Files": whether each item exists, as listed, into the log only.
+    void CheckFiles(const std::vector<std::string>& items);
+
+    // The log's lines, a message's line breaks split into lines.
+    const std::vector<std::string>& Log() const { return fLog; }
+    void ClearRunMessages();
+    // The log and one empty line, written over path; raises EInOutError.
+    void SaveRunMessages(const std::string& path) const;
+
+    // One file: opening it as the project (false with msg set when it cannot be opened),
+    // then running it (true to go on with the next file). outcome tells which.
+    bool OpenFileBatch(const std::string& path, std::string& msg, TBatchFileResult& result);
+    bool RunFileBatch(std::string& msg, TBatchFileResult& result);
+
+private:
+    void log(const std::string& text, TReplacingFile* file);
+    void logDateTime(TReplacingFile* file);
+    void clearLog();
+    void progress(int position, int maximum);
+
+    IBatchHost& fHost;
+    IRunUi& fUi;
+    IBatchView& fView;
+    TEngineBinding& fBinding;
+    INumericLocale& fLocale;
+    std::function<std::string()> fNow = LocalDateTimeText;
+    std::vector<std::string> fLog;
+    int fProgressMaximum = 0;
+};
+
+}  // namespace quarn

@@ -1,0 +1,52 @@
+#include "app/core/engine_binding.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace quarn {
+
+std::string ProgramFolder()
+{
+    std::error_code ec;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::string();
+    return program.parent_path().string() + "/";
+}
+
+TBindResult BindEngine(TEngineBinding& binding, IMessageBox& messages)
+{
+    if (binding.EngineLibrary)
+        return TBindResult::StillBound;
+    binding.EngineLibrary = std::make_unique<TDynamicLibrary>(messages);
+    binding.EngineLibrary->SetFileName(binding.LibraryFile);
+    try {
+        binding.EngineLibrary->Open();
+        binding.EngineEntry = reinterpret_cast<TEngineEntry>(binding.EngineLibrary->FindProcedure(kEngineEntryName));
+    } catch (const EDLLError&) {
+        ReleaseEngine(binding);
+        return TBindResult::Failed;
+    } catch (...) {
+        ReleaseEngine(binding);
+        throw;
+    }
+    // A library without the entry is no analysis library: never call through nothing.
+    if (!binding.EngineEntry) {
+        ReleaseEngine(binding);
+        return TBindResult::Failed;
+    }
+    return TBindResult::Bound;
+}
+
+int CallEngine(const TEngineBinding& binding)
+{
+    return binding.EngineEntry(kEngineMinor, kEnginePatch);
+}
+
+void ReleaseEngine(TEngineBinding& binding)
+{
+    binding.EngineLibrary.reset();
+    binding.EngineEntry = nullptr;
+}
+
+}  // namespace quarn

@@ -1,0 +1,85 @@
+#pragma once
+// The main window's project commands: New, Open, Save, Save As, the save-changes guard,
+// opening by name (command line, recent files, dropped files) and the remembered settings.
+
+#include "app/core/project_files.h"
+#include "app/core/shell_settings.h"
+#include "app/core/shell_view.h"
+
+#include <memory>
+#include <string>
+
+namespace quarn {
+
+class TProgramData;
+class TProjectHost;
+
+class TProjectCommands {
+public:
+    TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
+                     ISettingsStore& store);
+    ~TProjectCommands();
+    TProjectCommands(const TProjectCommands&) = delete;
+    TProjectCommands& operator=(const TProjectCommands&) = delete;
+
+    // The one project; valid from Start on.
+    TProgramData& Project() const { return *fProject; }
+    bool HasProject() const { return fProject != nullptr; }
+
+    TShellSettings Settings;
+    TResultState Results;
+    // Set by the run before it saves, cleared when a Save As is cancelled.
+    bool filesaved = false;
+
+    // Creation: the editor and the folder (defaults when not stored); then showing: the
+    // recent files, the project of the first argument (resolved against startFolder) or a
+    // new one, the caption and the LRFD columns.
+    void ReadCreateSettings(const std::string& defaultWordProcessor, const std::string& programFolder);
+    void Start(const std::string* firstArgument, const std::string& startFolder);
+
+    // False when the user cancelled: either at the question, or in a Save As that the
+    // answer Yes led to.
+    bool ConfirmAction();
+    void FileNew();
+    // A new project without asking (after a batch run).
+    void OpenNewFile();
+    void FileOpen();
+    // Replaces the project by the one read from fileName with the reader of filter: an
+    // open-dialog filter index, where "All Files" reads by the file's extension.
+    void OpenFileName(const std::string& fileName, int filter);
+    // True when the project was written; false when a Save As was cancelled. A project never
+    // saved, read from an older version or read only in part goes through Save As.
+    bool FileSave();
+    bool FileSaveAs();
+
+    // Recent file index (from 0) of the File menu.
+    void OpenRecentFile(int index);
+    // A file dropped on the main window: its folder becomes the current one.
+    void FileDropped(const std::string& path);
+    // Closing the main window: the save-changes guard.
+    bool CloseQuery() { return ConfirmAction(); }
+    // Closing: the settings are written.
+    void Closing() { UpdateRegister(); }
+
+    void UpdatePrevFile(const std::string& newfile);
+    void UpdateRegister();
+
+    // Result commands reset and LRFD columns step, shared with the run.
+    void ResetResultCommands();
+    void ApplyLrfdColumns();
+
+private:
+    void replaceByNewProject();
+    void readProject(const std::string& fileName, int filter);
+    void afterReplace();
+    void changeFolder(const std::string& folder);
+
+    TProjectHost& fHost;
+    IShellView& fView;
+    IShellDialogs& fDialogs;
+    IProjectFiles& fFiles;
+    ISettingsStore& fStore;
+    std::unique_ptr<TProgramData> fProject;
+};
+
+}  // namespace quarn

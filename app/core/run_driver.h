@@ -1,0 +1,52 @@
+#pragma once
+// The Run Analysis command: save, check, hand the project to the analysis library, tell
+// the user how it ended, read the results and clean up.
+
+#include <string>
+
+#include "app/core/engine_binding.h"
+#include "app/core/numeric_locale.h"
+#include "app/core/run_host.h"
+#include "app/core/run_ui.h"
+
+namespace quarn {
+
+inline constexpr const char* kSaveFailedMessage = "An error occured during saving";
+inline constexpr const char* kReinitializeMessage = "Attempt to reinitialize DLL";
+inline constexpr const char* kInitializeFailedMessage = "Attempt to initialize DLL failed";
+inline constexpr const char* kCompletedMessage =
+    "Computations are completed.\rPlease, check output file for results or error messages.";
+inline constexpr const char* kCompletedWithErrorsMessage =
+    "Computations are completed, but there may be errors.\rPlease, check output file for results or error messages.";
+inline constexpr const char* kFileListNotWrittenMessage =
+    "The file list names.dat could not be written in the project folder.\rThe analysis was not run.";
+// The library's fixed-name file that the interactive run removes with the scratch files.
+inline constexpr const char* kTzDiamFile = "TZDIAM.DAT";
+
+// The completion message of an interactive run by the engine status.
+const char* CompletionMessage(int status);
+
+// Runs the data checks on the project; shows the first failure in a warning box.
+bool CheckData(const TRunProject& project, IRunUi& ui);
+
+class TRunDriver {
+public:
+    TRunDriver(IRunHost& host, IRunUi& ui, TEngineBinding& binding, INumericLocale& locale);
+
+    // The command: the project is saved first and run only when it was saved, has a name
+    // of its own and passes the checks.
+    void CompRunClick();
+    bool CheckData();
+
+private:
+    // From the file list to the clean-up; the caller holds the numeric locale.
+    void runInFolder(const std::string& fileName, const std::string& folder);
+    TRunResults readResults(const std::string& fileName);
+
+    IRunHost& fHost;
+    IRunUi& fUi;
+    TEngineBinding& fBinding;
+    INumericLocale& fLocale;
+};
+
+}  // namespace quarn

@@ -1,0 +1,34 @@
+#pragma once
+// The file list names.dat that hands one project to the analysis library: the version text,
+// then the project file and the eight files of its run, one full path a line.
+
+#include <string>
+#include <vector>
+
+namespace quarn {
+
+inline constexpr const char* kNamesFile = "names.dat";
+inline constexpr const char* kDefaultProjectFileName = "NewQuarn.qn8d";
+// The extensions of lines 3 to 10: report, plot data, run notes, t-z data, four scratch files.
+inline constexpr const char* kRunFileExtensions[] = {".qn8o", ".qn8p", ".qn8r", ".qn8z",
+                                                     ".qn8w", ".qn8t", ".qn8q", ".qn8l"};
+
+// "2017.8.12": names.dat's first line, and what the export's version pair 8, 12 stands for.
+std::string GetVersion();
+
+// The name with the extension (from the last "." after the last "/") replaced, or appended
+// when the name has none.
+std::string WithExtension(const std::string& fileName, const std::string& extension);
+
+// The folder of a file name with its trailing "/", empty for a bare name.
+std::string FolderOf(const std::string& fileName);
+
+// The ten lines of names.dat for a project file, without line ends.
+std::vector<std::string> RunFileListLines(const std::string& projectFile);
+
+// Writes names.dat anew in folder (the project's folder, the run's current directory):
+// every line ended by CR LF, the names byte for byte. False when it could not be written
+// completely; a run must not start then.
+bool WriteRunFileList(const std::string& folder, const std::string& projectFile);
+
+}  // namespace quarn

@@ -1,0 +1,21 @@
+#pragma once
+// A child window of the main window's work area. The data dialogs derive from it: the
+// activation handler loads the project's values, the deactivation handler writes them back.
+
+#include <QWidget>
+
+namespace quarn {
+
+class TMdiChild : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Loads the entries from the project (also after a change of the unit system).
+    virtual void LoadEntries() {}
+    // Writes the entries back; false while an entry fails its check, so that the command
+    // that asked does not go on.
+    virtual bool CommitEntries() { return true; }
+};
+
+}  // namespace quarn

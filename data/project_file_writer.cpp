@@ -1,0 +1,202 @@
+#include "data/project_file_writer.h"
+
+#include "data/file_replace.h"
+#include "data/format_settings.h"
+#include "data/number_text.h"
+#include "data/project_file_names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace quarn {
+
+namespace {
+
+// Collects the file line by line; every item but the last of a line is followed by a blank.
+class TFileText {
+public:
+    TFileText& real(Extended value)
+    {
+        if (!std::isfinite(value))
+            throw EInOutError("The project holds a value that is not a number; the file was not written.");
+        return word(FormatProjectFloat(value));
+    }
+    TFileText& integer(int value) { return word(std::to_string(value)); }
+    TFileText& word(std::string_view text)
+    {
+        if (open_)
+            text_ += ' ';
+        text_ += text;
+        open_ = true;
+        return *this;
+    }
+    // Ends the line; a trailing blank where the layout has one.
+    void end(bool trailingBlank = false)
+    {
+        if (trailingBlank)
+            text_ += ' ';
+        text_ += "\r\n";
+        open_ = false;
+    }
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+    bool open_ = false;
+};
+
+// A cell of the layer table or of a layer's sub-table.
+Extended realCell(const TGridTable& table, int col, int row) { return table.Data(col, row).Float(); }
+int intCell(const TGridTable& table, int col, int row) { return table.Data(col, row).Int(); }
+
+// The values kept once per layer in D and repeated on both parameter lines.
+void layerLimits(TFileText& out, const TGridTable& D, int r)
+{
+    out.real(realCell(D, kMaxSideFrictionCol, r)).real(realCell(D, kMaxEndBearingCol, r));
+    out.real(realCell(D, kRFSideCol, r)).real(realCell(D, kRFTipCol, r));
+}
+
+// Sand method as written: 1 Ko, 2 Beta, anything else Chen-Kulhawy (OCR).
+int writtenSandMethod(int method) { return method == 1 || method == 2 ? method : 3; }
+int sandCoefficientCol(int method) { return method == 1 ? 3 : method == 2 ? 4 : 7; }
+
+void writeParameterLine(TFileText& out, int soilType, const TGridTable& S, const TGridTable& D,
+                        int r, int k)
+{
+    switch (soilType) {
+    case kSand:
+        out.word("0.0").real(realCell(S, 0, k)).real(realCell(S, 1, k)).real(realCell(S, 6, k));
+        out.integer(intCell(S, 2, k));
+        layerLimits(out, D, r);
+        break;
+    case kClay:
+    case kShale:
+        out.real(realCell(S, 4, k)).real(realCell(S, 0, k)).word("0.0").real(realCell(S, 1, k));
+        out.integer(intCell(S, 2, k));
+        layerLimits(out, D, r);
+        break;
+    case kStrongRock:
+    case kStrongRockBoth:
+    case kWeakRock:
+        out.real(realCell(S, 0, k));
+        if (soilType == kWeakRock)
+            out.integer(intCell(S, 1, k));
+        else
+            out.real(realCell(S, 1, k));
+        for (int col = 2; col <= 4; ++col)
+            out.real(realCell(S, col, k));
+        out.real(realCell(D, kMaxSideFrictionCol, r));
+        out.real(realCell(S, 5, k)).real(realCell(S, 6, k)).real(realCell(S, 7, k));
+        out.real(realCell(D, kMaxEndBearingCol, r));
+        out.real(realCell(D, kRFSideCol, r)).real(realCell(D, kRFTipCol, r));
+        break;
+    case kDecomposedRock:
+        out.real(realCell(S, 0, k)).integer(intCell(S, 1, k));
+        out.real(realCell(S, 2, k)).real(realCell(S, 3, k)).real(realCell(S, 4, k));
+        layerLimits(out, D, r);
+        break;
+    case kGravellySand:
+    case kGravel:
+        out.real(realCell(S, 0, k)).integer(intCell(S, 1, k)).real(realCell(S, 2, k));
+        layerLimits(out, D, r);
+        break;
+    }
+    out.end(true);
+}
+
+void writeLayer(TFileText& out, TProgramData& data, const TGridTable& D, int r)
+{
+    const int soilType = intCell(D, kSoilTypeCol, r);
+    out.integer(soilType).real(realCell(D, kBottomDepthCol, r)).end(true);
+    const TGridTable* S = D.Data(kLayerDataCol, r).Data();
+    if (soilType < kSand || soilType > kGravel || !S)
+        return;  // a code without parameters has its head line only
+    if (soilType >= kStrongRock && soilType <= kStrongRockBoth)
+        data.ID2 = 0;  // no load-settlement bounds for rock tips
+    writeParameterLine(out, soilType, *S, D, r, kLayerTopRow);
+    writeParameterLine(out, soilType, *S, D, r, kLayerBottomRow);
+    if (soilType == kSand) {
+        const int method = writtenSandMethod(intCell(*S, 5, kLayerBottomRow));
+        out.integer(method).end(true);
+        const int col = sandCoefficientCol(method);
+        out.real(realCell(*S, col, kLayerTopRow)).real(realCell(*S, col, kLayerBottomRow)).end(true);
+    } else if (soilType == kClay || soilType == kShale) {
+        out.real(realCell(*S, 3, kLayerTopRow)).real(realCell(*S, 3, kLayerBottomRow)).end();
+    }
+}
+
+} // namespace
+
+std::string FormatProjectFloat(Extended x)
+{
+    return FormatGeneral(x, 8, FormatSettings().DecimalSeparator);
+}
+
+std::string ProjectFileText(TProgramData& data)
+{
+    const TFileFormatScope dotDecimals;
+    const TMainTables& tables = data.Host().Tables();
+    const TGridTable& D = *tables.D;
+    TFileText out;
+
+    out.word(data.Title).end();
+    out.integer(data.Units()).end(true);
+
+    // The design control follows from the shaft length: a length given, or a load.
+    data.METHOD = data.PD > 0 ? 2 : 1;
+    if (data.METHOD == 1) {
+        data.PD = 0;
+        data.IPENT = 0;
+        data.IChart = 0;
+    } else {
+        data.LPD = 0;
+    }
+    out.integer(data.METHOD).integer(data.KCYCL).real(data.RCYCL).real(data.PINC);
+    out.integer(data.IMOD).integer(data.NLRFD).integer(data.IPENT).integer(data.IChart);
+    out.integer(data.UseElevation).real(data.ValElevation).integer(data.PrintTZCurves).end();
+
+    data.Yesnewversion = 1;
+    if (data.IPENT == 1)
+        data.DIALIM = data.DSTART;  // multiple lengths run one diameter
+    out.real(data.DSTART).real(data.DIALIM).real(data.RATIO).real(data.BELANGL);
+    out.real(data.TOPLENG).real(data.BS).real(data.EPILE).end();
+
+    out.integer(D.RowCount()).real(data.WTD).real(data.METHOD == 1 ? data.LPD : data.PD);
+    out.real(data.FST).real(data.FSB).end();
+    if (data.IPENT > 0)
+        out.real(data.PDMIN).real(data.PDINCR).end();
+    if (data.IChart > 0) {
+        const int settlements = std::clamp(data.NPOINTPD, 0, kSettlementCount);
+        out.real(data.PDMIN).real(data.PDINCR).real(data.DIAMINCR).integer(settlements).end();
+        for (int i = 0; i < settlements; ++i)
+            out.real(data.PDSETT[static_cast<std::size_t>(i)]);
+        out.end(settlements > 0);
+    }
+
+    for (int r = 0; r < D.RowCount(); ++r)
+        writeLayer(out, data, D, r);
+
+    if (data.PrintTZCurves == 1) {
+        const TGridTable& depths = *tables.TblTZDepth;
+        out.integer(depths.RowCount()).end();
+        for (int r = 0; r < depths.RowCount(); ++r)
+            out.real(realCell(depths, 0, r)).end();
+    }
+    return out.take();
+}
+
+void Save(TProgramData& data)
+{
+    ReplaceFileContents(data.FileName, ProjectFileText(data));
+    data.ReadIncomplete = false;
+    data.Host().SetDataChanged(false);
+}
+
+bool NeedsSaveAs(const TProgramData& data)
+{
+    return data.FileName == kDefaultFileName || !HasCurrentVersionExtension(data.FileName)
+           || data.ReadIncomplete;
+}
+
+} // namespace quarn

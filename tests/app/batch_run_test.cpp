@@ -1,0 +1,332 @@
+#include "app/core/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/core/run_file_list.h"
+#include "run_test_support.h"
+
+namespace quarn {
+namespace {
+
+using namespace quarn::runtest;
+
+struct RecordingView : IBatchView {
+    std::vector<std::string> lines;
+    std::vector<std::pair<int, int>> progress;
+    int clears = 0;
+    void logCleared() override
+    {
+        ++clears;
+        lines.clear();
+    }
+    void lineLogged(const std::string& line) override { lines.push_back(line); }
+    void progressChanged(int position, int maximum) override { progress.emplace_back(position, maximum); }
+};
+
+using Lines = std::vector<std::string>;
+const std::string stamp = "02/01/2024, 10:11:12";
+
+Lines startBlock()
+{
+    return {"* Start Multi-File Analysis *", stamp, ""};
+}
+Lines endBlock()
+{
+    return {"* Multi-File Analysis Completed *", stamp, ""};
+}
+Lines fileBlock(int i, int n, const std::string& path, Lines messages, bool analysed = true, bool closed = true)
+{
+    Lines lines{"File " + std::to_string(i) + "/" + std::to_string(n) + " : " + path, "- Reading File"};
+    if (analysed)
+        lines.push_back("- Analyzing File");
+    lines.insert(lines.end(), messages.begin(), messages.end());
+    if (closed)
+        lines.push_back("");
+    return lines;
+}
+Lines join(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+const Lines completed = {"  * Computation completed.", "    Please check your results"};
+
+class BatchRunTest : public RunFolderTest {
+protected:
+    void SetUp() override
+    {
+        RunFolderTest::SetUp();
+        binding.LibraryFile = scriptedLibrary;
+        fs::current_path(root);
+    }
+
+    std::vector<TBatchFileResult> run(const std::vector<std::string>& items, const std::string& listFile = "")
+    {
+        TBatchRun batch(host, ui, view, binding, locale);
+        batch.SetDateTimeText([] { return stamp; });
+        auto results = batch.RunAllAnalyses(items, listFile);
+        log = batch.Log();
+        EXPECT_EQ(view.lines, log);
+        return results;
+    }
+    static bool called(const std::string& project) { return fs::exists(fs::path(project).parent_path() / "seen.calls"); }
+
+    FakeHost host;
+    RecordingUi ui;
+    RecordingView view;
+    FakeLocale locale;
+    TEngineBinding binding;
+    Lines log;
+};
+
+TEST_F(BatchRunTest, EachFileIsLoggedRunOrSkipped)
+{
+    const std::string first = makeProject("a", "pier 1.qn8d");
+    makeProject("b", "Pier 2.QN8D", 2);
+    const std::string missing = (root / "c" / "gone.qn8d").string();
+    const std::string older = makeProject("d", "old.qnd");
+    // Relative items name files against the folder current at the start, though opening the
+    // first project changes the current directory.
+    const std::string second = (root / "b" / "Pier 2.QN8D").string();
+    const auto results = run({first, missing, older, "b/./Pier 2.QN8D"}, (root / "runs.kxb").string());
+
+    const Lines expected = join({startBlock(), fileBlock(1, 4, first, completed),
+                                 fileBlock(2, 4, missing, {kBatchMissingFile}, false),
+                                 fileBlock(3, 4, older, {kBatchWrongExtension}, false),
+                                 fileBlock(4, 4, second, completed), endBlock()});
+    EXPECT_EQ(log, expected);
+    // The message file beside the list holds the same lines.
+    std::string text;
+    for (const auto& line : expected)
+        text += line + "\r\n";
+    EXPECT_EQ(readText(root / "runs.kxm"), text);
+
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::Completed);
+    EXPECT_EQ(results[0].status, 0);
+    EXPECT_EQ(results[1].outcome, TBatchOutcome::Missing);
+    EXPECT_EQ(results[2].outcome, TBatchOutcome::WrongVersion);
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+    EXPECT_EQ(results[3].status, 2);
+    EXPECT_EQ(host.opened, (Lines{first, second}));
+
+    // Only names.dat goes; the scratch files stay beside the results.
+    for (const std::string& project : {first, second}) {
+        const fs::path dir = fs::path(project).parent_path();
+        EXPECT_FALSE(fs::exists(dir / "names.dat"));
+        EXPECT_TRUE(fs::exists(dir / "TZDIAM.DAT"));
+        for (const char* extension : {".qn8o", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+            EXPECT_TRUE(fs::exists(WithExtension(project, extension))) << extension;
+        EXPECT_EQ(readText(dir / "seen.locale"), "C");
+    }
+    EXPECT_EQ(readText(root / "b" / "seen.names").substr(0, 11 + second.size()), "2017.8.12\r\n" + second);
+
+    // The end: a new project, the cursor back, then the final box; the locale as it was.
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_EQ(ui.texts(), Lines{kBatchCompletedBox});
+    EXPECT_FALSE(ui.shown.back().underWait);
+    EXPECT_EQ(ui.cursor, RecordingUi::arrow);
+    EXPECT_EQ(locale.name, "de_DE.UTF-8");
+    EXPECT_EQ(binding.EngineLibrary, nullptr);
+    EXPECT_EQ(host.curDirs, (Lines{(root / "a").string(), (root / "b").string()}));
+    const std::vector<std::pair<int, int>> progress = {{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {4, 4}};
+    EXPECT_EQ(view.progress, progress);
+}
+
+TEST_F(BatchRunTest, StatusOneStopsTheBatch)
+{
+    const std::string first = makeProject("a", "one.qn8d", 1);
+    const std::string second = makeProject("b", "two.qn8d");
+    const auto results = run({first, second});
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 2, first, {kBatchNotConsistent}, true, false), endBlock()}));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::VersionRefused);
+    EXPECT_TRUE(StopsBatch(results[0].outcome));
+    EXPECT_FALSE(called(second));
+    EXPECT_FALSE(fs::exists(root / "a" / "names.dat"));
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_EQ(ui.texts(), Lines{kBatchCompletedBox});
+    EXPECT_FALSE(fs::exists(root / "runs.kxm"));
+}
+
+TEST_F(BatchRunTest, FailedChecksAndFailedRunsAreLoggedAndTheBatchGoesOn)
+{
+    const std::string thin = makeProject("a", "thin.qn8d");
+    const std::string failing = makeProject("b", "failing.qn8d", 3);
+    const std::string unreadable = makeProject("c", "unreadable.qn8d");
+    const std::string last = makeProject("d", "last.qn8d", 7);
+    host.profiles[thin].bottomDepths = {1, 40};
+    host.unreadable = {unreadable};
+    const auto results = run({thin, failing, unreadable, last});
+
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 4, thin, {kBatchCheckFailed}),
+                         fileBlock(2, 4, failing, {kBatchFailed}), fileBlock(3, 4, unreadable, {kBatchNotRead}, false),
+                         fileBlock(4, 4, last, completed), endBlock()}));
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::CheckFailed);
+    EXPECT_EQ(results[1].outcome, TBatchOutcome::Failed);
+    EXPECT_EQ(results[1].status, 3);
+    EXPECT_EQ(results[2].outcome, TBatchOutcome::NotRead);
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+    EXPECT_EQ(results[3].status, 7);
+    EXPECT_FALSE(Succeeded(results[1].outcome));
+    EXPECT_TRUE(Succeeded(results[3].outcome));
+    EXPECT_FALSE(called(thin));
+    // The check's own warning came first, under the batch's wait cursor.
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0].box, Box::Warning);
+    EXPECT_TRUE(ui.shown[0].underWait);
+    EXPECT_EQ(ui.shown[1].text, kBatchCompletedBox);
+}
+
+TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
+{
+    struct Case {
+        const char* what;
+        std::string library;
+        bool alive;
+        const char* message;
+        TBatchOutcome outcome;
+        std::size_t boxes;  // the binder's own message, then the final box
+    };
+    const std::vector<Case> cases = {
+        {"missing library", (root / "none.so").string(), false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
+        {"no entry", withoutEntryLibrary, false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
+        {"binding alive", scriptedLibrary, true, kBatchReinitialize, TBatchOutcome::StillBound, 1},
+    };
+    for (const auto& c : cases) {
+        const std::string first = makeProject(c.what, "one.qn8d");
+        const std::string second = makeProject(std::string(c.what) + " 2", "two.qn8d");
+        binding.LibraryFile = c.library;
+        if (c.alive)
+            binding.EngineLibrary = std::make_unique<TDynamicLibrary>(ui);
+        ui.shown.clear();
+        const auto results = run({first, second});
+        EXPECT_EQ(log, join({startBlock(), fileBlock(1, 2, first, {c.message}, true, false), endBlock()})) << c.what;
+        ASSERT_EQ(results.size(), 1u) << c.what;
+        EXPECT_EQ(results[0].outcome, c.outcome) << c.what;
+        EXPECT_EQ(ui.shown.size(), c.boxes) << c.what;
+        EXPECT_FALSE(called(first)) << c.what;
+        EXPECT_FALSE(called(second)) << c.what;
+        // The list stays in the project folder after a binding failure.
+        EXPECT_TRUE(fs::exists(fs::path(first).parent_path() / "names.dat")) << c.what;
+        EXPECT_EQ(locale.name, "de_DE.UTF-8") << c.what;
+        EXPECT_EQ(binding.EngineLibrary != nullptr, c.alive) << c.what;
+        binding.EngineLibrary.reset();
+    }
+}
+
+TEST_F(BatchRunTest, UnwritableFileListSkipsTheFile)
+{
+    const std::string first = makeProject("a", "one.qn8d");
+    const std::string second = makeProject("b", "two.qn8d");
+    fs::create_directories(root / "a" / "names.dat");
+    const auto results = run({first, second});
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 2, first, {kBatchListNotWritten}),
+                         fileBlock(2, 2, second, completed), endBlock()}));
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::ListNotWritten);
+    EXPECT_FALSE(called(first));
+    EXPECT_TRUE(called(second));
+}
+
+TEST_F(BatchRunTest, AFileListedTwiceRunsTwice)
+{
+    const std::string project = makeProject("a", "one.qn8d");
+    const auto results = run({project, project});
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(readText(root / "a" / "seen.calls"), "call\ncall\n");
+}
+
+TEST_F(BatchRunTest, EmptyListLogsTheTwoBlocks)
+{
+    run({}, (root / "empty.kxb").string());
+    EXPECT_EQ(log, join({startBlock(), endBlock()}));
+    EXPECT_EQ(host.newProjects, 1);
+    EXPECT_EQ(ui.texts(), Lines{kBatchCompletedBox});
+    EXPECT_EQ(readText(root / "empty.kxm"), "* Start Multi-File Analysis *\r\n" + stamp +
+                                                "\r\n\r\n* Multi-File Analysis Completed *\r\n" + stamp + "\r\n\r\n");
+}
+
+TEST_F(BatchRunTest, CancelledSavePromptDoesNothing)
+{
+    const std::string project = makeProject("a", "one.qn8d");
+    host.answerSavePrompt = false;
+    EXPECT_TRUE(run({project}, (root / "runs.kxb").string()).empty());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(view.clears, 0);
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(host.newProjects, 0);
+    EXPECT_FALSE(called(project));
+    EXPECT_FALSE(fs::exists(root / "runs.kxm"));
+}
+
+TEST_F(BatchRunTest, MessageFileThatCannotBeCreatedLeavesTheLogWhole)
+{
+    const std::string project = makeProject("a", "one.qn8d");
+    run({project}, (root / "no folder" / "runs.kxb").string());
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 1, project, completed), endBlock()}));
+}
+
+TEST_F(BatchRunTest, CheckFilesLogsWhetherEachItemExists)
+{
+    const std::string project = makeProject("a", "one.qn8d");
+    TBatchRun batch(host, ui, view, binding, locale);
+    batch.SetDateTimeText([] { return stamp; });
+    batch.CheckFiles({project, "a/one.qn8d", "nowhere.qn8d"});
+    const Lines expected = {"* Start Multi-File Check *", stamp, "",
+                            "File 1/3 : " + project, "- Checking File", kBatchFileExists, "",
+                            "File 2/3 : a/one.qn8d", "- Checking File", kBatchFileExists, "",
+                            "File 3/3 : nowhere.qn8d", "- Checking File", kBatchMissingFile, "",
+                            "* Multi-File Check Completed *", stamp, ""};
+    EXPECT_EQ(batch.Log(), expected);
+    EXPECT_EQ(ui.cursor, RecordingUi::arrow);
+    EXPECT_EQ(ui.waits, 1);
+    EXPECT_FALSE(called(project));
+
+    batch.SaveRunMessages((root / "saved.kxm").string());
+    std::string text;
+    for (const auto& line : expected)
+        text += line + "\r\n";
+    EXPECT_EQ(readText(root / "saved.kxm"), text + "\r\n");
+
+    batch.ClearRunMessages();
+    EXPECT_TRUE(batch.Log().empty());
+    EXPECT_EQ(view.progress.back(), std::make_pair(0, 3));
+}
+
+TEST_F(BatchRunTest, TheAnalysisLibraryRunsEveryExample)
+{
+    binding.LibraryFile = realLibrary;
+    fs::create_directories(root / "examples");
+    Lines items;
+    for (const char* name : {"sampleA_english.qn8d", "sampleB_si_rock_charts.qn8d"}) {
+        const fs::path copy = root / "examples" / name;
+        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/fixtures" / name, copy);
+        items.push_back(copy.string());
+    }
+    const auto results = run(items);
+    ASSERT_EQ(results.size(), 2u);
+    for (const auto& r : results) {
+        EXPECT_EQ(r.outcome, TBatchOutcome::Completed) << r.path;
+        EXPECT_EQ(r.status, 0) << r.path;
+    }
+    EXPECT_FALSE(fs::exists(root / "examples" / "names.dat"));
+}
+
+TEST(BatchOutcomes, StopAndSuccessRules)
+{
+    using O = TBatchOutcome;
+    for (O o : {O::Missing, O::WrongVersion, O::NotRead, O::CheckFailed, O::ListNotWritten, O::StillBound,
+                O::BindFailed, O::VersionRefused, O::Failed, O::Completed}) {
+        const bool stops = o == O::StillBound || o == O::BindFailed || o == O::VersionRefused;
+        EXPECT_EQ(StopsBatch(o), stops);
+        EXPECT_EQ(Succeeded(o), o == O::Completed);
+    }
+}
+
+}  // namespace
+}  // namespace quarn

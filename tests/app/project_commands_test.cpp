@@ -1,0 +1,423 @@
+#include "app/core/project_commands.h"
+
+#include "app_support/stand_in_project_files.h"
+#include "app_support/temp_folder.h"
+#include "data/program_data.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace quarn {
+namespace {
+
+using test::TStandInProjectFiles;
+using test::TTempFolder;
+
+class TMemoryStore : public ISettingsStore {
+public:
+    std::map<std::string, std::string> values;
+    int writes = 0;
+    bool KeyExists() override { return !values.empty(); }
+    std::string ReadString(const std::string& name) override { return values.count(name) ? values[name] : ""; }
+    void WriteString(const std::string& name, const std::string& value) override
+    {
+        ++writes;
+        values[name] = value;
+    }
+    void Flush() override {}
+};
+
+// The main window as the commands see it, with scripted answers.
+class TFakeShell : public TProjectHost, public IShellView, public IShellDialogs {
+public:
+    TMainTables tables;
+    bool changed = false;
+    bool block = false;
+    int hideAlls = 0;
+    int close3d = 0;
+    std::string caption;
+    TResultState results{true, true, true, true};
+    std::optional<bool> lrfdVisible;
+    std::deque<TSaveAnswer> answers;
+    std::deque<std::optional<TOpenChoice>> opens;
+    std::deque<std::optional<std::string>> saves;
+    std::vector<std::string> messages;
+    std::string saveTitle, saveProposed, initialFolder;
+    bool plotRead = false;
+    std::function<void()> onHideAll;
+
+    TMainTables& Tables() override { return tables; }
+    void CloseChildWindows() override { HideAll(); }
+    void SetDataChanged(bool value) override
+    {
+        changed = value;
+        if (!value)
+            for (auto* table : tables.All())
+                table->SetChanged(false);
+    }
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+    void SetCaption(const std::string& text) override { caption = text; }
+    void ShowResultCommands(const TResultState& state) override { results = state; }
+    void SetLrfdColumnsVisible(bool visible) override { lrfdVisible = visible; }
+    void HideAll() override
+    {
+        ++hideAlls;
+        if (onHideAll)
+            onHideAll();
+    }
+    bool BlockExists() const override { return block; }
+    void Close3DView() override
+    {
+        ++close3d;
+        block = false;
+    }
+    bool DataChanged() const override
+    {
+        if (changed)
+            return true;
+        for (auto* table : tables.All())
+            if (table->Changed())
+                return true;
+        return false;
+    }
+    bool ReadPlotData(const std::string&, TResultState& state) override
+    {
+        state.showtzcurves = plotRead;
+        return plotRead;
+    }
+
+    TSaveAnswer AskSaveChanges() override
+    {
+        EXPECT_FALSE(answers.empty()) << "unexpected save question";
+        if (answers.empty())
+            return TSaveAnswer::Cancel;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<TOpenChoice> ChooseProjectToOpen(const std::string& folder) override
+    {
+        initialFolder = folder;
+        EXPECT_FALSE(opens.empty()) << "unexpected open dialog";
+        if (opens.empty())
+            return std::nullopt;
+        auto choice = opens.front();
+        opens.pop_front();
+        return choice;
+    }
+    std::optional<std::string> ChooseProjectToSave(const std::string& title, const std::string& folder,
+                                                   const std::string& proposed) override
+    {
+        saveTitle = title;
+        saveProposed = proposed;
+        initialFolder = folder;
+        EXPECT_FALSE(saves.empty()) << "unexpected save dialog";
+        if (saves.empty())
+            return std::nullopt;
+        auto choice = saves.front();
+        saves.pop_front();
+        return choice;
+    }
+};
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    TTempFolder folder;
+    TFakeShell shell;
+    TStandInProjectFiles files;
+    TMemoryStore store;
+    TProjectCommands commands{shell, shell, shell, files, store};
+
+    void start(const std::string* argument = nullptr)
+    {
+        commands.ReadCreateSettings("editor", folder.Path().string());
+        commands.Start(argument, folder.Path().string());
+    }
+    std::string project(const std::string& name, const std::string& title = "Pier", int nlrfd = 2)
+    {
+        const std::string path = folder.File(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        TStandInProjectFiles::WriteFile(path, title, 1, nlrfd);
+        return path;
+    }
+};
+
+TEST_F(ProjectCommandsTest, StartsWithANewProjectWithoutArgument)
+{
+    start();
+    EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - NewQuarn.qn8d");
+    EXPECT_EQ(shell.lrfdVisible, false);  // a new project is ASD
+    EXPECT_FALSE(shell.DataChanged());
+    EXPECT_EQ(commands.Settings.CurDir, folder.Path().string() + "/");
+}
+
+TEST_F(ProjectCommandsTest, CommandLineOpensCurrentAndOlderFilesRelativeToTheStartFolder)
+{
+    const std::string current = project("sub/bridge pier.qn8d", "Bridge", 1);
+    project("sub/old.qnd", "Old");
+    std::filesystem::current_path(folder.Path());
+
+    const std::string relative = "sub/bridge pier";
+    start(&relative);
+    EXPECT_EQ(files.log.back(), "current " + current);
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Bridge pier.qn8d");
+    EXPECT_EQ(commands.Project().Title, "Bridge");
+    EXPECT_EQ(shell.lrfdVisible, true);
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("sub"));
+    EXPECT_EQ(std::filesystem::current_path().string(), folder.File("sub"));
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(0), current);
+
+    const std::string older = folder.File("sub/old.qnd");
+    commands.Start(&older, folder.Path().string());
+    EXPECT_EQ(files.log.back(), "older " + older + " previous");
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Old.qnd");
+}
+
+TEST_F(ProjectCommandsTest, SaveQuestionAnswers)
+{
+    start();
+    const std::string saved = folder.File("saved.qn8d");
+    struct Case {
+        bool changed;
+        std::vector<TSaveAnswer> answers;
+        std::optional<std::string> saveAs;  // the Save As dialog's answer, when asked
+        bool allows;
+        bool written;
+    } cases[] = {
+        {false, {}, std::nullopt, true, false},
+        {true, {TSaveAnswer::Cancel}, std::nullopt, false, false},
+        {true, {TSaveAnswer::No}, std::nullopt, true, false},
+        {true, {TSaveAnswer::Yes}, std::nullopt, false, false},  // Save As cancelled
+        {true, {TSaveAnswer::Yes}, saved, true, true},
+    };
+    for (const auto& c : cases) {
+        commands.OpenNewFile();
+        files.log.clear();
+        shell.changed = c.changed;
+        shell.answers.assign(c.answers.begin(), c.answers.end());
+        if (!c.answers.empty() && c.answers[0] == TSaveAnswer::Yes)
+            shell.saves = {c.saveAs};
+        EXPECT_EQ(commands.ConfirmAction(), c.allows);
+        EXPECT_EQ(!files.log.empty(), c.written);
+        EXPECT_EQ(shell.DataChanged(), c.changed && !c.written);
+        EXPECT_TRUE(shell.answers.empty() && shell.saves.empty());
+    }
+}
+
+TEST_F(ProjectCommandsTest, CancelledSaveAsOfAnOlderFileKeepsTheChanges)
+{
+    start();
+    commands.OpenFileName(project("old.qnd"), 2);
+    shell.changed = true;
+    shell.answers = {TSaveAnswer::Yes};
+    shell.saves = {std::nullopt};
+    commands.FileNew();
+    EXPECT_EQ(shell.saveProposed, "old.qn8d");
+    EXPECT_EQ(shell.saveTitle, "Save Old.qnd As");
+    EXPECT_EQ(commands.Project().FileName, folder.File("old.qnd"));
+    EXPECT_TRUE(shell.DataChanged());
+}
+
+TEST_F(ProjectCommandsTest, NewAsksOnlyAboutChangesAndAlwaysResetsTheResults)
+{
+    start();
+    shell.block = true;
+    commands.FileNew();  // unchanged: no question
+    EXPECT_EQ(shell.close3d, 1);
+
+    commands.Project().Title = "Edited";
+    shell.changed = true;
+    shell.answers = {TSaveAnswer::Cancel};
+    shell.results = {true, true, true, true};
+    shell.block = true;
+    commands.FileNew();
+    EXPECT_EQ(commands.Project().Title, "Edited");
+    EXPECT_TRUE(shell.DataChanged());
+    EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists || shell.results.showtzcurves);
+    EXPECT_EQ(shell.close3d, 2);
+}
+
+TEST_F(ProjectCommandsTest, ChildWindowsCloseBeforeTheProjectGoes)
+{
+    start();
+    // A closing dialog writes its entries back into the project it shows; it must find the
+    // old project still there, and the new one must not keep what it wrote.
+    std::vector<std::string> seen;
+    shell.onHideAll = [&] {
+        seen.push_back(commands.HasProject() ? commands.Project().Title : "<none>");
+        if (commands.HasProject())
+            commands.Project().Title = "written on close";
+    };
+    commands.Project().Title = "Old";
+    commands.OpenNewFile();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "Old");
+    EXPECT_EQ(commands.Project().Title, "New Pile");
+
+    seen.clear();
+    commands.Project().Title = "Old again";
+    commands.OpenFileName(project("a.qn8d", "From file"), 1);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), "Old again");
+    EXPECT_EQ(commands.Project().Title, "From file");
+}
+
+TEST_F(ProjectCommandsTest, OpenDialogChoosesTheReaderAndRemembersTheFile)
+{
+    start();
+    const std::string a = project("a.qn8d");
+    const std::string b = project("b.qnd");
+    const std::string c = project("c.qnd");
+    const std::string d = project("d.qn8d");
+    const std::string e = project("e.qnd");
+    folder.Make("d.qn8p");
+    folder.Make("d.qn8o");
+    // Through "All Files" (4) the extension decides: a ".qn8d" is no older file.
+    shell.opens = {TOpenChoice{a, 1}, TOpenChoice{b, 2}, TOpenChoice{c, 3}, TOpenChoice{e, 4}, TOpenChoice{d, 4}};
+    shell.plotRead = true;
+    for (int i = 0; i < 5; ++i)
+        commands.FileOpen();
+    EXPECT_EQ(files.log, (std::vector<std::string>{"current " + a, "older " + b + " previous",
+                                                   "older " + c + " oldest", "older " + e + " previous",
+                                                   "current " + d}));
+    EXPECT_EQ(shell.initialFolder, folder.Path().string());
+    // Only d has a report and plot data beside it.
+    EXPECT_TRUE(shell.results.ShowOutput && shell.results.ReportExists && shell.results.showtzcurves);
+    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 5);
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(0), d);
+    EXPECT_EQ(store.values["File1"], d);
+
+    commands.OpenFileName(a, 1);
+    EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists);
+
+    // The same file again: the list and the stored settings stay as they are.
+    const int writes = store.writes;
+    commands.OpenFileName(a, 1);
+    EXPECT_EQ(store.writes, writes);
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(1), d);
+}
+
+TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)
+{
+    start();
+    commands.Project().SetUnits(2);
+    commands.OpenFileName(project("b.qnd"), 2);
+    EXPECT_EQ(commands.Project().PDSETT[1], 0.25L);  // InitPDSET of an English project
+}
+
+TEST_F(ProjectCommandsTest, AnyReaderFailureLeavesAUsableNewProject)
+{
+    start();
+    const std::string bad = folder.Make("bad.qn8d", "throw\r\n");
+    commands.OpenFileName(bad, 1);
+    ASSERT_TRUE(commands.HasProject());
+    EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - NewQuarn.qn8d");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"Unexpected failure in " + bad});
+    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 0);
+
+    // An input error is the reader's own: it shows it and keeps what it read.
+    shell.messages.clear();
+    const std::string truncated = folder.Make("short.qn8d", "Short\r\n1\r\n");
+    commands.OpenFileName(truncated, 1);
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"This file either invalid or incomplete."});
+    EXPECT_EQ(commands.Project().FileName, truncated);
+    EXPECT_EQ(commands.Project().Title, "Short");
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(0), truncated);
+
+    // What was read is only part of the file: Save asks for a name before replacing it.
+    shell.saves = {std::nullopt};
+    EXPECT_FALSE(commands.FileSave());
+    EXPECT_EQ(shell.saveProposed, "short.qn8d");
+    EXPECT_EQ(files.log.back(), "current " + truncated);  // nothing written
+    EXPECT_EQ(test::ReadWholeFile(truncated), "Short\r\n1\r\n");
+}
+
+TEST_F(ProjectCommandsTest, SaveGoesThroughSaveAsForNewAndOlderProjects)
+{
+    start();
+    shell.saves = {std::nullopt};
+    commands.filesaved = true;
+    EXPECT_FALSE(commands.FileSave());
+    EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    EXPECT_TRUE(files.log.empty());
+    EXPECT_FALSE(commands.filesaved);
+    EXPECT_EQ(shell.saveTitle, "Save NewQuarn.qn8d As");
+
+    const std::string target = folder.File("pier.qn8d");
+    shell.saves = {target};
+    const int hides = shell.hideAlls;
+    shell.results = {true, true, true, true};
+    const int writesBefore = store.writes;
+    EXPECT_TRUE(commands.FileSave());
+    EXPECT_EQ(files.log, std::vector<std::string>{"write " + target});
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Pier.qn8d");
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(0), target);
+    EXPECT_GT(store.writes, writesBefore);
+    EXPECT_GT(shell.hideAlls, hides);
+    EXPECT_FALSE(shell.results.ShowOutput);
+
+    // A current-version project is written in place, whatever the letter case of its
+    // extension and even when it carries the default name in a folder.
+    EXPECT_TRUE(commands.FileSave());
+    EXPECT_EQ(files.log.back(), "write " + target);
+    for (const char* name : {"upper.Qn8D", "NewQuarn.qn8d"}) {
+        commands.OpenFileName(project(name), 1);
+        EXPECT_TRUE(commands.FileSave());
+        EXPECT_EQ(files.log.back(), "write " + folder.File(name));
+    }
+
+    const std::string older = project("old.qnd");
+    commands.OpenFileName(older, 2);
+    shell.saves = {folder.File("old.qn8d")};
+    EXPECT_TRUE(commands.FileSave());
+    EXPECT_EQ(shell.saveProposed, "old.qn8d");
+    EXPECT_EQ(files.log.back(), "write " + folder.File("old.qn8d"));
+    EXPECT_EQ(test::ReadWholeFile(older), "Pier\r\n1\r\n2\r\n1\r\n");  // never overwritten
+}
+
+TEST_F(ProjectCommandsTest, WriteFailureReachesTheCaller)
+{
+    start();
+    commands.OpenFileName(project("a.qn8d"), 1);
+    files.failWrites = true;
+    EXPECT_THROW(commands.FileSave(), EInOutError);
+}
+
+TEST_F(ProjectCommandsTest, RecentAndDroppedFilesOpenByExtension)
+{
+    start();
+    const std::string a = project("one/a.qn8d");
+    const std::string b = project("two/b.qnd");
+    commands.OpenFileName(a, 1);
+    commands.OpenFileName(b, 2);
+    commands.OpenRecentFile(1);
+    EXPECT_EQ(files.log.back(), "current " + a);
+    EXPECT_EQ(commands.Settings.Recent.PrevFile(0), a);
+
+    files.log.clear();
+    const std::string text = folder.Make("three/notes.txt", "x");
+    commands.FileDropped(text);
+    EXPECT_TRUE(files.log.empty());
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("three"));
+
+    commands.FileDropped(b);
+    EXPECT_EQ(files.log.back(), "older " + b + " previous");
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("two"));
+
+    // A dropped file while changes are pending and the user cancels: nothing moves.
+    shell.changed = true;
+    shell.answers = {TSaveAnswer::Cancel};
+    commands.FileDropped(a);
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("two"));
+}
+
+}  // namespace
+}  // namespace quarn

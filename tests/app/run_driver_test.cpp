@@ -1,0 +1,286 @@
+#include "app/core/run_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "app/core/run_file_list.h"
+#include "run_test_support.h"
+
+namespace quarn {
+namespace {
+
+using namespace quarn::runtest;
+
+class RunDriverTest : public RunFolderTest {
+protected:
+    void SetUp() override
+    {
+        RunFolderTest::SetUp();
+        binding.LibraryFile = scriptedLibrary;
+        file = makeProject("project", "pier 'A'.qn8d");
+        folder = fs::path(file).parent_path();
+        host.saveAs = file;
+        // The run must not depend on the current directory it starts in.
+        fs::current_path(root);
+    }
+
+    void run() { TRunDriver(host, ui, binding, locale).CompRunClick(); }
+    bool engineCalled() const { return fs::exists(folder / "seen.calls"); }
+    fs::path withExtension(const char* extension) const { return WithExtension(file, extension); }
+
+    FakeHost host;
+    RecordingUi ui;
+    FakeLocale locale;
+    TEngineBinding binding;
+    std::string file;
+    fs::path folder;
+};
+
+TEST_F(RunDriverTest, CompletedRunHandsOverTheFilesAndCleansUp)
+{
+    fs::create_directories(root / "elsewhere");
+    fs::current_path(root / "elsewhere");
+    run();
+
+    EXPECT_EQ(host.saves, 1);
+    ASSERT_EQ(ui.texts(), std::vector<std::string>{kCompletedMessage});
+    EXPECT_EQ(ui.shown[0].box, Box::Information);
+    EXPECT_FALSE(ui.shown[0].underWait);
+    EXPECT_EQ(ui.waits, 1);
+    EXPECT_EQ(ui.cursor, RecordingUi::arrow);
+
+    // The library ran in the project folder on exactly this list.
+    std::string expected;
+    for (const auto& line : RunFileListLines(file))
+        expected += line + "\r\n";
+    EXPECT_EQ(readText(folder / "seen.names"), expected);
+    EXPECT_EQ(readText(folder / "seen.locale"), "C");
+    EXPECT_EQ(locale.name, "de_DE.UTF-8");
+
+    for (const char* gone : {"names.dat", "TZDIAM.DAT"})
+        EXPECT_FALSE(fs::exists(folder / gone)) << gone;
+    for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+        EXPECT_FALSE(fs::exists(withExtension(extension))) << extension;
+    for (const char* extension : {".qn8d", ".qn8o", ".qn8r", ".qn8z"})
+        EXPECT_TRUE(fs::exists(withExtension(extension))) << extension;
+    for (const char* kept : {"CHART.DAT", "TZDATA.DAT", "ROCKMSG.DAT"})
+        EXPECT_TRUE(fs::exists(folder / kept)) << kept;
+
+    EXPECT_EQ(binding.EngineLibrary, nullptr);
+    EXPECT_EQ(host.hideAlls, 1);
+    EXPECT_EQ(fs::current_path(), folder);
+    EXPECT_EQ(host.curDirs, std::vector<std::string>{folder.string()});
+
+    // No plot data: the plots stay off, the report can be viewed.
+    ASSERT_TRUE(host.resultsApplied);
+    EXPECT_FALSE(host.results.ShowOutput);
+    EXPECT_TRUE(host.results.ViewOutputEnabled());
+    EXPECT_FALSE(host.results.ResultPlotsEnabled());
+    EXPECT_FALSE(host.results.TzPlotsEnabled());
+}
+
+TEST_F(RunDriverTest, CompletionMessageByStatus)
+{
+    struct Case {
+        int status;
+        const char* message;
+    };
+    for (const Case c : {Case{0, kCompletedMessage}, Case{1, kCompletedWithErrorsMessage},
+                         Case{2, kCompletedWithErrorsMessage}, Case{3, kCompletedWithErrorsMessage},
+                         Case{4, kCompletedWithErrorsMessage}, Case{7, kCompletedWithErrorsMessage}}) {
+        writeText(folder / "status.in", std::to_string(c.status));
+        ui.shown.clear();
+        run();
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message}) << c.status;
+        EXPECT_FALSE(fs::exists(folder / "names.dat")) << c.status;
+    }
+    EXPECT_EQ(CompletionMessage(0), std::string(kCompletedMessage));
+    EXPECT_EQ(CompletionMessage(5), std::string(kCompletedWithErrorsMessage));
+}
+
+TEST_F(RunDriverTest, PlotDataIsReadIntoThePlots)
+{
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/graphics/fixtures/english_asd_two_diameters.qn8p",
+                  withExtension(".qn8p"));
+    host.plotProject.fUnits = 1;
+    host.plotProject.NLRFD = 2;
+    host.plotProject.FST = 2;
+    host.plotProject.FSB = 3;
+    host.plotProject.DSTART = 3;
+    host.plotProject.PrintTZCurves = 1;
+    host.plotProject.bands = TLayerBandSource{0, 0, {{1, 12}, {2, 30}}};
+    // Status 1 too reads the plot data of an earlier run again.
+    writeText(folder / "status.in", "1");
+    run();
+
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{kCompletedWithErrorsMessage});
+    EXPECT_TRUE(host.results.ShowOutput);
+    EXPECT_TRUE(host.results.showtzcurves);
+    EXPECT_TRUE(host.results.showloadcurves);
+    EXPECT_TRUE(host.results.ResultPlotsEnabled());
+    EXPECT_TRUE(host.results.TzPlotsEnabled());
+    EXPECT_EQ(host.ID2, 3);
+    EXPECT_EQ(host.plots.Plot(TPlotCatalogue::pltSkin).LineCount(), 2);
+    EXPECT_TRUE(fs::exists(withExtension(".qn8p")));
+}
+
+TEST_F(RunDriverTest, UnreadablePlotDataShowsTheReaderMessageAfterTheCompletion)
+{
+    writeText(withExtension(".qn8p"), "not plot data\r\n");
+    run();
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{kCompletedMessage, PlotDataErrorMessage}));
+    EXPECT_FALSE(host.results.ShowOutput);
+    EXPECT_FALSE(host.results.TzPlotsEnabled());
+    EXPECT_TRUE(host.results.ViewOutputEnabled());
+}
+
+TEST_F(RunDriverTest, NothingRunsWithoutASavedNamedProject)
+{
+    struct Case {
+        const char* what;
+        bool cancelled;
+        std::string saveAs;
+    };
+    for (const Case& c : {Case{"save dialog cancelled", true, ""}, Case{"still the default name", false, ""}}) {
+        FakeHost fresh;
+        fresh.saveCancelled = c.cancelled;
+        fresh.saveAs = c.saveAs;
+        TRunDriver(fresh, ui, binding, locale).CompRunClick();
+        EXPECT_EQ(fresh.saves, 1) << c.what;
+        EXPECT_TRUE(ui.shown.empty()) << c.what;
+        EXPECT_TRUE(locale.applied.empty()) << c.what;
+        EXPECT_FALSE(fresh.resultsApplied) << c.what;
+        EXPECT_TRUE(fresh.curDirs.empty()) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(root / "names.dat"));
+}
+
+TEST_F(RunDriverTest, FailedSaveStopsTheRun)
+{
+    host.project.FileName = file;
+    host.saveRaises = true;
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].box, Box::Plain);
+    EXPECT_EQ(ui.shown[0].text, kSaveFailedMessage);
+    EXPECT_FALSE(engineCalled());
+    EXPECT_FALSE(fs::exists(folder / "names.dat"));
+    EXPECT_TRUE(locale.applied.empty());
+}
+
+TEST_F(RunDriverTest, FailedCheckWarnsAndTouchesNothing)
+{
+    host.project.check.bottomDepths = {1.9L, 40};
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].box, Box::Warning);
+    EXPECT_EQ(ui.shown[0].text.rfind("Thickness of layer should be at least 2 ft\r", 0), 0u);
+    EXPECT_FALSE(engineCalled());
+    EXPECT_FALSE(fs::exists(folder / "names.dat"));
+    EXPECT_TRUE(locale.applied.empty());
+    EXPECT_EQ(fs::current_path(), root);
+    EXPECT_TRUE(host.curDirs.empty());
+
+    // The command's check alone, on the project as it is.
+    ui.shown.clear();
+    TRunDriver driver(host, ui, binding, locale);
+    EXPECT_FALSE(driver.CheckData());
+    host.project.check = soundProfile();
+    EXPECT_TRUE(driver.CheckData());
+    EXPECT_EQ(ui.shown.size(), 1u);
+}
+
+TEST_F(RunDriverTest, LiveBindingRefusesTheRun)
+{
+    binding.EngineLibrary = std::make_unique<TDynamicLibrary>(ui);
+    TDynamicLibrary* alive = binding.EngineLibrary.get();
+    run();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{kReinitializeMessage});
+    EXPECT_FALSE(engineCalled());
+    EXPECT_EQ(binding.EngineLibrary.get(), alive);
+    EXPECT_TRUE(fs::exists(folder / "names.dat"));
+    EXPECT_EQ(locale.name, "de_DE.UTF-8");
+    EXPECT_EQ(fs::current_path(), folder);
+    EXPECT_EQ(host.curDirs, std::vector<std::string>{folder.string()});
+    EXPECT_FALSE(host.resultsApplied);
+}
+
+TEST_F(RunDriverTest, LibraryThatCannotBeBoundEndsAfterItsMessage)
+{
+    struct Case {
+        std::string library;
+        const char* binderMessage;
+    };
+    for (const Case& c : {Case{(root / "no such library.so").string(), "Error Loading Library, error code = "},
+                          Case{withoutEntryLibrary, "Error Getting Function, error code = "}}) {
+        binding.LibraryFile = c.library;
+        ui.shown.clear();
+        writeText(withExtension(".qn8w"), "scratch of an earlier run\r\n");
+        run();
+        ASSERT_EQ(ui.shown.size(), 2u) << c.library;
+        EXPECT_EQ(ui.shown[0].box, Box::Plain);
+        EXPECT_EQ(ui.shown[0].text.rfind(c.binderMessage, 0), 0u) << ui.shown[0].text;
+        EXPECT_EQ(ui.shown[1].text, kInitializeFailedMessage);
+        EXPECT_EQ(binding.EngineLibrary, nullptr);
+        EXPECT_EQ(binding.EngineEntry, nullptr);
+        // Nothing is deleted: the list stays for the user to see.
+        EXPECT_TRUE(fs::exists(folder / "names.dat"));
+        EXPECT_TRUE(fs::exists(withExtension(".qn8w")));
+        EXPECT_EQ(locale.name, "de_DE.UTF-8");
+        EXPECT_EQ(fs::current_path(), folder);
+    }
+    EXPECT_FALSE(host.resultsApplied);
+}
+
+TEST_F(RunDriverTest, UnwritableFileListStopsTheRun)
+{
+    fs::create_directories(folder / "names.dat");
+    run();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{kFileListNotWrittenMessage});
+    EXPECT_FALSE(engineCalled());
+    EXPECT_EQ(binding.EngineLibrary, nullptr);
+    EXPECT_EQ(locale.name, "de_DE.UTF-8");
+    EXPECT_EQ(host.curDirs, std::vector<std::string>{folder.string()});
+}
+
+TEST_F(RunDriverTest, ProcessLocaleIsCDuringTheCallAndRestoredAfter)
+{
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    TProcessNumericLocale process;
+    TRunDriver(host, ui, binding, process).CompRunClick();
+    EXPECT_EQ(readText(folder / "seen.locale"), "C");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST_F(RunDriverTest, TheAnalysisLibraryRunsTheProject)
+{
+    binding.LibraryFile = realLibrary;
+    run();
+    // What follows the completion message depends on how much plot data the library writes.
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown[0].text, kCompletedMessage);
+    EXPECT_TRUE(fs::exists(withExtension(".qn8o")));
+    EXPECT_TRUE(host.results.ViewOutputEnabled());
+    for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+        EXPECT_FALSE(fs::exists(withExtension(extension))) << extension;
+    EXPECT_FALSE(fs::exists(folder / "names.dat"));
+    EXPECT_EQ(binding.EngineLibrary, nullptr);
+    EXPECT_EQ(fs::current_path(), folder);
+}
+
+TEST(NumericLocaleScope, RestoresOnEveryPath)
+{
+    FakeLocale locale;
+    try {
+        TNumericLocaleScope scope(locale);
+        EXPECT_EQ(locale.name, "C");
+        throw std::runtime_error("out");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(locale.applied, (std::vector<std::string>{"C", "de_DE.UTF-8"}));
+}
+
+}  // namespace
+}  // namespace quarn

@@ -1,0 +1,58 @@
+#include "app/core/run_project.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/main_tables.h"
+#include "data/project_file_reader.h"
+
+namespace quarn {
+namespace {
+
+struct TablesHost : TProjectHost {
+    TMainTables tables;
+    std::vector<std::string> messages;
+    TMainTables& Tables() override { return tables; }
+    void CloseChildWindows() override {}
+    void SetDataChanged(bool) override {}
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+TEST(RunProject, TakesTheChecksAndThePlotValuesFromAReadProject)
+{
+    TablesHost host;
+    const std::string file = std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/sampleA_english.qn8d";
+    const auto data = CreateFromFile(host, file, kCurrentVersionFilter);
+    ASSERT_TRUE(host.messages.empty());
+
+    // The file: shaft line "3 3 0 0 5 3 ...", layer-count line "3 10 60 2.5 3", options with
+    // NLRFD 2, IPENT 1, PrintTZCurves 1, and layers sand to 20 ft, clay to 45 ft, sand to 80 ft.
+    const TRunProject run = RunProjectOf(*data, *host.tables.D);
+    EXPECT_EQ(run.FileName, file);
+    EXPECT_EQ(run.check.fUnits, 1);
+    EXPECT_EQ(run.check.DSTART, 3);
+    EXPECT_EQ(run.check.PD, 60);
+    EXPECT_EQ(run.check.TOPLENG, 5);
+    EXPECT_EQ(run.check.BS, 3);
+    EXPECT_EQ(run.check.IPENT, 1);
+    EXPECT_EQ(run.check.bottomDepths, (std::vector<Extended>{20, 45, 80}));
+    // 80 >= 2 x 3 + 60 = 66 and 6 x 3 + 5 + 3 = 26 <= 60: the checks pass.
+    EXPECT_FALSE(CheckDataFailure(run.check).has_value());
+
+    const TPlotDataProject plot = PlotDataProjectOf(*data, *host.tables.D);
+    EXPECT_EQ(plot.fUnits, 1);
+    EXPECT_EQ(plot.NLRFD, 2);
+    EXPECT_EQ(plot.FST, 2.5L);
+    EXPECT_EQ(plot.FSB, 3);
+    EXPECT_EQ(plot.IPENT, 1);
+    EXPECT_EQ(plot.PrintTZCurves, 1);
+    ASSERT_EQ(plot.bands.layers.size(), 3u);
+    EXPECT_EQ(plot.bands.layers[1].soilType, 2);
+    EXPECT_EQ(plot.bands.layers[1].bottomDepth, 45);
+}
+
+}  // namespace
+}  // namespace quarn

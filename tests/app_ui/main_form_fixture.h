@@ -1,0 +1,157 @@
+#pragma once
+// A main window with scripted dialogs, the stand-in project files (or the program's own)
+// and its settings in a temporary folder.
+
+#include "app/core/project_files.h"
+#include "app/ui/main_form.h"
+#include "app/ui/mdi_child.h"
+#include "app/ui/quarn_application.h"
+#include "app_support/stand_in_project_files.h"
+#include "app_support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace quarn::test {
+
+class TScriptedDialogs : public IShellDialogs {
+public:
+    std::deque<TSaveAnswer> answers;
+    std::deque<std::optional<TOpenChoice>> opens;
+    std::deque<std::optional<std::string>> saves;
+    std::vector<std::string> messages;
+    int questions = 0;
+    std::string saveTitle, saveProposed;  // of the last save dialog
+
+    TSaveAnswer AskSaveChanges() override
+    {
+        ++questions;
+        EXPECT_FALSE(answers.empty()) << "unexpected save question";
+        return take(answers, TSaveAnswer::Cancel);
+    }
+    std::optional<TOpenChoice> ChooseProjectToOpen(const std::string&) override
+    {
+        EXPECT_FALSE(opens.empty()) << "unexpected open dialog";
+        return take(opens, std::optional<TOpenChoice>());
+    }
+    std::optional<std::string> ChooseProjectToSave(const std::string& title, const std::string&,
+                                                   const std::string& proposed) override
+    {
+        saveTitle = title;
+        saveProposed = proposed;
+        EXPECT_FALSE(saves.empty()) << "unexpected save dialog";
+        return take(saves, std::optional<std::string>());
+    }
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+
+private:
+    template <class T>
+    static T take(std::deque<T>& queue, T fallback)
+    {
+        if (queue.empty())
+            return fallback;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+// A data dialog that can refuse to commit; counts its commits.
+class TTestChild : public TMdiChild {
+public:
+    TTestChild(QWidget* parent, const QString& title, bool* accept = nullptr) : TMdiChild(parent), fAccept(accept)
+    {
+        setWindowTitle(title);
+        resize(240, 120);
+    }
+    bool CommitEntries() override
+    {
+        ++commits;
+        return fAccept ? *fAccept : true;
+    }
+    int commits = 0;
+
+private:
+    bool* fAccept;
+};
+
+class MainFormTest : public ::testing::Test {
+protected:
+    TTempFolder folder;
+    TScriptedDialogs dialogs;
+    TStandInProjectFiles files;
+    TProjectFiles realFiles;
+    // What the window reads and writes projects with: the stand-in unless a test takes the
+    // program's own.
+    IProjectFiles* projectFiles = &files;
+    std::vector<std::string> reported;
+    std::unique_ptr<TMainForm> form;
+
+    void SetUp() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString(folder.File("settings")));
+        SetExceptionReporter([this](const std::string& text) { reported.push_back(text); });
+    }
+    void TearDown() override
+    {
+        form.reset();
+        SetExceptionReporter({});
+    }
+
+    TMainForm& make(const QStringList& arguments = {})
+    {
+        form.reset();
+        TMainFormServices services;
+        services.Dialogs = &dialogs;
+        services.ProgramFolder = QString::fromStdString(folder.File("program"));
+        form = std::make_unique<TMainForm>(*projectFiles, services);
+        form->Start(arguments);
+        return *form;
+    }
+    // Closes the window as the user would (answering "No" if asked) and makes a new one.
+    TMainForm& restart()
+    {
+        form->close();
+        return make();
+    }
+    std::string project(const std::string& name, const std::string& title = "Pier", int nlrfd = 2)
+    {
+        const std::string path = folder.File(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        TStandInProjectFiles::WriteFile(path, title, 1, nlrfd);
+        return path;
+    }
+    // A copy of a project-file fixture (tests/fixtures) under name in the test's folder.
+    std::string fixture(const std::string& fixtureName, const std::string& name)
+    {
+        return copyFile(QUARN_SOURCE_DIR "/tests/fixtures/" + fixtureName, name);
+    }
+    std::string copyFile(const std::string& from, const std::string& name)
+    {
+        const std::string path = folder.File(name);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+        return path;
+    }
+    void trigger(const char* name) { form->Action(QString::fromLatin1(name))->trigger(); }
+    void openMenu(const char* name) { emit form->Menu(QString::fromLatin1(name))->aboutToShow(); }
+    std::string caption() const { return form->windowTitle().toStdString(); }
+    QString text(const char* name) const { return form->Action(QString::fromLatin1(name))->text(); }
+    TTestChild* openChild(TChildKind kind, const QString& title, bool* accept = nullptr)
+    {
+        return static_cast<TTestChild*>(
+            form->OpenChild(kind, [&](QWidget* parent) -> QWidget* { return new TTestChild(parent, title, accept); }));
+    }
+};
+
+}  // namespace quarn::test

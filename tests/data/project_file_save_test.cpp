@@ -1,0 +1,197 @@
+#include "data/file_replace.h"
+#include "data/project_file_reader.h"
+#include "data/project_file_writer.h"
+
+#include "project_file_host.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+using namespace quarn;
+using namespace quarn::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> folderEntries(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Makes a folder refuse new files, also for a user who may write anywhere (the immutable
+// flag); gives it back when the test ends.
+class TLockedFolder {
+public:
+    explicit TLockedFolder(const fs::path& dir) : dir_(dir)
+    {
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        if (!refusesNewFiles())
+            immutable_ = setImmutable(true);
+    }
+    ~TLockedFolder()
+    {
+        if (immutable_)
+            setImmutable(false);
+        fs::permissions(dir_, fs::perms::owner_all);
+    }
+    bool locked() const { return refusesNewFiles(); }
+
+private:
+    bool refusesNewFiles() const
+    {
+        const fs::path probe = dir_ / "probe";
+        const int fd = ::open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+        if (fd < 0)
+            return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+
+    fs::path dir_;
+    bool immutable_ = false;
+};
+
+class SaveProject : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        target = (dir / "pier.qn8d").string();
+        writeBytes(target, oldBytes);
+        data = std::make_unique<TProgramData>(host);
+        data->FileName = target;
+        host.dataChanged = true;
+    }
+
+    const std::string oldBytes = "the user's old file\r\n";
+    fs::path dir;
+    std::string target;
+    TFileTestHost host;
+    std::unique_ptr<TProgramData> data;
+};
+
+TEST_F(SaveProject, ReplacesTheFileAndLeavesNothingElseBeside)
+{
+    data->ReadIncomplete = true;
+    Save(*data);
+    EXPECT_EQ(fileBytes(target), fileBytes(fixturePath("expected_new_project.qn8d")));
+    EXPECT_FALSE(host.dataChanged);
+    EXPECT_FALSE(data->ReadIncomplete);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"pier.qn8d"});
+}
+
+TEST_F(SaveProject, LeavesAFileOfTheUserWithTheTemporaryNameAlone)
+{
+    writeBytes(target + ".tmp", "mine");
+    Save(*data);
+    EXPECT_EQ(fileBytes(target + ".tmp"), "mine");
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"pier.qn8d", "pier.qn8d.tmp"}));
+}
+
+TEST_F(SaveProject, FolderThatRefusesNewFilesKeepsTheOldFileAndTheChangedState)
+{
+    const TLockedFolder locked(dir);
+    if (!locked.locked())
+        GTEST_SKIP() << "this system cannot make a folder refuse new files";
+    EXPECT_THROW(Save(*data), EInOutError);
+    EXPECT_EQ(fileBytes(target), oldBytes);
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(SaveProject, ReadOnlyFileIsNotReplaced)
+{
+    fs::permissions(target, fs::perms::owner_read);
+    EXPECT_THROW(Save(*data), EInOutError);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fileBytes(target), oldBytes);
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST_F(SaveProject, MissingFolderRaisesAndKeepsTheChangedState)
+{
+    data->FileName = (dir / "no such folder" / "pier.qn8d").string();
+    EXPECT_THROW(Save(*data), EInOutError);
+    EXPECT_TRUE(host.dataChanged);
+    EXPECT_FALSE(fs::exists(dir / "no such folder"));
+}
+
+TEST_F(SaveProject, UnwritableValueLeavesTheOldFileWhole)
+{
+    data->DSTART = std::numeric_limits<Extended>::quiet_NaN();
+    EXPECT_THROW(Save(*data), EInOutError);
+    EXPECT_EQ(fileBytes(target), oldBytes);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"pier.qn8d"});
+    EXPECT_TRUE(host.dataChanged);
+}
+
+TEST(ReplaceFileContents, KeepsTheAccessRightsOfTheOldFile)
+{
+    const auto dir = scratchFolder("replace_rights");
+    const auto path = (dir / "p.qn8d").string();
+    writeBytes(path, "old");
+    const auto rights = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, rights);
+    ReplaceFileContents(path, "new");
+    EXPECT_EQ(fileBytes(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, rights);
+}
+
+TEST(ReplaceFileContents, ThroughALinkReplacesTheFileItNames)
+{
+    const auto dir = scratchFolder("replace_link");
+    writeBytes((dir / "real.qn8d").string(), "old");
+    fs::create_symlink("real.qn8d", dir / "link.qn8d");
+    ReplaceFileContents((dir / "link.qn8d").string(), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "link.qn8d"));
+    EXPECT_EQ(fileBytes((dir / "real.qn8d").string()), "new");
+}
+
+TEST(ReplaceFileContents, FolderInPlaceOfTheFileIsRefused)
+{
+    const auto dir = scratchFolder("replace_folder");
+    fs::create_directory(dir / "p.qn8d");
+    EXPECT_THROW(ReplaceFileContents((dir / "p.qn8d").string(), "new"), EInOutError);
+    EXPECT_TRUE(fs::is_directory(dir / "p.qn8d"));
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"p.qn8d"});
+}
+
+TEST(NeedsSaveAs, NewOlderOrPartlyReadProjectsAskForAName)
+{
+    TFileTestHost host;
+    TProgramData data(host);
+    EXPECT_TRUE(NeedsSaveAs(data));  // never saved
+    data.FileName = "/projects/pier.QN8D";
+    EXPECT_FALSE(NeedsSaveAs(data));
+    data.FileName = "/projects/pier.qnd";
+    EXPECT_TRUE(NeedsSaveAs(data));
+    data.FileName = "/projects/pier.qn8d";
+    data.ReadIncomplete = true;
+    EXPECT_TRUE(NeedsSaveAs(data));
+}
+
+} // namespace
