@@ -21,8 +21,6 @@ Real stiffnessOverStress(Real Em, Real sigmaN)
 
 } // namespace
 
-bool isSiUnits(std::string_view UNITS) { return UNITS == "SI" || UNITS == "si"; }
-
 Real slumpInches(Real slump, bool siProject)
 {
     return siProject ? slump * 1000.0f / 25.4f : slump;
@@ -140,7 +138,7 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
 
     const Real below = in.ZDEP - igmLayerTop(layers, in.layer);
     const WeakRockPointValues v =
-        weakRockValuesAt(layers, in.layer, below, isSiUnits(in.UNITS));
+        weakRockValuesAt(layers, in.layer, below, isSI(in.UNITS));
     const Real Ei = state.addIntactModulus(v.EL);
 
     out.Ds = weakRockSocketDiameter(v.BDS, in.DIARAT, in.DIAM);

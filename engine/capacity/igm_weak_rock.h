@@ -5,6 +5,7 @@
 #include "capacity/igm_socket_warnings.h"
 #include "run/layers.h"
 #include "run/real.h"
+#include "run/units.h"
 
 #include <string_view>
 
@@ -22,9 +23,6 @@ inline constexpr Real kTan30 = 0.57735187f;
 inline bool isRoughSocket(Int icond) { return icond == 1 || icond == 3; }
 inline bool hasClosedJoints(Int icond) { return icond == 1 || icond == 2; }
 inline bool isSmoothSocket(Int icond) { return icond == 2 || icond == 4; }
-
-// "SI" or "si" marks a project whose slump was entered in metres.
-bool isSiUnits(std::string_view UNITS);
 
 // Slump as the M chart reads it, inches.
 Real slumpInches(Real slump, bool siProject);

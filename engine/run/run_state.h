@@ -6,6 +6,7 @@
 #include "run/layers.h"
 #include "run/real.h"
 #include "run/results.h"
+#include "run/units.h"
 #include "text/channels.h"
 
 #include <functional>
@@ -99,8 +100,5 @@ struct RunState {
     TzPlotSections tzPlot;
 };
 
-// UNITS tests: English is "EN" or "en"; SI input is converted only for "SI" or "si".
-inline bool isEnglish(const std::string& units) { return units == "EN" || units == "en"; }
-inline bool isSI(const std::string& units) { return units == "SI" || units == "si"; }
 
 } // namespace quarn::engine

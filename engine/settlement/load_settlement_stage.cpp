@@ -96,7 +96,7 @@ WeakRockInput weakRockInput(const RunState& rs, const CaseContext& cs)
     // The tip layer's values at the tip; after the stage's reset the running intact
     // modulus is the tip's own.
     const WeakRockPointValues v =
-        weakRockValuesAt(layers, cs.ITIP, DGH - igmLayerTop(layers, cs.ITIP), isSiUnits(rs.UNITS));
+        weakRockValuesAt(layers, cs.ITIP, DGH - igmLayerTop(layers, cs.ITIP), isSI(rs.UNITS));
     in.Ds = weakRockSocketDiameter(v.BDS, cs.DIARAT, cs.DIAM);
     const WeakRockSocket socket = scanWeakRockSocket(layers, DGH, DGH, cs.DIAM);
     in.socketLength = weakRockSocketLength(socket.L, in.Ds);

@@ -15,11 +15,9 @@ std::string_view loadSetColumnName(LoadSetColumn column)
     return "";
 }
 
-bool isEnglishUnits(const std::string& UNITS) { return UNITS == "EN" || UNITS == "en"; }
-
 std::string_view singleCurveHeading(const std::string& UNITS)
 {
-    return isEnglishUnits(UNITS) ? kSingleCurveHeadingEnglish : kSingleCurveHeadingSI;
+    return isEnglish(UNITS) ? kSingleCurveHeadingEnglish : kSingleCurveHeadingSI;
 }
 
 std::array<SingleCurveRow, kLoadSetPoints> singleCurveRows(const LoadSetCurve& curve)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "run/real.h"
+#include "run/units.h"
 #include "run/results.h"
 
 #include <array>
@@ -61,9 +62,6 @@ struct SingleCurveRow {
 
 std::string_view singleCurveHeading(const std::string& UNITS);
 std::array<SingleCurveRow, kLoadSetPoints> singleCurveRows(const LoadSetCurve& curve);
-
-// "EN" or "en" is English; every other UNITS text is SI.
-bool isEnglishUnits(const std::string& UNITS);
 
 // Working values to the project's units: movements from ft to in or m, loads from tons
 // to tons or kN.

@@ -116,7 +116,7 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
         p.tipLoad /= 2000.0f;
     }
 
-    const bool english = isEnglishUnits(in.UNITS);
+    const bool english = isEnglish(in.UNITS);
     convertRockCurveToOutput(c, english);
     result.nonFinite = replaceNonFinite(c, in.caseNumber, noteDepth(in.DGH, english));
     return result;

@@ -170,7 +170,7 @@ RockCurveResult NormalizedLoadSettlement(const Layers& layers, const RockSocketI
         }
     }
 
-    const bool english = isEnglishUnits(in.UNITS);
+    const bool english = isEnglish(in.UNITS);
     convertRockCurveToOutput(c, english);
     result.nonFinite = replaceNonFinite(c, in.caseNumber, noteDepth(in.tipDepth, english));
     return result;

@@ -32,7 +32,7 @@ Real weakRockShaftShortening(Real DGH, Real socketLength, Real topLoad, Real EPI
 
 RockCurveResult WeakRockLoadSettlement(const WeakRockInput& in)
 {
-    const bool english = isEnglishUnits(in.UNITS);
+    const bool english = isEnglish(in.UNITS);
     const std::array<Real, kLoadSetPoints> wt = weakRockTipMovements(in.Ds);
     RockCurveResult result;
     for (std::size_t i = 0; i < kLoadSetPoints; ++i) {

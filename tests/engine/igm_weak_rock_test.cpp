@@ -140,9 +140,9 @@ TEST(WeakRockSideResistance, InterfaceConditionPicksFormAndJointRow)
 
 TEST(WeakRockSideResistance, SiSlumpIsConvertedToInches)
 {
-    EXPECT_TRUE(isSiUnits("SI"));
-    EXPECT_TRUE(isSiUnits("si"));
-    EXPECT_FALSE(isSiUnits("EN"));
+    EXPECT_TRUE(isSI("SI"));
+    EXPECT_TRUE(isSI("si"));
+    EXPECT_FALSE(isSI("EN"));
     EXPECT_NEAR(slumpInches(0.15f, true), 5.905512f, 1e-5f);
     EXPECT_FLOAT_EQ(slumpInches(6.0f, false), 6.0f);
 

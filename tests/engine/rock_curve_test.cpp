@@ -9,11 +9,11 @@ using namespace quarn::engine;
 
 TEST(RockCurveUnits, OnlyEnOrEnIsEnglish)
 {
-    EXPECT_TRUE(isEnglishUnits("EN"));
-    EXPECT_TRUE(isEnglishUnits("en"));
-    EXPECT_FALSE(isEnglishUnits("SI"));
-    EXPECT_FALSE(isEnglishUnits("si"));
-    EXPECT_FALSE(isEnglishUnits("En"));
+    EXPECT_TRUE(isEnglish("EN"));
+    EXPECT_TRUE(isEnglish("en"));
+    EXPECT_FALSE(isEnglish("SI"));
+    EXPECT_FALSE(isEnglish("si"));
+    EXPECT_FALSE(isEnglish("En"));
     EXPECT_EQ(singleCurveHeading("EN"), kSingleCurveHeadingEnglish);
     EXPECT_EQ(singleCurveHeading("si"), kSingleCurveHeadingSI);
 }
