@@ -53,16 +53,6 @@ protected:
         return readCrlfLines(dir() / name);
     }
 
-    static std::vector<double> numbers(const std::string& line)
-    {
-        std::istringstream in(line);
-        std::vector<double> v;
-        double x;
-        while (in >> x)
-            v.push_back(x);
-        return v;
-    }
-
     std::unique_ptr<RunState> rs;
 };
 

@@ -68,6 +68,16 @@ public:
         }
         return lines;
     }
+    // The blank-separated numbers of a line, as the program's readers take them.
+    static std::vector<double> numbers(const std::string& line)
+    {
+        std::istringstream in(line);
+        std::vector<double> v;
+        double x;
+        while (in >> x)
+            v.push_back(x);
+        return v;
+    }
     std::vector<std::string> listing() const
     {
         std::vector<std::string> names;
