@@ -5,7 +5,7 @@
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
 #include "app/core/table_comments.h"
-#include "app/ui/mdi_child.h"
+#include "widgets/mdi_child.h"
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"

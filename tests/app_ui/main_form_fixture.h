@@ -4,7 +4,7 @@
 
 #include "app/core/project_files.h"
 #include "app/ui/main_form.h"
-#include "app/ui/mdi_child.h"
+#include "widgets/mdi_child.h"
 #include "app/ui/quarn_application.h"
 #include "app_support/stand_in_project_files.h"
 #include "app_support/temp_folder.h"

@@ -1,0 +1,1 @@
+#include "widgets/mdi_child.h"
