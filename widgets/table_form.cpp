@@ -145,7 +145,7 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent)
         fGrid->setCurrentCell(0, 0);
 }
 
-TTableForm::~TTableForm() { releaseTable(); }
+TTableForm::~TTableForm() { ForgetTable(); }
 
 int TTableForm::rowHeight() const { return fontMetrics().height() + 8; }
 
@@ -535,7 +535,7 @@ void TTableForm::reject()
 
 void TTableForm::done(int result)
 {
-    releaseTable();
+    ForgetTable();
     QDialog::done(result);
 }
 
@@ -543,22 +543,8 @@ void TTableForm::ForgetTable()
 {
     if (!fTable)
         return;
-    fTable->DetachForm();
-    fTable->OnCellChange = nullptr;
-    fTable->OnMajorChange = nullptr;
+    fTable->FormClosed();
     fTable = nullptr;
-}
-
-void TTableForm::releaseTable()
-{
-    TGridTable* table = fTable;
-    if (!table)
-        return;
-    ForgetTable();
-    // The table forgets its hook; the hook no longer speaks for this window.
-    std::unique_ptr<TTableEditor> hook = table->ReleaseForm();
-    if (auto* own = dynamic_cast<TTableFormHook*>(hook.get()))
-        own->ForgetForm();
 }
 
 // ---- TTableFormHook ----
@@ -568,15 +554,20 @@ TTableFormHook::~TTableFormHook()
     if (!fForm)
         return;
     fForm->ForgetTable();
-    fForm->QDialog::done(QDialog::Rejected);
+    if (fForm->isVisible())
+        fForm->QDialog::done(QDialog::Rejected);
     fForm->deleteLater();
 }
 
+bool TTableFormHook::IsOpen() const { return fForm && fForm->Table(); }
+
 void TTableFormHook::ShowModal()
 {
-    if (!fForm)
+    // A window that closed is on its way out (deleteLater): a new one takes its place.
+    if (!IsOpen())
         fForm = new TTableForm(*fTable, QApplication::activeWindow());
-    // The modal loop may end with this hook released: only the local pointer is used after.
+    // The table may drop this adapter during the modal loop (Hide): only the local pointer
+    // is used after it.
     const QPointer<TTableForm> form = fForm;
     form->ShowModal();
     if (form)

@@ -57,7 +57,7 @@ public:
     void BtnDelClick();
     void HelpPictureChanged();
 
-    // The table lets go of the window (its editor hook goes away first).
+    // The window lets go of the table: no more notices either way.
     void ForgetTable();
     TGridTable* Table() const { return fTable; }
 
@@ -87,7 +87,6 @@ private:
     void refreshCells();
     void currentCellMoved();
     void placeEditor();
-    void releaseTable();
     void userSized();
     int rowHeight() const;
 
@@ -107,19 +106,19 @@ private:
     QRect fLaidOutGeometry;
 };
 
-// The table's hook to its editor window: the window is Qt's (parented to the active
+// The table's adapter to its editor window: the window is Qt's (parented to the active
 // window), held here by a guarded pointer and deleted with deleteLater once its modal
-// loop returned.
+// loop returned; each ShowModal after that makes a new one.
 class TTableFormHook : public TTableEditor {
 public:
     explicit TTableFormHook(TGridTable& table) : fTable(&table) {}
+    // Closes a window still open and lets Qt delete it.
     ~TTableFormHook() override;
     void ShowModal() override;
+    bool IsOpen() const override;
     void Close() override;
     void SetCaption(const std::string& caption) override;
     void HelpPictureChanged() override;
-    // The closing window detached itself; nothing is left to do for it.
-    void ForgetForm() { fForm.clear(); }
     TTableForm* Form() const { return fForm; }
 
 private:
