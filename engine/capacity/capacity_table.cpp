@@ -145,7 +145,7 @@ std::vector<CapacityPoint> interpolatedCapacityRows(const CapacityPoint* points,
     if (NPT < 1 || !(PINC > 0))
         return rows;
     const Real lastLength = points[NPT - 1].length;
-    const double m = std::floor(static_cast<double>(lastLength) / PINC + 1);
+    const double m = std::floor(static_cast<double>(lastLength) / static_cast<double>(PINC) + 1);
     const Int M = m > kMaxInterpolatedRows ? kMaxInterpolatedRows : static_cast<Int>(std::max(m, 0.0));
     const CapacityPoint origin{};
     for (Int j = 1; j <= M; ++j) {
