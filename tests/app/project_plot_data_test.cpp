@@ -31,7 +31,7 @@ protected:
     TTablesHost host;
     TProgramData project{host};
     TPlotCatalogue plots;
-    TResultState state;
+    TResultFlags state;
     std::vector<std::string> shown;
 
     void layers(const std::vector<TSoilLayerRow>& rows)
@@ -134,7 +134,7 @@ TEST_F(ProjectPlotDataTest, AFailedReadKeepsWhatItGotAndReportsOnlyWhenAsked)
                                                 : folder.Make("run" + std::to_string(n++) + ".qn8p", c.text);
         project.ID2 = 1;
         shown.clear();
-        state = TResultState{};
+        state = TResultFlags{};
         EXPECT_FALSE(read(file, c.reportErrors)) << c.text;
         EXPECT_EQ(project.ID2, c.id2) << c.text;
         EXPECT_FALSE(state.showtzcurves || state.showloadcurves);

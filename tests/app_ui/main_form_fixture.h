@@ -143,6 +143,14 @@ protected:
         std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
     }
+    // Stand-ins for the windows still to come behind the result buttons, so that their
+    // enabled rules show.
+    void attachResultHandlers()
+    {
+        for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",
+                                 "SpeedButton23"})
+            ASSERT_TRUE(form->SetHandler(name, [] {}));
+    }
     void trigger(const char* name) { form->Action(QString::fromLatin1(name))->trigger(); }
     void openMenu(const char* name) { emit form->Menu(QString::fromLatin1(name))->aboutToShow(); }
     std::string caption() const { return form->windowTitle().toStdString(); }
