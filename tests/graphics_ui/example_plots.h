@@ -1,0 +1,87 @@
+#pragma once
+// The 26 plots of an example project as the program holds them after a run: the project is
+// read, analysed by the built analysis library in a folder of its own, and its plot data
+// read into the plots with the project's values and soil layers.
+
+#include "app/core/project_plot_data.h"
+#include "app_support/temp_folder.h"
+#include "data/main_tables.h"
+#include "data/project_file_reader.h"
+#include "graphics/model/plot_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quarn::test {
+
+class TExampleRun {
+public:
+    // Runs examples/NAME.qn8d; Read() tells whether its plot data were read whole.
+    explicit TExampleRun(const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        TTempFolder folder;
+        const fs::path project = folder.Path() / (name + ".qn8d");
+        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples" / (name + ".qn8d"), project);
+        fData = CreateFromFile(fHost, project.string(), kCurrentVersionFilter);
+        fs::current_path(folder.Path());
+        {
+            std::ofstream names("names.dat", std::ios::binary);
+            names << "2017.8.12\r\n" << project.string() << "\r\n";
+            for (const char* ext : {".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+                names << fs::path(project).replace_extension(ext).string() << "\r\n";
+        }
+        void* library = dlopen(QUARN_BIN_DIR "/libQuarn2017_DLL.so", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            ADD_FAILURE() << dlerror();
+            return;
+        }
+        if (auto entry = reinterpret_cast<int32_t (*)(int32_t, int32_t)>(dlsym(library, "IQUARN")))
+            fStatus = entry(8, 12);
+        dlclose(library);
+        TResultState state;
+        fRead = ReadProjectPlotData(fs::path(project).replace_extension(".qn8p").string(), false, fPlots, *fData,
+                                    state, [](const std::string&) {});
+    }
+
+    int Status() const { return fStatus; }
+    bool Read() const { return fRead; }
+    TPlotCatalogue& Plots() { return fPlots; }
+    TGraphPlot& Plot(int number) { return fPlots.Plot(number); }
+
+private:
+    struct TTablesHost : TProjectHost {
+        TMainTables tables;
+        TMainTables& Tables() override { return tables; }
+        void CloseChildWindows() override {}
+        void SetDataChanged(bool) override {}
+        void ReloadUnitDialogs() override {}
+        void ShowMessage(const std::string&) override {}
+    };
+    TTablesHost fHost;
+    std::unique_ptr<TProgramData> fData;
+    TPlotCatalogue fPlots;
+    int fStatus = -1;
+    bool fRead = false;
+};
+
+// One run of each example for a whole test program.
+inline TExampleRun& ExampleRun(const std::string& name)
+{
+    static std::vector<std::pair<std::string, std::unique_ptr<TExampleRun>>> runs;
+    for (auto& [n, run] : runs)
+        if (n == name)
+            return *run;
+    runs.emplace_back(name, std::make_unique<TExampleRun>(name));
+    return *runs.back().second;
+}
+
+}  // namespace quarn::test
