@@ -9,6 +9,7 @@
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
+#include "graphics/ui/plot_form.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -54,6 +55,9 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     fMdiArea = new QMdiArea(this);
     setCentralWidget(fMdiArea);
     setAcceptDrops(true);
+    // A plot's Show opens its window as a child window of the work area.
+    for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
+        fPlots.Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
 
     ISettingsStore* store = services.Settings;
     if (!store) {

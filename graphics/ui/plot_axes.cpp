@@ -118,7 +118,7 @@ std::vector<TTick> Ticks(int start, int finish, Extended m, Extended lo, Extende
         const std::optional<int> p = pixelOf(v);
         if (!p || !inside(*p))
             continue;
-        ticks.push_back({*p, k % 5 == 0, v});
+        ticks.push_back({*p, k % 5 == 0, v, k});
     }
     return ticks;
 }
@@ -233,6 +233,32 @@ std::vector<TTick> YTicks(const TDrawArea& area, const TFloatRect& b, const TMar
     return Ticks(
         t.Start.Y, t.Finish.Y, t.MarkSpacing.y, std::min(b.Top, b.Bottom), std::max(b.Top, b.Bottom),
         [&](Extended v) { return Row(area, b, xOnTop, v); }, [&](int r) { return r >= g.Top && r <= g.Bottom; });
+}
+
+int LabelStride(const std::vector<TTick>& ticks, const std::function<int(const TTick&)>& extent, int gap)
+{
+    std::vector<std::pair<const TTick*, int>> majors;
+    for (const TTick& t : ticks)
+        if (t.Major)
+            majors.push_back({&t, extent(t)});
+    const int n = static_cast<int>(majors.size());
+    for (int stride = 1; stride < n; ++stride) {
+        const std::pair<const TTick*, int>* previous = nullptr;
+        bool fits = true;
+        for (const auto& m : majors) {
+            if (!Labelled(*m.first, stride))
+                continue;
+            if (previous &&
+                std::abs(m.first->Pixel - previous->first->Pixel) < (m.second + previous->second) / 2 + gap) {
+                fits = false;
+                break;
+            }
+            previous = &m;
+        }
+        if (fits)
+            return stride;
+    }
+    return std::max(1, n);
 }
 
 std::string FormatPlotNumber(Extended value, int digits)

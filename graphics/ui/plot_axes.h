@@ -2,6 +2,7 @@
 // The axes of a plot: ranges rounded from the data, the mapping between values and pixels of
 // the graph area, tick spacing and positions, and the number form of tick labels and read-outs.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ struct TTick {
     int Pixel = 0;
     bool Major = false;  // every fifth: dotted grid line and label
     Extended Value = 0;
+    long long Index = 0;  // k: the tick lies at k x spacing
 };
 // The ticks of the x and the y axis that lie inside the graph area; none when the axis's
 // index range is a single tick.
@@ -54,6 +56,15 @@ std::vector<TTick> XTicks(const TDrawArea& area, const TFloatRect& bounds, const
                           bool xOnTop);
 std::vector<TTick> YTicks(const TDrawArea& area, const TFloatRect& bounds, const TMarkSpacing& spacing,
                           bool xOnTop);
+
+// Which major ticks carry a label: every one (1), or every second, third, ... major tick
+// counted from 0, the smallest stride at which no two neighbouring labels come closer than
+// gap pixels; extent gives a label's length along its axis.
+int LabelStride(const std::vector<TTick>& ticks, const std::function<int(const TTick&)>& extent, int gap);
+inline bool Labelled(const TTick& tick, int stride)
+{
+    return tick.Major && (tick.Index / 5) % stride == 0;
+}
 
 // A number in the plots' general form with the given significant digits: fixed notation,
 // unless the value needs more integer digits than that or is below 0.00001, then scientific

@@ -104,10 +104,13 @@ private:
         QPen pen(colour, std::max(1, width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         return pen;
     }
-    static QPen Dotted()
+    // A one-pixel line of dots a ninety-sixth of an inch long, so that it reads as dotted on
+    // paper as it does on the screen.
+    QPen Dotted() const
     {
         QPen pen(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap);
-        pen.setDashPattern({1, 2});
+        const qreal dot = std::max(1, a.RX / 96);
+        pen.setDashPattern({dot, 2 * dot});
         return pen;
     }
 
@@ -139,10 +142,15 @@ private:
     {
         const TPixelRect& g = a.GraphArea;
         TPlotText text(p, a, 400, plot.SizeFont);
-        for (const TTick& t : XTicks(a, b, spacing, plot.XOnTop)) {
+        const auto labelWidth = [&](const TTick& t) { return text.Width(PlotString(TickLabel(t.Value))); };
+        const std::vector<TTick> xTicks = XTicks(a, b, spacing, plot.XOnTop);
+        const int xStride = LabelStride(xTicks, labelWidth, S / 2);
+        for (const TTick& t : xTicks) {
             if (t.Major) {
                 p.setPen(Dotted());
                 p.drawLine(t.Pixel, g.Top, t.Pixel, g.Bottom);
+            }
+            if (Labelled(t, xStride)) {
                 p.setPen(Solid(Qt::black, 1));
                 const QString label = PlotString(TickLabel(t.Value));
                 const int top = plot.XOnTop ? g.Top - text.Height() - a.RY / 32 : g.Bottom + a.RY / 16;
@@ -154,10 +162,14 @@ private:
             else
                 p.drawLine(t.Pixel, g.Bottom, t.Pixel, g.Bottom - a.RY / 16);
         }
-        for (const TTick& t : YTicks(a, b, spacing, plot.XOnTop)) {
+        const std::vector<TTick> yTicks = YTicks(a, b, spacing, plot.XOnTop);
+        const int yStride = LabelStride(yTicks, labelWidth, S / 2);
+        for (const TTick& t : yTicks) {
             if (t.Major) {
                 p.setPen(Dotted());
                 p.drawLine(g.Left, t.Pixel, g.Right, t.Pixel);
+            }
+            if (Labelled(t, yStride)) {
                 p.setPen(Solid(Qt::black, 1));
                 const QString label = PlotString(TickLabel(t.Value));
                 text.DrawUpward(g.Left - text.Height() - a.RX / 32, t.Pixel + text.Width(label) / 2, label);

@@ -24,13 +24,15 @@ namespace quarn::test {
 
 class TExampleRun {
 public:
-    // Runs examples/NAME.qn8d; Read() tells whether its plot data were read whole.
-    explicit TExampleRun(const std::string& name)
+    // Runs the project FILE.qn8d (relative to the source folder, e.g. "examples/clay_rock_si");
+    // Read() tells whether its plot data were read whole.
+    explicit TExampleRun(const std::string& file)
     {
         namespace fs = std::filesystem;
         TTempFolder folder;
-        const fs::path project = folder.Path() / (name + ".qn8d");
-        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples" / (name + ".qn8d"), project);
+        const fs::path source = fs::path(QUARN_SOURCE_DIR) / (file + ".qn8d");
+        const fs::path project = folder.Path() / source.filename();
+        fs::copy_file(source, project);
         fData = CreateFromFile(fHost, project.string(), kCurrentVersionFilter);
         fs::current_path(folder.Path());
         {
@@ -72,16 +74,5 @@ private:
     int fStatus = -1;
     bool fRead = false;
 };
-
-// One run of each example for a whole test program.
-inline TExampleRun& ExampleRun(const std::string& name)
-{
-    static std::vector<std::pair<std::string, std::unique_ptr<TExampleRun>>> runs;
-    for (auto& [n, run] : runs)
-        if (n == name)
-            return *run;
-    runs.emplace_back(name, std::make_unique<TExampleRun>(name));
-    return *runs.back().second;
-}
 
 }  // namespace quarn::test

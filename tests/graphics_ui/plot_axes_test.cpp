@@ -232,6 +232,25 @@ TEST(PlotTicks, TicksInsideTheGraphAreaWithLabelsEveryFifth)
     EXPECT_TRUE(XTicks(a, b, single, true).empty());
 }
 
+TEST(PlotTicks, LabelsThinnedOnlyWhereNeighboursWouldOverlap)
+{
+    // Majors every 100 pixels at indices 0, 5, 10, ...
+    std::vector<TTick> ticks;
+    for (int k = -10; k <= 40; ++k)
+        ticks.push_back({300 + 20 * k, k % 5 == 0, k * 0.2L, k});
+    auto width = [](int w) { return [w](const TTick&) { return w; }; };
+    EXPECT_EQ(LabelStride(ticks, width(60), 7), 1);
+    EXPECT_EQ(LabelStride(ticks, width(93), 7), 1);
+    EXPECT_EQ(LabelStride(ticks, width(94), 7), 2);
+    EXPECT_EQ(LabelStride(ticks, width(250), 7), 3);
+    // Counted from 0: with stride 2 the labels sit at 0, 2, 4 ... major steps from it.
+    std::vector<long long> labelled;
+    for (const TTick& t : ticks)
+        if (Labelled(t, 2))
+            labelled.push_back(t.Index);
+    EXPECT_EQ(labelled, (std::vector<long long>{-10, 0, 10, 20, 30, 40}));
+}
+
 TEST(PlotNumbers, TickLabelsInThePlotsOwnForm)
 {
     const std::vector<std::pair<Extended, std::string>> cases = {
