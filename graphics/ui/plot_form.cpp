@@ -35,6 +35,9 @@ protected:
         fForm.paintPlot(painter);
     }
     void resizeEvent(QResizeEvent*) override { fForm.paintBoxResized(); }
+    void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { fForm.PaintBoxMouseUp(event); }
 
 private:
     TPlotForm& fForm;

@@ -9,6 +9,7 @@
 #include "widgets/mdi_child.h"
 
 class QImage;
+class QMouseEvent;
 class QMdiArea;
 class QPrinter;
 
@@ -61,6 +62,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The paint box's mouse events, in its pixels (the window's client area).
+    virtual void PaintBoxMouseDown(QMouseEvent*) {}
+    virtual void PaintBoxMouseMove(QMouseEvent*) {}
+    virtual void PaintBoxMouseUp(QMouseEvent*) {}
 
 private:
     class TPaintBox;
