@@ -43,53 +43,6 @@ private:
     TPlotForm& fForm;
 };
 
-// The plot's hold on its window in the main window's work area. The plot frees it when the
-// window reports its closing, or when the plot itself goes; in the latter case the window is
-// let go of its plot and closed later.
-class TPlotWindowHandle : public IPlotWindow {
-public:
-    TPlotWindowHandle(TPlotForm* form, QMdiSubWindow* frame, QMdiArea* area)
-        : fForm(form), fFrame(frame), fArea(area)
-    {
-    }
-    ~TPlotWindowHandle() override
-    {
-        if (!fForm || fForm->fClosing)
-            return;
-        fForm->detachPlot();
-        if (fFrame)
-            fFrame->deleteLater();
-        else
-            fForm->deleteLater();
-    }
-    void showWindow() override
-    {
-        if (!fFrame)
-            return;
-        if (!fShown) {
-            // Plot windows open maximised.
-            fShown = true;
-            fFrame->showMaximized();
-        } else {
-            fFrame->show();
-        }
-        if (fArea)
-            fArea->setActiveSubWindow(fFrame);
-    }
-    bool isMinimized() const override { return fFrame && fFrame->isMinimized(); }
-    void restoreNormal() override
-    {
-        if (fFrame)
-            fFrame->showNormal();
-    }
-
-private:
-    QPointer<TPlotForm> fForm;
-    QPointer<QMdiSubWindow> fFrame;
-    QPointer<QMdiArea> fArea;
-    bool fShown = false;
-};
-
 TPlotForm* TPlotForm::Create(TGraphPlot& plot, QWidget* parent)
 {
     const std::optional<TFloatRect> bounds = ComputeLogicBounds(plot);
@@ -118,12 +71,13 @@ TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent
 
 TPlotForm::~TPlotForm()
 {
-    // Deleted while its plot still holds it: the plot lets go of the window here.
-    if (fPlot && !fClosing) {
+    // Deleted while its plot still points at it: the plot forgets the window here.
+    if (fPlot) {
         fClosing = true;
         TGraphPlot* plot = fPlot;
         detachPlot();
-        plot->FormClosed();
+        if (plot->Form() == this)
+            plot->FormClosed();
     }
 }
 
@@ -142,9 +96,53 @@ void TPlotForm::closeEvent(QCloseEvent* event)
     fClosing = true;
     TGraphPlot* plot = fPlot;
     detachPlot();
-    // Frees the plot's hold on this window; the window itself goes after this handler.
-    if (plot)
+    // The plot forgets this window; the window itself goes after this handler.
+    if (plot && plot->Form() == this)
         plot->FormClosed();
+}
+
+QWidget* TPlotForm::frameWindow()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame ? static_cast<QWidget*>(frame) : this;
+}
+
+const QWidget* TPlotForm::frameWindow() const
+{
+    return const_cast<TPlotForm*>(this)->frameWindow();
+}
+
+void TPlotForm::PlotGone()
+{
+    detachPlot();
+    if (fClosing)
+        return;
+    fClosing = true;
+    frameWindow()->deleteLater();
+}
+
+void TPlotForm::showWindow()
+{
+    QWidget* window = frameWindow();
+    if (!fShown) {
+        fShown = true;
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+}
+
+bool TPlotForm::isMinimized() const
+{
+    return frameWindow()->isMinimized();
+}
+
+void TPlotForm::restoreNormal()
+{
+    frameWindow()->showNormal();
 }
 
 void TPlotForm::SetLogicBounds(const TFloatRect& bounds)
@@ -239,7 +237,7 @@ void TPlotForm::PlotChanged()
 PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area)
 {
     QPointer<QMdiArea> guard(&area);
-    return [guard](TGraphPlot& plot) -> std::unique_ptr<IPlotWindow> {
+    return [guard](TGraphPlot& plot) -> IPlotWindow* {
         if (!guard)
             return nullptr;
         TPlotForm* form = TPlotForm::Create(plot);
@@ -247,7 +245,7 @@ PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area)
             return nullptr;
         QMdiSubWindow* frame = guard->addSubWindow(form);
         frame->setAttribute(Qt::WA_DeleteOnClose);
-        return std::make_unique<TPlotWindowHandle>(form, frame, guard.data());
+        return form;
     };
 }
 

@@ -17,7 +17,7 @@ namespace quarn {
 
 class TPlotLegend;
 
-class TPlotForm : public TMdiChild {
+class TPlotForm : public TMdiChild, public IPlotWindow {
     Q_OBJECT
 public:
     // The window of plot, or nullptr when the plot's ranges cannot be computed (data that are
@@ -56,9 +56,15 @@ public:
     // The plot drawn into image (its size as it is) by the image layout.
     void RenderImage(QImage& image) const;
 
-    // The plot's curves or options changed: window and legend are drawn again; the ranges
-    // stay as they were computed at creation.
-    void PlotChanged();
+    // IPlotWindow. The plot's curves or options changed: window and legend are drawn again;
+    // the ranges stay as they were computed at creation.
+    void PlotChanged() override;
+    // The plot goes first: the window lets go of it and closes later.
+    void PlotGone() override;
+    // Shows the window (maximised the first time) and brings it forward.
+    void showWindow() override;
+    bool isMinimized() const override;
+    void restoreNormal() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,13 +76,15 @@ protected:
 private:
     class TPaintBox;
     friend class TPaintBox;
-    friend class TPlotWindowHandle;
 
     TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent);
     void paintPlot(QPainter& painter);
     void paintBoxResized();
-    // The plot no longer owns this window (it was freed, or the window closes).
+    // The plot no longer points at this window (it was freed, or the window closes).
     void detachPlot();
+    // The window as the work area shows it: the child-window frame, or this window alone.
+    QWidget* frameWindow();
+    const QWidget* frameWindow() const;
 
     TGraphPlot* fPlot;
     TFloatRect fLogicBounds;
@@ -88,9 +96,10 @@ private:
     // (its size settles only when it is shown maximised).
     bool fLegendToCorner = true;
     bool fClosing = false;
+    bool fShown = false;
 };
 
-// The window factory of the plots: plot windows as maximised child windows of area.
+// The window factory of the plots: plot windows as child windows of area, opened maximised.
 PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area);
 
 }  // namespace quarn

@@ -4,7 +4,7 @@
 // read into the plots with the project's values and soil layers.
 
 #include "app/core/project_plot_data.h"
-#include "app_support/temp_folder.h"
+#include "support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"
 #include "graphics/model/plot_catalogue.h"
@@ -49,7 +49,7 @@ public:
         if (auto entry = reinterpret_cast<int32_t (*)(int32_t, int32_t)>(dlsym(library, "IQUARN")))
             fStatus = entry(8, 12);
         dlclose(library);
-        TResultState state;
+        TResultFlags state;
         fRead = ReadProjectPlotData(fs::path(project).replace_extension(".qn8p").string(), false, fPlots, *fData,
                                     state, [](const std::string&) {});
     }

@@ -111,8 +111,9 @@ TEST_F(PlotFormTest, RangesAreComputedOnceAtCreation)
     const TFloatRect before = form->LogicBounds();
     EXPECT_EQ(before.Right, 20);
     EXPECT_EQ(before.Bottom, 10);
+    // New data, as after a run: the plot tells its window, which draws again.
     plot.Data(0, 2) = {500, 500};
-    form->PlotChanged();
+    plot.Changed();
     settle();
     EXPECT_EQ(form->LogicBounds().Right, before.Right);
     EXPECT_EQ(form->MaxLogicBounds().Bottom, before.Bottom);
