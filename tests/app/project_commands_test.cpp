@@ -3,8 +3,8 @@
 #include "app/core/project_document.h"
 
 #include "app_support/stand_in_project_files.h"
-#include "app_support/temp_folder.h"
 #include "data/program_data.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/core/project_plot_data.h"
 
-#include "app_support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "widgets/mdi_child.h"
 #include "app/ui/quarn_application.h"
 #include "app_support/stand_in_project_files.h"
-#include "app_support/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
