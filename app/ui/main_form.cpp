@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace quarn {
 
 namespace {
@@ -70,11 +72,12 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
 
 TMainForm::~TMainForm()
 {
-    // The child windows go now, before the document whose project and tables they show.
+    // The child windows go now, before the document whose project and tables they show,
+    // while their going can still be told to this window.
+    for (QPointer<QObject>& window : fWindows)
+        delete window.data();
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
-    for (auto& child : fChildren)
-        delete child.data();
     fDocument.reset();
 }
 
@@ -109,6 +112,10 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         }
         child = window;
         fDocument->SetExists(kind, true);
+        // Windows gone already leave their places to the new one.
+        const auto gone = [](const QPointer<QObject>& w) { return w.isNull(); };
+        fWindows.erase(std::remove_if(fWindows.begin(), fWindows.end(), gone), fWindows.end());
+        fWindows.emplace_back(watched);
         connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -116,6 +117,9 @@ private:
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+    // Every child window made (its frame in the work area), closed ones that wait for their
+    // deletion included; the main window's end deletes what is left before the document goes.
+    std::vector<QPointer<QObject>> fWindows;
 };
 
 }  // namespace quarn
