@@ -6,40 +6,55 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace quarn {
 
 namespace {
+
+// Hatch lines 8 screen pixels apart and 1 screen pixel wide, scaled to the target.
+constexpr int kHatchSpacing = 8;
 
 QPoint point(const TPixel& p) { return {p.x, p.y}; }
 
 QColor colour(const TRgb& c) { return QColor(c.r, c.g, c.b); }
 
-Qt::BrushStyle brushStyle(THatch hatch)
+// The first multiple of step at or after from.
+int firstMultiple(int from, int step)
 {
-    switch (hatch) {
-    case THatch::Vertical:
-        return Qt::VerPattern;
-    case THatch::BDiagonal:
-        return Qt::BDiagPattern;
-    case THatch::DiagCross:
-        return Qt::DiagCrossPattern;
-    case THatch::Cross:
-        return Qt::CrossPattern;
-    case THatch::None:
-        break;
-    }
-    return Qt::SolidPattern;
+    const int q = from / step;
+    const int m = q * step;
+    return m >= from ? m : m + step;
 }
 
-QBrush bandBrush(int soilType, const TElevationPaintStyle& style)
+// Hatch lines in the soil colour on the window colour, clipped to the band. The lines are
+// drawn here rather than by a pattern brush, whose spacing is in device pixels and would
+// shrink to a grey tint on a printer.
+void hatchBand(QPainter& painter, const QRect& band, THatch hatch, const QColor& lineColour,
+               const TElevationPaintStyle& style)
 {
-    if (style.omitHatches)
-        return QBrush(Qt::white);
-    const TSoilStyle& soil = SoilStyle(soilType);
-    QBrush brush(colour(soil.colour), brushStyle(soil.hatch));
-    if (soil.hatch != THatch::None && style.patternScale > 1)
-        brush.setTransform(QTransform::fromScale(style.patternScale, style.patternScale));
-    return brush;
+    painter.fillRect(band, style.windowColour);
+    const qreal scale = std::max<qreal>(1, style.patternScale);
+    const int step = std::max(1, qRound(kHatchSpacing * scale));
+    painter.save();
+    painter.setClipRect(band, Qt::IntersectClip);
+    painter.setPen(QPen(lineColour, scale > 1 ? scale : 0, Qt::SolidLine, Qt::FlatCap));
+    const int l = band.left(), r = band.right() + 1, t = band.top(), b = band.bottom() + 1;
+    const int h = b - t;
+    if (hatch == THatch::Vertical || hatch == THatch::Cross)
+        for (int x = firstMultiple(l, step); x < r; x += step)
+            painter.drawLine(x, t, x, b);
+    if (hatch == THatch::Cross)
+        for (int y = firstMultiple(t, step); y < b; y += step)
+            painter.drawLine(l, y, r, y);
+    // Diagonals through multiples of the step on the band's top edge: "/" then "\".
+    if (hatch == THatch::BDiagonal || hatch == THatch::DiagCross)
+        for (int x = firstMultiple(l, step); x < r + h + step; x += step)
+            painter.drawLine(x, t, x - h, b);
+    if (hatch == THatch::DiagCross)
+        for (int x = firstMultiple(l - h, step); x < r + step; x += step)
+            painter.drawLine(x, t, x + h, b);
+    painter.restore();
 }
 
 QPolygon polygon(const std::array<TPixel, 4>& corners)
@@ -48,6 +63,22 @@ QPolygon polygon(const std::array<TPixel, 4>& corners)
     for (const TPixel& p : corners)
         poly << point(p);
     return poly;
+}
+
+// A band's fill (hatch and colour, plain white with Omit Hatches, the neutral colour for an
+// unknown soil), outlined with the current pen.
+void fillBand(QPainter& painter, const QPolygon& band, int soilType, const TElevationPaintStyle& style)
+{
+    const TSoilStyle& soil = SoilStyle(soilType);
+    const QRect area = band.boundingRect();
+    if (style.omitHatches)
+        painter.fillRect(area, Qt::white);
+    else if (soil.hatch == THatch::None)
+        painter.fillRect(area, colour(soil.colour));
+    else
+        hatchBand(painter, area, soil.hatch, colour(soil.colour), style);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(band);
 }
 
 void line(QPainter& painter, const TSceneLine& l) { painter.drawLine(point(l.from), point(l.to)); }
@@ -61,20 +92,17 @@ void PaintElevationScene(QPainter& painter, const TElevationScene& scene, const 
     painter.fillRect(QRect(point(scene.backgroundTopLeft), point(scene.backgroundBottomRight)), style.windowColour);
     painter.setPen(QPen(Qt::black, scene.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setFont(style.font);
-    // Hatch gaps and label boxes take the window colour.
+    // Labels on the screen are written on boxes of the window colour.
     painter.setBackground(style.windowColour);
+    painter.setBackgroundMode(scene.opaqueLabels ? Qt::OpaqueMode : Qt::TransparentMode);
     const int ascent = QFontMetrics(style.font, painter.device()).ascent();
 
     for (std::size_t i = 0; i < scene.layers.size(); ++i) {
         const TSceneLayer& layer = scene.layers[i];
         line(painter, layer.line);
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBrush(bandBrush(layer.soilType, style));
-        painter.drawPolygon(polygon(layer.polygon));
-        painter.setBrush(Qt::NoBrush);
-        painter.setBackgroundMode(scene.opaqueLabels ? Qt::OpaqueMode : Qt::TransparentMode);
-        painter.drawText(QPoint(layer.labelTopLeft.x, layer.labelTopLeft.y + ascent), QString::fromStdString(layer.label));
-        painter.setBackgroundMode(Qt::TransparentMode);
+        fillBand(painter, polygon(layer.polygon), layer.soilType, style);
+        painter.drawText(QPoint(layer.labelTopLeft.x, layer.labelTopLeft.y + ascent),
+                         QString::fromStdString(layer.label));
         if (i == 0)
             for (const TSceneLine& g : scene.ground)
                 line(painter, g);
