@@ -3,6 +3,7 @@
 #include "data/format_settings.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
 
@@ -70,7 +71,8 @@ QPolygon polygon(const std::array<TPixel, 4>& corners)
 void fillBand(QPainter& painter, const QPolygon& band, int soilType, const TElevationPaintStyle& style)
 {
     const TSoilStyle& soil = SoilStyle(soilType);
-    const QRect area = band.boundingRect();
+    // Only what the target shows: a band far outside it costs nothing to hatch.
+    const QRect area = band.boundingRect() & QRect(0, 0, painter.device()->width(), painter.device()->height());
     if (style.omitHatches)
         painter.fillRect(area, Qt::white);
     else if (soil.hatch == THatch::None)

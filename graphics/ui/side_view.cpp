@@ -203,7 +203,6 @@ bool TDlgSideView::Draw2(QPainter& painter, int pageWidth, int pageHeight)
     style.omitHatches = OmitHatchCheckBox->isChecked();
     style.font = Label1->font();
     style.patternScale = std::max<qreal>(1, painter.device()->logicalDpiX() / 96.0);
-    painter.setPen(Qt::black);
     return DrawElevationPage(painter, fModel, pageWidth, pageHeight, style);
 }
 

@@ -235,6 +235,19 @@ TEST_F(SideViewTest, EmptyProfileShowsANoteAndPrintsNothing)
     EXPECT_FALSE(view->NoDraw());
 }
 
+TEST_F(SideViewTest, LayersFarOutOfOrderStillPaintAndPrint)
+{
+    // A layer bottom far above the ground and another far below: pixels are held in range
+    // and only the visible part of a band is hatched.
+    setLayers(*host.tables.D, {{kSand, -1e9}, {kClay, 1e12}, {12, 5}});
+    auto view = makeView();
+    ASSERT_FALSE(view->NoDraw());
+    EXPECT_FALSE(view->grab().toImage().isNull());
+    QImage page(1100, 850, QImage::Format_RGB32);
+    QPainter painter(&page);
+    EXPECT_TRUE(view->Draw2(painter, page.width(), page.height()));
+}
+
 TEST_F(SideViewTest, PrintingWithAZeroDepthTotalSaysSo)
 {
     data->DSTART = 0;
