@@ -316,6 +316,24 @@ TEST_F(SideViewTest, PageDrawingKeepsTheColours)
     }
 }
 
+TEST(SideViewExamples, SiProjectDrawsInMetres)
+{
+    TElevationHost host;
+    std::unique_ptr<TProgramData> data = loadExample(host, "clay_rock_si.qn8d");
+    ASSERT_TRUE(host.messages.empty());
+    ASSERT_EQ(data->Units(), 2);
+    TRecordingPrompts prompts;
+    TDlgSideView view(*data, *host.tables.D, nullptr, &prompts);
+    view.resize(754, 422);
+    ASSERT_FALSE(view.NoDraw()) << ElevationNote(view.View().problem);
+    const TElevationModel& model = view.Model();
+    EXPECT_EQ(model.GroundOffset, 2 * data->DSTART);
+    const TElevationScene page = BuildScene(
+        model, TElevationMapping::Page(3300, 2550, model.GroundOffset, model.LastBottom()), 40, '.');
+    ASSERT_FALSE(page.layers.empty());
+    EXPECT_NE(page.layers[0].label.find(" m; "), std::string::npos) << page.layers[0].label;
+}
+
 // Pictures for review: two examples in the work area, and the printed page.
 void pictureOf(const std::string& example, const std::string& picture, const std::string& pdfName = {})
 {
