@@ -147,8 +147,11 @@ void TDlgSideView::watchActivation()
 void TDlgSideView::closeEvent(QCloseEvent* event)
 {
     TMdiChild::closeEvent(event);
-    if (event->isAccepted())
-        notifyClosed();
+    if (!event->isAccepted())
+        return;
+    // Closed, the view waits for its deletion and no longer follows the work area.
+    disconnect(fActivation);
+    notifyClosed();
 }
 
 void TDlgSideView::closeView()

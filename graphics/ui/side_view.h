@@ -48,6 +48,9 @@ public:
     // nothing drawn, when there is nothing to print.
     bool Draw2(QPainter& painter, int pageWidth, int pageHeight);
 
+    // The client area of the stored design.
+    QSize sizeHint() const override { return {754, 422}; }
+
     const TElevationModel& Model() const { return fModel; }
     const TViewWindow& View() const { return fView; }
     bool NoDraw() const { return fView.problem != TElevationProblem::None; }
