@@ -7,6 +7,7 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
 #include "graphics/ui/plot_form.h"
+#include "graphics/ui/side_view.h"
 #include "widgets/mdi_child.h"
 
 #include <QAction>
@@ -127,6 +128,16 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         child->activateWindow();
     }
     return child;
+}
+
+TDlgSideView* TMainForm::OpenSideView()
+{
+    return qobject_cast<TDlgSideView*>(OpenChild(TChildKind::Side, [this](QWidget* parent) -> QWidget* {
+        auto* view = new TDlgSideView(Project(), *fDocument->Tables().D, parent);
+        // Closed, the view is gone for the document at once: the next command makes a new one.
+        view->OnClosed = [this, view] { forgetChild(TChildKind::Side, view); };
+        return view;
+    }));
 }
 
 void TMainForm::forgetChild(TChildKind kind, const QWidget* window)

@@ -23,6 +23,8 @@ class QToolBar;
 
 namespace quarn {
 
+class TDlgSideView;
+
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
     ISettingsStore* Settings = nullptr;
@@ -71,6 +73,8 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
+    // The elevation view of the project and its layer table (View Shaft Elevation).
+    TDlgSideView* OpenSideView();
 
     // IShellView
     void SetCaption(const std::string& caption) override;
