@@ -245,9 +245,12 @@ void TWorkbookWriter::writeChart(const std::string& page, const std::string& nam
         chart_axis_set_name_range(chart->y_axis, page.c_str(), 2, 1);
     chart_axis_major_gridlines_set_visible(chart->x_axis, LXW_TRUE);
     chart_axis_major_gridlines_set_visible(chart->y_axis, LXW_TRUE);
-    // With the x axis on top y grows downwards, as depth does.
-    if (plt.XOnTop)
+    // The x axis on top, as in the plot window: depths grow downwards (the value axis
+    // reversed), elevations keep their largest value at the top, where the x axis crosses.
+    if (plt.XOnTop && !plt.Yreversed)
         chart_axis_set_reverse(chart->y_axis);
+    else if (plt.XOnTop)
+        chart_axis_set_crossing_max(chart->y_axis);
     if (!ok() || !check(workbook_validate_sheet_name(fBook, name.c_str())))
         return;
     lxw_chartsheet* sheet = check(workbook_add_chartsheet(fBook, name.c_str()));

@@ -195,6 +195,18 @@ TEST_F(PlotWorkbookTest, ChartsTakeTheirSeriesAndTitlesFromTheDataSheet)
     EXPECT_EQ(AllOf(chart3, R"re(<c:xVal><c:numRef><c:f>([^<]+)</c:f>)re"),
               (std::vector<std::string>{"Page_3!$A$6:$A$9", "Page_3!$C$6:$C$9", "Page_3!$E$6:$E$9"}));
     EXPECT_EQ(CountOf(chart3, "<c:orientation val=\"maxMin\"/>"), 0u);
+    EXPECT_EQ(CountOf(chart3, "<c:crosses val=\"max\"/>"), 0u);
+}
+
+TEST_F(PlotWorkbookTest, ElevationsKeepTheirLargestValueAtTheTop)
+{
+    // As in the plot window: the x axis on top crosses the value axis at its maximum.
+    depth.Yreversed = true;
+    ASSERT_TRUE(write(true).written);
+    const auto axes = AllOf(TWorkbookFile(file).ChartXml("Plot_1"), R"re(<c:valAx>(.*?)</c:valAx>)re");
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(CountOf(axes[0], "<c:crosses val=\"max\"/>"), 1u);
+    EXPECT_EQ(CountOf(axes[1], "<c:orientation val=\"minMax\"/>"), 1u);
 }
 
 TEST_F(PlotWorkbookTest, MarkersOffGivesEverySeriesNone)
