@@ -60,6 +60,7 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     createCommands();
     createToolBar();
     attachShellHandlers();
+    createExportDialog(services.Export);
 
     resize(1024, 720);
 }
@@ -71,6 +72,7 @@ TMainForm::~TMainForm()
         delete frame;
     for (auto& child : fChildren)
         delete child.data();
+    delete fDlgExport;
     fDocument.reset();
 }
 

@@ -7,8 +7,8 @@
 #include "app/core/message_box.h"
 #include "app/core/project_plot_data.h"
 #include "app/core/run_file_list.h"
-#include "app/core/shell_view.h"
-#include "app_support/temp_folder.h"
+#include "app/core/result_flags.h"
+#include "support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
@@ -52,7 +52,7 @@ public:
 
     TPlotCatalogue& Plots() { return fPlots; }
     TProgramData& Project() { return *fProject; }
-    const TResultState& State() const { return fState; }
+    const TResultFlags& State() const { return fState; }
 
     // Whether the Graphics menu enables the item of plot number after this run.
     bool Available(int number) const
@@ -106,7 +106,7 @@ private:
     std::string fProjectFile;
     std::unique_ptr<TProgramData> fProject;
     TPlotCatalogue fPlots;
-    TResultState fState;
+    TResultFlags fState;
 };
 
 }  // namespace quarn::test

@@ -1,6 +1,6 @@
 #include "graphics/export/export_plots.h"
 
-#include "app_support/temp_folder.h"
+#include "support/temp_folder.h"
 #include "graphics/model/graph_plot.h"
 
 #include <xlsxwriter.h>
