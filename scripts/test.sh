@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${QUARN_JOBS:-$(nproc)}
 
 bash "$root/scripts/build.sh" "$root/build"
 # The 3-D view's tests need an X server with OpenGL (Mesa); the others run offscreen.

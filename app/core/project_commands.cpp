@@ -29,6 +29,19 @@ std::string currentFolder()
 // What a reader failure that is no input/output error says.
 constexpr const char* kUnreadableFile = "This file either invalid or incomplete.";
 
+// Whether two names are one file (the second need not exist).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec))
+        return true;
+    const auto normal = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored).lexically_normal();
+    };
+    return normal(a) == normal(b);
+}
+
 }  // namespace
 
 TProjectCommands::TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
@@ -54,7 +67,7 @@ void TProjectCommands::Start(const std::string* firstArgument, const std::string
         }
     }
     replaceByNewProject();
-    fView.SetCaption(MainCaption(fProject->FileName));
+    fView.SetCaption(caption());
     ApplyLrfdColumns();
 }
 
@@ -78,7 +91,7 @@ void TProjectCommands::FileNew()
 {
     if (ConfirmAction()) {
         replaceByNewProject();
-        fView.SetCaption(MainCaption(fProject->FileName));
+        fView.SetCaption(caption());
     }
     afterReplace();
 }
@@ -86,7 +99,7 @@ void TProjectCommands::FileNew()
 void TProjectCommands::OpenNewFile()
 {
     replaceByNewProject();
-    fView.SetCaption(MainCaption(fProject->FileName));
+    fView.SetCaption(caption());
     afterReplace();
 }
 
@@ -104,6 +117,7 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
     const std::string path = AbsolutePath(fileName, currentFolder());
     fView.HideAll();
     fProject.reset();
+    fReadInPartFrom.clear();
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
@@ -118,7 +132,12 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
         OpenNewFile();
         return;
     }
-    fView.SetCaption(MainCaption(fProject->FileName));
+    fView.SetCaption(caption());
+    if (fProject->ReadIncomplete) {
+        fReadInPartFrom = path;
+        // The reader's own message names no file: at start-up nothing else would.
+        fDialogs.ShowMessage(PartialProjectMessage(path));
+    }
 
     Results = TResultState{};
     const std::string plotFile = ChangeFileExt(fProject->FileName, ".qn8p");
@@ -145,10 +164,21 @@ bool TProjectCommands::FileSaveAs()
 {
     const std::string& current = fProject->FileName;
     const auto chosen = fDialogs.ChooseProjectToSave(SaveAsTitle(current), Settings.CurDir, SaveAsProposedName(current));
+    if (chosen && fProject->ReadIncomplete && !fReadInPartFrom.empty() && sameFile(*chosen, fReadInPartFrom)) {
+        // Writing the part that was read over the file it came from would lose the rest.
+        fDialogs.ShowMessage(PartialSaveRefusedMessage(fReadInPartFrom));
+        filesaved = false;
+        ResetResultCommands();
+        fView.HideAll();
+        return false;
+    }
     if (chosen) {
         fProject->FileName = *chosen;
-        fView.SetCaption(MainCaption(fProject->FileName));
+        fView.SetCaption(caption());
         fFiles.Write(*fProject);
+        // Written whole now: no longer a project read in part.
+        fView.SetCaption(caption());
+        fReadInPartFrom.clear();
         UpdatePrevFile(fProject->FileName);
         UpdateRegister();
     } else {
@@ -157,6 +187,26 @@ bool TProjectCommands::FileSaveAs()
     ResetResultCommands();
     fView.HideAll();
     return chosen.has_value();
+}
+
+std::string TProjectCommands::caption() const
+{
+    const std::string text = MainCaption(fProject->FileName);
+    return fProject->ReadIncomplete ? text + kPartialProjectCaptionMark : text;
+}
+
+std::string PartialProjectMessage(const std::string& fileName)
+{
+    return "The project file " + fileName + " could be read only in part.\r"
+           "What was read is open; the rest of the project has its default values.\r"
+           "Save As will not write it over this file.";
+}
+
+std::string PartialSaveRefusedMessage(const std::string& fileName)
+{
+    return "This project was read only in part from " + fileName + ".\r"
+           "Saving it there would replace the whole file by the part that was read.\r"
+           "Please choose another file name.";
 }
 
 void TProjectCommands::OpenRecentFile(int index)

@@ -14,6 +14,13 @@ namespace quarn {
 class TProgramData;
 class TProjectHost;
 
+// Follows the caption of a project read only in part.
+inline constexpr const char* kPartialProjectCaptionMark = " (read only in part)";
+// Shown after a project was read only in part, naming its file.
+std::string PartialProjectMessage(const std::string& fileName);
+// Shown when Save As is given the file that a project read only in part came from.
+std::string PartialSaveRefusedMessage(const std::string& fileName);
+
 class TProjectCommands {
 public:
     TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
@@ -50,6 +57,7 @@ public:
     // True when the project was written; false when a Save As was cancelled. A project never
     // saved, read from an older version or read only in part goes through Save As.
     bool FileSave();
+    // Refuses, with a message, the file that a project read only in part was read from.
     bool FileSaveAs();
 
     // Recent file index (from 0) of the File menu.
@@ -69,6 +77,8 @@ public:
     void ApplyLrfdColumns();
 
 private:
+    // The main window's caption, marked when the project was read only in part.
+    std::string caption() const;
     void replaceByNewProject();
     void readProject(const std::string& fileName, int filter);
     void afterReplace();
@@ -80,6 +90,8 @@ private:
     IProjectFiles& fFiles;
     ISettingsStore& fStore;
     std::unique_ptr<TProgramData> fProject;
+    // The file the project was read from when it was read only in part.
+    std::string fReadInPartFrom;
 };
 
 }  // namespace quarn
