@@ -24,16 +24,28 @@ namespace quarn::fuzz {
 
 namespace {
 
-// A folder of this process's own under the temporary folder, made once.
-const std::string& workFolder()
-{
-    static const std::string folder = [] {
+// A folder of this process's own under the temporary folder, made once and removed when
+// the process ends.
+struct TWorkFolder {
+    std::string path;
+    TWorkFolder()
+    {
         std::string pattern = (fs::temp_directory_path() / "quarn-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             std::abort();
-        return pattern + "/";
-    }();
-    return folder;
+        path = pattern + "/";
+    }
+    ~TWorkFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const std::string& workFolder()
+{
+    static const TWorkFolder folder;
+    return folder.path;
 }
 
 std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size)
