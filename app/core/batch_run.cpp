@@ -226,7 +226,10 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
             result.outcome = TBatchOutcome::Failed;
             result.reason = e.what();
         }
-        if (result.status < 0 && !Succeeded(result.outcome))
+        // A project that was found but not run: its result files on disk are not this run's.
+        const bool found = result.outcome != TBatchOutcome::Missing && result.outcome != TBatchOutcome::NotAFile &&
+                           result.outcome != TBatchOutcome::WrongVersion;
+        if (found && result.status < 0 && !Succeeded(result.outcome))
             result.earlierOutputs = ExistingResultFiles(result.path);
         if (!result.earlierOutputs.empty())
             msg += std::string("\r") + kBatchEarlierOutputs;
