@@ -4,15 +4,13 @@
 
 #include "app/core/project_files.h"
 #include "app/core/shell_settings.h"
-#include "app/core/shell_view.h"
 
-#include <memory>
 #include <string>
 
 namespace quarn {
 
 class TProgramData;
-class TProjectHost;
+class TProjectDocument;
 
 // Follows the caption of a project read only in part.
 inline constexpr const char* kPartialProjectCaptionMark = " (read only in part)";
@@ -21,20 +19,19 @@ std::string PartialProjectMessage(const std::string& fileName);
 // Shown when Save As is given the file that a project read only in part came from.
 std::string PartialSaveRefusedMessage(const std::string& fileName);
 
+// The commands work on the document that carries them: its project, tables and result
+// flags, its window (caption, result buttons, child windows) and its dialogs.
 class TProjectCommands {
 public:
-    TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
-                     ISettingsStore& store);
-    ~TProjectCommands();
+    TProjectCommands(TProjectDocument& document, IProjectFiles& files, ISettingsStore& store);
     TProjectCommands(const TProjectCommands&) = delete;
     TProjectCommands& operator=(const TProjectCommands&) = delete;
 
-    // The one project; valid from Start on.
-    TProgramData& Project() const { return *fProject; }
-    bool HasProject() const { return fProject != nullptr; }
+    // The document's project; valid from Start on.
+    TProgramData& Project() const;
+    bool HasProject() const;
 
     TShellSettings Settings;
-    TResultState Results;
     // Set by the run before it saves, cleared when a Save As is cancelled.
     bool filesaved = false;
 
@@ -54,6 +51,10 @@ public:
     // Replaces the project by the one read from fileName with the reader of filter: an
     // open-dialog filter index, where "All Files" reads by the file's extension.
     void OpenFileName(const std::string& fileName, int filter);
+    // A project of a batch run, read as the current version: its folder becomes the
+    // current one, the caption names it. False when the file could not be read whole (a new
+    // project is open when nothing could be read).
+    bool OpenFileBatch(const std::string& fileName);
     // True when the project was written; false when a Save As was cancelled. A project never
     // saved, read from an older version or read only in part goes through Save As.
     bool FileSave();
@@ -80,16 +81,15 @@ private:
     // The main window's caption, marked when the project was read only in part.
     std::string caption() const;
     void replaceByNewProject();
+    // False when the reader failed outright (a new project is open then).
+    bool replaceByFile(const std::string& path, int filter);
     void readProject(const std::string& fileName, int filter);
     void afterReplace();
     void changeFolder(const std::string& folder);
 
-    TProjectHost& fHost;
-    IShellView& fView;
-    IShellDialogs& fDialogs;
+    TProjectDocument& fDocument;
     IProjectFiles& fFiles;
     ISettingsStore& fStore;
-    std::unique_ptr<TProgramData> fProject;
     // The file the project was read from when it was read only in part.
     std::string fReadInPartFrom;
 };

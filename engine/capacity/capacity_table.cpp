@@ -2,7 +2,7 @@
 
 #include "capacity/case_messages.h"
 #include "capacity/tip_averaging.h"
-#include "input/si_conversion.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>

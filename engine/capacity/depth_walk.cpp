@@ -1,13 +1,14 @@
 #include "capacity/depth_walk.h"
 
+#include "base/engine_error.h"
 #include "capacity/clay_shale.h"
 #include "capacity/gravels.h"
 #include "capacity/layer_values.h"
+#include "capacity/overburden.h"
 #include "capacity/rock.h"
 #include "capacity/sand.h"
-#include "capacity/soil_code.h"
 #include "capacity/tip.h"
-#include "run/engine_error.h"
+#include "core/soil_code.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "input/echo_layers.h"
 
 #include "capacity/clay_shale.h"
-#include "capacity/soil_code.h"
+#include "core/soil_code.h"
 #include "input/echo_output.h"
 #include "input/si_conversion.h"
 

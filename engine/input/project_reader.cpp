@@ -1,6 +1,6 @@
 #include "input/project_reader.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 #include "text/channels.h"
 
 #include <algorithm>

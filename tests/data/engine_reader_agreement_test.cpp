@@ -4,8 +4,8 @@
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
 
+#include "base/engine_error.h"
 #include "input/project_reader.h"
-#include "run/engine_error.h"
 #include "text/free_reader.h"
 #include "text/input_file.h"
 
