@@ -68,8 +68,9 @@ TEST(CommandTable, MenusCaptionsAndShortCuts)
     std::set<std::string> names;
     for (const TCommand& row : table.Rows()) {
         EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
-        if (!row.Button.empty())
+        if (!row.Button.empty()) {
             EXPECT_TRUE(names.insert(row.Button).second) << row.Button;
+        }
         if (row.Kind == TCommandKind::Menu && row.Menu.empty())
             bar.push_back(row.Caption);
         // No command can be used before its window attaches a handler.
