@@ -6,6 +6,7 @@
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
+#include "graphics/ui/plot_form.h"
 #include "widgets/mdi_child.h"
 
 #include <QAction>
@@ -55,6 +56,9 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     }
     fProgramFolder = services.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : services.ProgramFolder;
     fDocument = std::make_unique<TProjectDocument>(*this, *fDialogs, files, *store);
+    // A plot's Show opens its window as a child window of the work area.
+    for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
+        fDocument->Plots().Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
     Commands().ReadCreateSettings(defaultWordProcessor().toStdString(), fProgramFolder.toStdString());
 
     createCommands();

@@ -8,7 +8,7 @@
 #include "capacity/rock.h"
 #include "capacity/sand.h"
 #include "capacity/tip.h"
-#include "core/soil_code.h"
+#include "core/soil_type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,7 +320,7 @@ private:
             break;
         }
         case kStrongRockEitherOr:
-        case kStrongRock: {
+        case kStrongRockBoth: {
             Real B = atWithinEnds(l_.BDS, s) * in_.DIARAT;
             // A socket left at 0 is the shaft itself, as on the side.
             if (!(B >= kMinSocketDiameter))
@@ -329,7 +329,7 @@ private:
             // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
             r_.N2B = std::max(Int(1), static_cast<Int>(std::min(2.0f * B, Real(kLengthEntries))));
             rockTipSeen_ = true;
-            const bool carriesTip = code == kStrongRock || v.q > kStrongRockEndBearingStrength;
+            const bool carriesTip = code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
             if (carriesTip && !uplift) {
                 const Real spacing = atWithinEnds(l_.CS, s);
                 if (!(spacing > 0))

@@ -5,7 +5,7 @@
 #include "capacity/layer_values.h"
 #include "capacity/overburden.h"
 #include "capacity/sand.h"
-#include "core/soil_code.h"
+#include "core/soil_type.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "capacity/case_report.h"
 #include "capacity/igm_granular.h"
 #include "capacity/igm_weak_rock.h"
-#include "core/soil_code.h"
+#include "core/soil_type.h"
 #include "input/layer_preparation.h"
 #include "output/plot_data_writer.h"
 #include "run/load_settlement_stage.h"

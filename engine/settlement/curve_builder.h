@@ -5,9 +5,6 @@
 
 namespace quarn::engine {
 
-// Soil code of sand, the only code that takes the sand side curve.
-inline constexpr Int kSandCode = 1;
-
 // One side t-z curve: unit transfer t (psi) against shaft movement w (inches) at depth z.
 struct TzCurve {
     Int number = 0;           // curve number, 1-based

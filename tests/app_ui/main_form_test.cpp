@@ -1,5 +1,7 @@
 #include "main_form_fixture.h"
 
+#include "graphics/ui/plot_form.h"
+
 #include <QDate>
 #include <QDropEvent>
 #include <QLocale>
@@ -219,6 +221,30 @@ TEST_F(MainFormTest, ChildWindowsCloseOnNewAndOpenAndAreRaisedWhenOpenedAgain)
     trigger("FileOpen");
     EXPECT_FALSE(form->Exists(TChildKind::SoilLayers));
     EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainFormTest, APlotShowsItsWindowInTheWorkAreaUntilTheProjectIsReplaced)
+{
+    make();
+    form->show();
+    TGraphPlot& plot = form->Document().Plots().Plot(TPlotCatalogue::pltSkin);
+    plot.SetLineCount(1);
+    plot.SetCount(2);
+    plot.Data(0, 1) = {120, 43.7L};
+    plot.Show();
+    plot.Show();  // brought forward, not made again
+    ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* frame = form->MdiArea()->subWindowList().front();
+    EXPECT_NE(qobject_cast<TPlotForm*>(frame->widget()), nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(plot.FormExists());
+
+    trigger("FileNew");
+    EXPECT_FALSE(plot.FormExists());
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    // Left open, the window goes with the main window.
+    plot.Show();
+    EXPECT_TRUE(plot.FormExists());
 }
 
 TEST_F(MainFormTest, ARefusingDialogStopsTheCommand)

@@ -58,7 +58,7 @@ struct TEntryDialog {
 
 }  // namespace
 
-TEST(DataEdit, StartsAsThePartSays)
+TEST(DataEdit, StartsWithItsDefaults)
 {
     TDataEdit entry;
     EXPECT_EQ(entry.text(), QStringLiteral("0"));
