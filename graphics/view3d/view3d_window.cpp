@@ -98,6 +98,11 @@ void TDlgBlock::showEvent(QShowEvent* event)
 {
     TMdiChild::showEvent(event);
     FormActivate();
+    // A context that could not be made never reaches the control's initialisation.
+    QTimer::singleShot(0, this, [this] {
+        if (gl->isVisible() && !gl->isValid() && gl->Failure().empty())
+            showFailure("No OpenGL context could be created for the 3-D view.");
+    });
 }
 
 void TDlgBlock::resizeEvent(QResizeEvent* event)

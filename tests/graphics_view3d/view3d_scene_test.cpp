@@ -43,3 +43,189 @@ TEST_F(SceneView, SandClayLayersAndWaterPlaneAtTheirPixels)
 
 }  // namespace
 }  // namespace quarn::test
+
+namespace quarn::test {
+namespace {
+
+bool Dark(const QColor& c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
+bool Blue(const QColor& c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; }
+
+// The area right of and above a label's raster position: the font draws there.
+QRect LabelArea(const QPoint& at) { return {at.x() - 2, at.y() - 16, 70, 22}; }
+
+using SceneView = View3dFixture;
+
+TEST_F(SceneView, WaterPlaneIsBlueAtItsDepthAndGoesWithItsOption)
+{
+    Load("sand_clay_english.qn8d");
+    TDlgBlock& v = Open();
+    const QPoint at = PixelOf(20, -10);  // water table at 10 ft, seen edge-on
+    const QRect band(at.x() - 2, at.y() - 2, 5, 5);
+    EXPECT_GT(CountPixels(Grab(), band, Blue), 0);
+    v.ShowWaterLevelOption();
+    EXPECT_FALSE(v.ShowWaterLevel);
+    EXPECT_EQ(CountPixels(Grab(), band, Blue), 0);
+}
+
+TEST_F(SceneView, DepthLabelsAreWrittenWithTheFontAlsoInAReopenedView)
+{
+    Load("sand_clay_english.qn8d");
+    for (int round = 0; round < 2; ++round) {
+        TDlgBlock& v = Open();
+        const QImage without = Grab();
+        v.ShowSoilLayerDepthLabelsOption();
+        const QImage with = Grab();
+        for (const double depth : {0.0, 20.0, 45.0, 80.0}) {
+            const QRect r = LabelArea(PixelOf(-37.5, -depth));
+            EXPECT_GT(CountPixels(with, r, Dark), 10) << "depth " << depth << ", view " << round;
+            EXPECT_EQ(CountPixels(without, r, Dark), 0) << "depth " << depth << ", view " << round;
+        }
+        if (round == 1) {
+            EXPECT_TRUE(with.save(QString::fromStdString(ScreenshotPath("view3d_scene_labels.png").string())));
+        }
+        EXPECT_TRUE(v.close());
+        view.reset();
+    }
+}
+
+TEST_F(SceneView, TextSurvivesANewContextAfterReparenting)
+{
+    Load("sand_clay_english.qn8d");
+    TDlgBlock& v = Open();
+    v.ShowSoilLayerLabelsOption();
+    const QImage before = Grab();
+    const QRect r = LabelArea(PixelOf(37.5, -10));  // "Sand" beside the first layer
+    ASSERT_GT(CountPixels(before, r, Dark), 10);
+    int lost = 0;
+    v.GL()->OnContextLost = [&] { ++lost; };
+    QWidget other;
+    other.resize(891, 542);
+    v.setParent(&other);
+    v.resize(891, 542);
+    other.show();
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    const QImage after = Grab();
+    EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(v.GL()->FontReady());
+    EXPECT_GT(CountPixels(after, r, Dark), 10);
+    v.setParent(nullptr);
+}
+
+TEST_F(SceneView, TinyWindowStillDraws)
+{
+    Load("sand_clay_english.qn8d");
+    TDlgBlock& v = Open();
+    v.resize(40, 30);
+    QTest::qWait(20);
+    const QImage img = Grab();
+    EXPECT_FALSE(img.isNull());
+    EXPECT_GT(v.View().FitFactor, 0);
+    EXPECT_TRUE(std::isfinite(static_cast<double>(v.View().ViewMatrix[0])));
+}
+
+TEST_F(SceneView, ClosingTellsTheOwnerOnce)
+{
+    Load("sand_clay_english.qn8d");
+    TDlgBlock& v = Open();
+    int told = 0;
+    v.OnClose3DView = [&] { ++told; };
+    EXPECT_TRUE(v.close());
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SceneView, AContextWithoutTheFixedFunctionsGivesAMessage)
+{
+    Load("sand_clay_english.qn8d");
+    view = std::make_unique<TDlgBlock>(*data, *host.tables.D, plots);
+    QSurfaceFormat core = TglWindow::RequestedFormat();
+    core.setVersion(3, 2);
+    core.setProfile(QSurfaceFormat::CoreProfile);
+    view->GL()->setFormat(core);
+    view->resize(400, 300);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    QTest::qWait(50);
+    EXPECT_FALSE(view->GL()->Ready());
+    EXPECT_FALSE(view->FailureText().isEmpty());
+}
+
+// A bare control: a white frame, lists 1, 2 and 5 compiled (2 a red square), then text.
+class TextWindow : public TglWindow {
+public:
+    std::string text = "AB";
+    explicit TextWindow()
+    {
+        OnPaint = [this] {
+            ClearColor(1, 1, 1, 1);
+            Clear(glColorBufferBit());
+            MatrixMode(glProjection());
+            LoadIdentity();
+            Ortho(-100, 100, -50, 50, -1, 1);
+            MatrixMode(glModelView());
+            LoadIdentity();
+            for (const unsigned list : {1u, 2u, 5u}) {
+                NewList(list, glCompile());
+                if (list == 2) {
+                    Color(1, 0, 0, 1);
+                    glBegins(glTriangleFan());
+                    Vertex3(60, 20, 0);
+                    Vertex3(90, 20, 0);
+                    Vertex3(90, 45, 0);
+                    Vertex3(60, 45, 0);
+                    glEnds();
+                }
+                EndList();
+            }
+            Color(0, 0, 0, 1);
+            WriteText(-30, -5, 0, text);
+        };
+    }
+};
+
+bool Red(const QColor& c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+TEST(GlWindowText, FontListsAreApartFromTheFixedNamesAndForeignCodesDrawNothing)
+{
+    TextWindow w;
+    w.resize(200, 100);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage plain = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(w.Ready()) << w.Failure();
+    EXPECT_TRUE(w.FontReady());
+    EXPECT_GT(w.FontBase(), 5u);
+    const int dark = CountPixels(plain, plain.rect(), Dark);
+    EXPECT_GT(dark, 20);
+    EXPECT_EQ(CountPixels(plain, plain.rect(), Red), 0);  // the square of list 2 is never called
+
+    w.text = std::string("A") + static_cast<char>(200) + "B" + static_cast<char>(1) + static_cast<char>(2) +
+             static_cast<char>(5);
+    const QImage foreign = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Differing(plain, foreign), 0);
+
+    w.text.clear();
+    const QImage empty = w.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(CountPixels(empty, empty.rect(), Dark), 0);
+}
+
+TEST(GlWindowText, PropertiesReadBackOutsideAPaint)
+{
+    TglWindow w;
+    w.resize(100, 100);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.grabFramebuffer();
+    ASSERT_TRUE(w.Ready());
+    EXPECT_FALSE(w.Blending());
+    w.SetBlending(true);
+    EXPECT_TRUE(w.Blending());
+    w.SetDepthTesting(true);
+    EXPECT_TRUE(w.DepthTesting());
+    EXPECT_EQ(w.ShadeModel(), TGLShadeModel::glSmooth);
+    w.SetShadeModel(TGLShadeModel::glFlat);
+    EXPECT_EQ(w.ShadeModel(), TGLShadeModel::glFlat);
+}
+
+}  // namespace
+}  // namespace quarn::test
