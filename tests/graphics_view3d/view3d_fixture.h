@@ -40,7 +40,7 @@ struct TablesHost : TProjectHost {
 };
 
 class View3dFixture : public ::testing::Test {
-protected:
+public:
     void TearDown() override
     {
         view.reset();
@@ -109,14 +109,15 @@ protected:
         return view->GL()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
 
-    // The pixel of a model point in the view's start position (no rotation, zoom 1, no pan):
+    // The pixel of a model point in a view without rotation or pan:
     // model x to the right, model z up, the centre halfway down the model.
     QPoint PixelOf(double x, double z) const
     {
-        const double s = static_cast<double>(view->View().FitFactor);
+        const double s = static_cast<double>(view->View().FitFactor * view->View().ZoomFactor);
         const double cz = static_cast<double>(view->Extent().ModelCenter.z);
         const int w = view->GL()->width(), h = view->GL()->height();
-        return {static_cast<int>(w / 2.0 + s * x), static_cast<int>(h / 2.0 - s * (z - cz))};
+        const double px = static_cast<double>(view->View().PanX), pz = static_cast<double>(view->View().PanZ);
+        return {static_cast<int>(w / 2.0 + s * (x + px)), static_cast<int>(h / 2.0 - s * (z - cz + pz))};
     }
 
     TablesHost host;
@@ -125,6 +126,19 @@ protected:
     std::unique_ptr<TDlgBlock> view;
     fs::path source, saved, folder;
 };
+
+// A press, one move and a release on the view's control, with the buttons held as given.
+inline void Drag(QWidget* target, QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier)
+{
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton, held, keys);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
 
 inline int Differing(const QImage& a, const QImage& b, const QRect& r = {})
 {
