@@ -3,6 +3,10 @@
 #include "graphics/model/view3d_scene.h"
 #include "ui_support/screenshots.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
 namespace quarn::test {
 namespace {
 
@@ -131,6 +135,28 @@ TEST_F(SceneView, ClosingTellsTheOwnerOnce)
     int told = 0;
     v.OnClose3DView = [&] { ++told; };
     EXPECT_TRUE(v.close());
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SceneView, InTheWorkAreaClosingTheFrameTellsTheOwner)
+{
+    Load("sand_clay_english.qn8d");
+    QMdiArea area;
+    area.resize(1000, 700);
+    auto* v = new TDlgBlock(*data, *host.tables.D, plots);
+    int told = 0;
+    v->OnClose3DView = [&] { ++told; };
+    QMdiSubWindow* frame = area.addSubWindow(v);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QPointer<TDlgBlock> guard(v);
+    EXPECT_FALSE(v->GL()->grabFramebuffer().isNull());
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(told, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
     EXPECT_EQ(told, 1);
 }
 
