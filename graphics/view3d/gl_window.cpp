@@ -31,6 +31,10 @@ TglWindow::TglWindow(QWidget* parent) : QOpenGLWidget(parent)
 
 TglWindow::~TglWindow()
 {
+    // The base class destroys the context after this part of the object is gone: the
+    // notice must not reach it then.
+    if (context())
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &TglWindow::contextGone);
     if (context() && fGl) {
         makeCurrent();
         releaseLists();

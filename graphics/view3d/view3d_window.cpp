@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QStackedLayout>
 #include <QTimer>
 
@@ -56,15 +57,25 @@ TDlgBlock::TDlgBlock(TProgramData& data, TGridTable& D, TPlotCatalogue& plots, Q
 
     fStack = new QStackedLayout(this);
     fStack->setContentsMargins(0, 0, 0, 0);
-    gl = new TglWindow(this);
+    // A platform without OpenGL fails inside the toolkit as soon as an OpenGL control is
+    // shown: the control then stays out of the window and the view shows why.
+    const bool available = OpenGLAvailable();
+    gl = new TglWindow(available ? this : nullptr);
+    if (!available)
+        fDetachedGl.reset(gl);
     gl->SetBlending(false);
     gl->SetDepthTesting(false);
     gl->SetShadeModel(TGLShadeModel::glSmooth);
-    fStack->addWidget(gl);
+    if (available)
+        fStack->addWidget(gl);
     fFailure = new QLabel(this);
     fFailure->setWordWrap(true);
     fFailure->setAlignment(Qt::AlignCenter);
     fStack->addWidget(fFailure);
+    if (!available) {
+        fFailure->setText(QStringLiteral("No OpenGL context could be created for the 3-D view."));
+        fStack->setCurrentWidget(fFailure);
+    }
 
     gl->OnPaint = [this] { glRender(); };
     gl->OnFailure = [this](const std::string& reason) { showFailure(reason); };
@@ -85,6 +96,13 @@ TDlgBlock::TDlgBlock(TProgramData& data, TGridTable& D, TPlotCatalogue& plots, Q
 
 TDlgBlock::~TDlgBlock() = default;
 
+bool TDlgBlock::OpenGLAvailable()
+{
+    QOpenGLContext probe;
+    probe.setFormat(TglWindow::RequestedFormat());
+    return probe.create();
+}
+
 QString TDlgBlock::FailureText() const { return fStack->currentWidget() == fFailure ? fFailure->text() : QString(); }
 
 void TDlgBlock::showFailure(const std::string& reason)
@@ -100,7 +118,7 @@ void TDlgBlock::showEvent(QShowEvent* event)
     FormActivate();
     // A context that could not be made never reaches the control's initialisation.
     QTimer::singleShot(0, this, [this] {
-        if (gl->isVisible() && !gl->isValid() && gl->Failure().empty())
+        if (!fDetachedGl && gl->isVisible() && !gl->isValid() && gl->Failure().empty())
             showFailure("No OpenGL context could be created for the 3-D view.");
     });
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QStackedLayout;
@@ -33,6 +34,8 @@ public:
     std::function<void()> OnClose3DView;
 
     TglWindow* GL() const { return gl; }
+    // Whether the platform can make an OpenGL context of the format the control asks for.
+    static bool OpenGLAvailable();
 
     // Display options.
     bool ShowWaterLevel = true;
@@ -108,6 +111,7 @@ private:
     TGridTable& fD;
     TPlotCatalogue& fPlots;
     TglWindow* gl = nullptr;
+    std::unique_ptr<TglWindow> fDetachedGl;  // the control kept out of a window without OpenGL
     QLabel* fFailure = nullptr;
     QStackedLayout* fStack = nullptr;
     QPointer<TDlgPileDiagrams> fPileDiagrams;
