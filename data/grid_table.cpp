@@ -383,12 +383,11 @@ void TGridTable::AttachForm(TTableEditor* form, std::function<void(int, int)> ce
 
 void TGridTable::DetachForm() { fColControlParent = nullptr; }
 
-std::unique_ptr<TTableEditor> TGridTable::ReleaseForm()
+void TGridTable::FormClosed()
 {
     DetachForm();
     OnCellChange = nullptr;
     OnMajorChange = nullptr;
-    return std::move(fForm);
 }
 
 void TGridTable::WriteColumns(TColumnWriter& writer) const

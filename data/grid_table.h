@@ -24,12 +24,17 @@ public:
     virtual int ScreenPixelsPerInch() const = 0;
 };
 
-// The grid editor window of one table, as the table sees it. The table owns it from
-// ShowModal until Hide, its destruction, or the window giving itself back (ReleaseForm).
+// The grid editor window of one table, as the table sees it: a plain adapter that the
+// toolkit side implements over its window, which the toolkit owns and deletes (the adapter
+// guards it, so a window already gone is simply not there). The table owns the adapter from
+// its first ShowModal until Hide or the table's end; dropping the adapter closes the window.
 class TTableEditor {
 public:
     virtual ~TTableEditor() = default;
+    // Shows the window modally, making it again when the last one has gone.
     virtual void ShowModal() = 0;
+    // Whether the window is open.
+    virtual bool IsOpen() const = 0;
     // Closes the window; its close handling detaches it from the table (Updater).
     virtual void Close() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
@@ -210,15 +215,16 @@ public:
     // Editor window hooks.
     void ShowModal();
     void Hide();
-    bool FormVisible() const { return fForm != nullptr; }
+    bool FormVisible() const { return fForm && fForm->IsOpen(); }
     void Updater();
     TTableEditor* Form() const { return fForm.get(); }
     void AttachForm(TTableEditor* form, std::function<void(int, int)> cellChange,
                     std::function<void()> majorChange);
     void DetachForm();
     TTableEditor* ColControlParent() const { return fColControlParent; }
-    // The closing editor takes itself back from the table; the table forgets it.
-    std::unique_ptr<TTableEditor> ReleaseForm();
+    // The closing editor window lets go of the table: no more cell or change notices. The
+    // adapter stays with the table (it is never freed from inside the window's handlers).
+    void FormClosed();
 
     // Stored column definitions.
     void WriteColumns(TColumnWriter& writer) const;

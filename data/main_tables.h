@@ -6,22 +6,12 @@
 #include "data/column_kinds.h"
 #include "data/grid_table.h"
 #include "data/grid_table_registry.h"
+#include "data/soil_types.h"
 
 #include <memory>
 #include <vector>
 
 namespace quarn {
-
-// Soil-type codes, shared by the tables, the project file, the engine and the views.
-inline constexpr int kSand = 1;
-inline constexpr int kClay = 2;
-inline constexpr int kShale = 3;
-inline constexpr int kStrongRock = 4;        // side friction or end bearing
-inline constexpr int kDecomposedRock = 5;    // decomposed rock or gravel
-inline constexpr int kWeakRock = 6;
-inline constexpr int kStrongRockBoth = 7;    // side friction plus end bearing
-inline constexpr int kGravellySand = 8;
-inline constexpr int kGravel = 9;
 
 // Columns of D.
 inline constexpr int kSoilTypeCol = 0;

@@ -158,7 +158,7 @@ private:
             readSandMethod(*S);
         if (soilType == kClay || soilType == kShale) {
             for (int k : {kLayerTopRow, kLayerBottomRow})
-                S->Data(3, k).SetFloat(real());
+                S->Data(clay_col::kAlpha, k).SetFloat(real());
         }
     }
 
@@ -184,59 +184,68 @@ private:
         switch (soilType) {
         case kSand:
             real();  // Nc of sand is never used
-            toReal(0);
-            toReal(1);
+            toReal(sand_col::kUnitWeight);
+            toReal(sand_col::kFrictionAngle);
             if (current())
-                toReal(6);
+                toReal(sand_col::kInterfaceAngle);
             else
                 real();  // the older versions hold no interface angle here
-            toInt(2);
+            toInt(sand_col::kBlowCounts);
             readLimits(D, r, 9);
             break;
         case kClay:
         case kShale:
-            toReal(4);
-            toReal(0);
+            toReal(clay_col::kNc);
+            toReal(clay_col::kUnitWeight);
             real();  // no friction angle for cohesive soil
-            toReal(1);
-            toInt(2);
+            toReal(clay_col::kCohesion);
+            toInt(clay_col::kBlowCounts);
             if (soilType == kShale && current())
-                S.Data(2, k).SetInt(0);
+                S.Data(clay_col::kBlowCounts, k).SetInt(0);
             readLimits(D, r, 9);
             break;
-        case kStrongRock:
+        case kStrongRockEitherOr:
         case kStrongRockBoth:
         case kWeakRock:
-            toReal(0);
-            if (soilType == kWeakRock)
-                toInt(1);
-            else
-                toReal(1);
-            toReal(2);
-            toReal(3);
-            toReal(4);
+            // The weak-rock template has the strong-rock layout with its own columns 1 to 3.
+            static_assert(weak_rock_col::kRockStrength == strong_rock_col::kRockStrength
+                          && weak_rock_col::kSocketDiameter == strong_rock_col::kSocketDiameter
+                          && weak_rock_col::kModulus == strong_rock_col::kModulus
+                          && weak_rock_col::kRqd == strong_rock_col::kRqd
+                          && weak_rock_col::kUnitWeight == strong_rock_col::kUnitWeight);
+            toReal(strong_rock_col::kRockStrength);
+            if (soilType == kWeakRock) {
+                toInt(weak_rock_col::kInterfaceCondition);
+                toReal(weak_rock_col::kSlump);
+                toReal(weak_rock_col::kInterfaceAngle);
+            } else {
+                toReal(strong_rock_col::kConcreteStrength);
+                toReal(strong_rock_col::kDiscontinuitySpacing);
+                toReal(strong_rock_col::kDiscontinuityThickness);
+            }
+            toReal(strong_rock_col::kSocketDiameter);
             D.Data(kMaxSideFrictionCol, r).SetFloat(real());
-            toReal(5);
-            toReal(6);
+            toReal(strong_rock_col::kModulus);
+            toReal(strong_rock_col::kRqd);
             if (current() && lineItems() == 12)
-                toReal(7);
+                toReal(strong_rock_col::kUnitWeight);
             D.Data(kMaxEndBearingCol, r).SetFloat(real());
             if (current() ? lineItems() > 10 : lineItems() == 11)
                 readResistanceFactors(D, r);
             break;
         case kDecomposedRock:
-            toReal(0);
-            toInt(1);
-            toReal(2);
-            toReal(3);
-            toReal(4);
+            toReal(decomposed_rock_col::kUnitWeight);
+            toInt(decomposed_rock_col::kBlowCounts);
+            toReal(decomposed_rock_col::kPoissonRatio);
+            toReal(decomposed_rock_col::kModulus);
+            toReal(decomposed_rock_col::kSocketDiameter);
             readLimits(D, r, 9);
             break;
         case kGravellySand:
         case kGravel:
-            toReal(0);
-            toInt(1);
-            toReal(2);
+            toReal(gravel_col::kUnitWeight);
+            toInt(gravel_col::kBlowCounts);
+            toReal(gravel_col::kBeta);
             readLimits(D, r, 7);
             break;
         }
@@ -249,8 +258,8 @@ private:
         if (!current() && method != 1)
             method = 2;
         for (int k : {kLayerTopRow, kLayerBottomRow})
-            S.Data(5, k).SetInt(method);
-        const int col = method == 1 ? 3 : method == 2 ? 4 : 7;
+            S.Data(sand_col::kMethod, k).SetInt(method);
+        const int col = method == 1 ? sand_col::kKo : method == 2 ? sand_col::kBeta : sand_col::kOcr;
         for (int k : {kLayerTopRow, kLayerBottomRow})
             S.Data(col, k).SetFloat(real());
     }

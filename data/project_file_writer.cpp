@@ -59,46 +59,58 @@ void layerLimits(TFileText& out, const TGridTable& D, int r)
 
 // Sand method as written: 1 Ko, 2 Beta, anything else Chen-Kulhawy (OCR).
 int writtenSandMethod(int method) { return method == 1 || method == 2 ? method : 3; }
-int sandCoefficientCol(int method) { return method == 1 ? 3 : method == 2 ? 4 : 7; }
+int sandCoefficientCol(int method)
+{
+    return method == 1 ? sand_col::kKo : method == 2 ? sand_col::kBeta : sand_col::kOcr;
+}
 
 void writeParameterLine(TFileText& out, int soilType, const TGridTable& S, const TGridTable& D,
                         int r, int k)
 {
     switch (soilType) {
     case kSand:
-        out.word("0.0").real(realCell(S, 0, k)).real(realCell(S, 1, k)).real(realCell(S, 6, k));
-        out.integer(intCell(S, 2, k));
+        out.word("0.0").real(realCell(S, sand_col::kUnitWeight, k)).real(realCell(S, sand_col::kFrictionAngle, k));
+        out.real(realCell(S, sand_col::kInterfaceAngle, k)).integer(intCell(S, sand_col::kBlowCounts, k));
         layerLimits(out, D, r);
         break;
     case kClay:
     case kShale:
-        out.real(realCell(S, 4, k)).real(realCell(S, 0, k)).word("0.0").real(realCell(S, 1, k));
-        out.integer(intCell(S, 2, k));
+        out.real(realCell(S, clay_col::kNc, k)).real(realCell(S, clay_col::kUnitWeight, k)).word("0.0");
+        out.real(realCell(S, clay_col::kCohesion, k)).integer(intCell(S, clay_col::kBlowCounts, k));
         layerLimits(out, D, r);
         break;
-    case kStrongRock:
+    case kStrongRockEitherOr:
     case kStrongRockBoth:
     case kWeakRock:
-        out.real(realCell(S, 0, k));
-        if (soilType == kWeakRock)
-            out.integer(intCell(S, 1, k));
-        else
-            out.real(realCell(S, 1, k));
-        for (int col = 2; col <= 4; ++col)
-            out.real(realCell(S, col, k));
+        // The weak-rock columns share the strong-rock places (see the reader).
+        out.real(realCell(S, strong_rock_col::kRockStrength, k));
+        if (soilType == kWeakRock) {
+            out.integer(intCell(S, weak_rock_col::kInterfaceCondition, k));
+            out.real(realCell(S, weak_rock_col::kSlump, k)).real(realCell(S, weak_rock_col::kInterfaceAngle, k));
+        } else {
+            out.real(realCell(S, strong_rock_col::kConcreteStrength, k));
+            out.real(realCell(S, strong_rock_col::kDiscontinuitySpacing, k));
+            out.real(realCell(S, strong_rock_col::kDiscontinuityThickness, k));
+        }
+        out.real(realCell(S, strong_rock_col::kSocketDiameter, k));
         out.real(realCell(D, kMaxSideFrictionCol, r));
-        out.real(realCell(S, 5, k)).real(realCell(S, 6, k)).real(realCell(S, 7, k));
+        out.real(realCell(S, strong_rock_col::kModulus, k)).real(realCell(S, strong_rock_col::kRqd, k));
+        out.real(realCell(S, strong_rock_col::kUnitWeight, k));
         out.real(realCell(D, kMaxEndBearingCol, r));
         out.real(realCell(D, kRFSideCol, r)).real(realCell(D, kRFTipCol, r));
         break;
     case kDecomposedRock:
-        out.real(realCell(S, 0, k)).integer(intCell(S, 1, k));
-        out.real(realCell(S, 2, k)).real(realCell(S, 3, k)).real(realCell(S, 4, k));
+        out.real(realCell(S, decomposed_rock_col::kUnitWeight, k));
+        out.integer(intCell(S, decomposed_rock_col::kBlowCounts, k));
+        out.real(realCell(S, decomposed_rock_col::kPoissonRatio, k));
+        out.real(realCell(S, decomposed_rock_col::kModulus, k));
+        out.real(realCell(S, decomposed_rock_col::kSocketDiameter, k));
         layerLimits(out, D, r);
         break;
     case kGravellySand:
     case kGravel:
-        out.real(realCell(S, 0, k)).integer(intCell(S, 1, k)).real(realCell(S, 2, k));
+        out.real(realCell(S, gravel_col::kUnitWeight, k)).integer(intCell(S, gravel_col::kBlowCounts, k));
+        out.real(realCell(S, gravel_col::kBeta, k));
         layerLimits(out, D, r);
         break;
     }
@@ -112,17 +124,17 @@ void writeLayer(TFileText& out, TProgramData& data, const TGridTable& D, int r)
     const TGridTable* S = D.Data(kLayerDataCol, r).Data();
     if (soilType < kSand || soilType > kGravel || !S)
         return;  // a code without parameters has its head line only
-    if (soilType >= kStrongRock && soilType <= kStrongRockBoth)
+    if (soilType >= kStrongRockEitherOr && soilType <= kStrongRockBoth)
         data.ID2 = 0;  // no load-settlement bounds for rock tips
     writeParameterLine(out, soilType, *S, D, r, kLayerTopRow);
     writeParameterLine(out, soilType, *S, D, r, kLayerBottomRow);
     if (soilType == kSand) {
-        const int method = writtenSandMethod(intCell(*S, 5, kLayerBottomRow));
+        const int method = writtenSandMethod(intCell(*S, sand_col::kMethod, kLayerBottomRow));
         out.integer(method).end(true);
         const int col = sandCoefficientCol(method);
         out.real(realCell(*S, col, kLayerTopRow)).real(realCell(*S, col, kLayerBottomRow)).end(true);
     } else if (soilType == kClay || soilType == kShale) {
-        out.real(realCell(*S, 3, kLayerTopRow)).real(realCell(*S, 3, kLayerBottomRow)).end();
+        out.real(realCell(*S, clay_col::kAlpha, kLayerTopRow)).real(realCell(*S, clay_col::kAlpha, kLayerBottomRow)).end();
     }
 }
 

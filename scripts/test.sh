@@ -7,13 +7,14 @@ bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-bash "$root/scripts/build.sh" "$root/build"
+# Warnings fail the build here, as in CI.
+bash "$root/scripts/build.sh" "$root/build" -DQUARN_WERROR=ON
 # The 3-D view's tests need an X server with OpenGL (Mesa); the others run offscreen.
 run_tests() { (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"); }
 
 run_tests "$root/build"
 
-bash "$root/scripts/build.sh" "$root/build-asan" -DQUARN_SANITIZE=ON
+bash "$root/scripts/build.sh" "$root/build-asan" -DQUARN_SANITIZE=ON -DQUARN_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_tests "$root/build-asan"

@@ -2,6 +2,7 @@
 
 #include "app/core/command_line.h"
 #include "app/core/file_names.h"
+#include "app/core/project_document.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
@@ -31,13 +32,20 @@ constexpr const char* kUnreadableFile = "This file either invalid or incomplete.
 
 }  // namespace
 
-TProjectCommands::TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
-                                   ISettingsStore& store)
-    : fHost(host), fView(view), fDialogs(dialogs), fFiles(files), fStore(store)
+TProjectCommands::TProjectCommands(TProjectDocument& document, IProjectFiles& files, ISettingsStore& store)
+    : fDocument(document), fFiles(files), fStore(store)
 {
 }
 
-TProjectCommands::~TProjectCommands() = default;
+TProgramData& TProjectCommands::Project() const
+{
+    return fDocument.Project();
+}
+
+bool TProjectCommands::HasProject() const
+{
+    return fDocument.HasProject();
+}
 
 void TProjectCommands::ReadCreateSettings(const std::string& defaultWordProcessor, const std::string& programFolder)
 {
@@ -54,15 +62,15 @@ void TProjectCommands::Start(const std::string* firstArgument, const std::string
         }
     }
     replaceByNewProject();
-    fView.SetCaption(MainCaption(fProject->FileName));
+    fDocument.View().SetCaption(MainCaption(Project().FileName));
     ApplyLrfdColumns();
 }
 
 bool TProjectCommands::ConfirmAction()
 {
-    if (!fView.DataChanged())
+    if (!fDocument.DataChanged())
         return true;
-    switch (fDialogs.AskSaveChanges()) {
+    switch (fDocument.Dialogs().AskSaveChanges()) {
     case TSaveAnswer::Cancel:
         return false;
     case TSaveAnswer::No:
@@ -78,7 +86,7 @@ void TProjectCommands::FileNew()
 {
     if (ConfirmAction()) {
         replaceByNewProject();
-        fView.SetCaption(MainCaption(fProject->FileName));
+        fDocument.View().SetCaption(MainCaption(Project().FileName));
     }
     afterReplace();
 }
@@ -86,7 +94,7 @@ void TProjectCommands::FileNew()
 void TProjectCommands::OpenNewFile()
 {
     replaceByNewProject();
-    fView.SetCaption(MainCaption(fProject->FileName));
+    fDocument.View().SetCaption(MainCaption(Project().FileName));
     afterReplace();
 }
 
@@ -94,7 +102,7 @@ void TProjectCommands::FileOpen()
 {
     if (!ConfirmAction())
         return;
-    if (auto choice = fDialogs.ChooseProjectToOpen(Settings.CurDir))
+    if (auto choice = fDocument.Dialogs().ChooseProjectToOpen(Settings.CurDir))
         OpenFileName(choice->FileName, choice->FilterIndex);
 }
 
@@ -102,60 +110,75 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
 {
     // Resolved before the current folder moves, so that a relative name keeps its file.
     const std::string path = AbsolutePath(fileName, currentFolder());
-    fView.HideAll();
-    fProject.reset();
+    if (!replaceByFile(path, filter))
+        return;
+    fDocument.View().SetCaption(MainCaption(Project().FileName));
+
+    TResultFlags results;
+    const std::string plotFile = ChangeFileExt(Project().FileName, ".qn8p");
+    if (fileExists(plotFile))
+        results.ShowOutput = fDocument.ReadPlotData(plotFile, false, results);
+    results.ReportExists = fileExists(ChangeFileExt(Project().FileName, ".qn8o"));
+    fDocument.ShowResults(results);
+
+    UpdatePrevFile(Project().FileName);
+    ApplyLrfdColumns();
+    if (fDocument.BlockExists())
+        fDocument.Close3DView();
+}
+
+bool TProjectCommands::OpenFileBatch(const std::string& fileName)
+{
+    const std::string path = AbsolutePath(fileName, currentFolder());
+    if (!replaceByFile(path, kFilterCurrent))
+        return false;
+    fDocument.View().SetCaption(MainCaption(Project().FileName));
+    return true;
+}
+
+bool TProjectCommands::replaceByFile(const std::string& path, int filter)
+{
+    fDocument.View().HideAll();
+    fDocument.SetProject(nullptr);
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
+        return true;
     } catch (const std::exception& e) {
-        fProject.reset();
-        fDialogs.ShowMessage(e.what());
-        OpenNewFile();
-        return;
+        fDocument.SetProject(nullptr);
+        fDocument.Dialogs().ShowMessage(e.what());
     } catch (...) {
-        fProject.reset();
-        fDialogs.ShowMessage(kUnreadableFile);
-        OpenNewFile();
-        return;
+        fDocument.SetProject(nullptr);
+        fDocument.Dialogs().ShowMessage(kUnreadableFile);
     }
-    fView.SetCaption(MainCaption(fProject->FileName));
-
-    Results = TResultState{};
-    const std::string plotFile = ChangeFileExt(fProject->FileName, ".qn8p");
-    if (fileExists(plotFile))
-        Results.ShowOutput = fView.ReadPlotData(plotFile, Results);
-    Results.ReportExists = fileExists(ChangeFileExt(fProject->FileName, ".qn8o"));
-    fView.ShowResultCommands(Results);
-
-    UpdatePrevFile(fProject->FileName);
-    ApplyLrfdColumns();
-    if (fView.BlockExists())
-        fView.Close3DView();
+    OpenNewFile();
+    return false;
 }
 
 bool TProjectCommands::FileSave()
 {
-    if (NeedsSaveAs(*fProject))
+    if (NeedsSaveAs(Project()))
         return FileSaveAs();
-    fFiles.Write(*fProject);
+    fFiles.Write(Project());
     return true;
 }
 
 bool TProjectCommands::FileSaveAs()
 {
-    const std::string& current = fProject->FileName;
-    const auto chosen = fDialogs.ChooseProjectToSave(SaveAsTitle(current), Settings.CurDir, SaveAsProposedName(current));
+    TProgramData& project = Project();
+    const std::string& current = project.FileName;
+    const auto chosen = fDocument.Dialogs().ChooseProjectToSave(SaveAsTitle(current), Settings.CurDir, SaveAsProposedName(current));
     if (chosen) {
-        fProject->FileName = *chosen;
-        fView.SetCaption(MainCaption(fProject->FileName));
-        fFiles.Write(*fProject);
-        UpdatePrevFile(fProject->FileName);
+        project.FileName = *chosen;
+        fDocument.View().SetCaption(MainCaption(project.FileName));
+        fFiles.Write(project);
+        UpdatePrevFile(project.FileName);
         UpdateRegister();
     } else {
         filesaved = false;
     }
     ResetResultCommands();
-    fView.HideAll();
+    fDocument.View().HideAll();
     return chosen.has_value();
 }
 
@@ -193,36 +216,36 @@ void TProjectCommands::UpdateRegister()
 
 void TProjectCommands::ResetResultCommands()
 {
-    Results = TResultState{};
-    fView.ShowResultCommands(Results);
+    fDocument.ShowResults(TResultFlags{});
 }
 
 void TProjectCommands::ApplyLrfdColumns()
 {
-    if (fProject->NLRFD == 1)
-        fView.SetLrfdColumnsVisible(true);
-    else if (fProject->NLRFD == 2)
-        fView.SetLrfdColumnsVisible(false);
+    if (Project().NLRFD == 1)
+        fDocument.SetLrfdColumnsVisible(true);
+    else if (Project().NLRFD == 2)
+        fDocument.SetLrfdColumnsVisible(false);
 }
 
 void TProjectCommands::replaceByNewProject()
 {
     // The child windows go before the project they show, so none writes into a freed one.
-    fView.HideAll();
-    fProject.reset();
-    fProject = std::make_unique<TProgramData>(fHost);
+    fDocument.View().HideAll();
+    fDocument.SetProject(nullptr);
+    fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
 }
 
 void TProjectCommands::readProject(const std::string& fileName, int filter)
 {
-    fProject = std::make_unique<TProgramData>(fHost, TProgramData::TBlank{});
+    fDocument.SetProject(std::make_unique<TProgramData>(fDocument, TProgramData::TBlank{}));
+    TProgramData& project = Project();
     // "All Files" and names without a dialog go by the extension.
     const TFileVersion version = VersionForFilter(filter, fileName);
     if (version == TFileVersion::Current) {
-        fFiles.ReadCurrent(*fProject, fileName);
+        fFiles.ReadCurrent(project, fileName);
     } else {
-        fFiles.ReadOlder(*fProject, fileName, version == TFileVersion::Previous);
-        fProject->InitPDSET();
+        fFiles.ReadOlder(project, fileName, version == TFileVersion::Previous);
+        project.InitPDSET();
     }
 }
 
@@ -230,8 +253,8 @@ void TProjectCommands::afterReplace()
 {
     ResetResultCommands();
     ApplyLrfdColumns();
-    if (fView.BlockExists())
-        fView.Close3DView();
+    if (fDocument.BlockExists())
+        fDocument.Close3DView();
 }
 
 void TProjectCommands::changeFolder(const std::string& folder)

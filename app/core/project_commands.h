@@ -4,30 +4,27 @@
 
 #include "app/core/project_files.h"
 #include "app/core/shell_settings.h"
-#include "app/core/shell_view.h"
 
-#include <memory>
 #include <string>
 
 namespace quarn {
 
 class TProgramData;
-class TProjectHost;
+class TProjectDocument;
 
+// The commands work on the document that carries them: its project, tables and result
+// flags, its window (caption, result buttons, child windows) and its dialogs.
 class TProjectCommands {
 public:
-    TProjectCommands(TProjectHost& host, IShellView& view, IShellDialogs& dialogs, IProjectFiles& files,
-                     ISettingsStore& store);
-    ~TProjectCommands();
+    TProjectCommands(TProjectDocument& document, IProjectFiles& files, ISettingsStore& store);
     TProjectCommands(const TProjectCommands&) = delete;
     TProjectCommands& operator=(const TProjectCommands&) = delete;
 
-    // The one project; valid from Start on.
-    TProgramData& Project() const { return *fProject; }
-    bool HasProject() const { return fProject != nullptr; }
+    // The document's project; valid from Start on.
+    TProgramData& Project() const;
+    bool HasProject() const;
 
     TShellSettings Settings;
-    TResultState Results;
     // Set by the run before it saves, cleared when a Save As is cancelled.
     bool filesaved = false;
 
@@ -47,6 +44,10 @@ public:
     // Replaces the project by the one read from fileName with the reader of filter: an
     // open-dialog filter index, where "All Files" reads by the file's extension.
     void OpenFileName(const std::string& fileName, int filter);
+    // A project of a batch run, read as the current version: its folder becomes the
+    // current one, the caption names it. False when nothing could be read from the file;
+    // a new project is then open.
+    bool OpenFileBatch(const std::string& fileName);
     // True when the project was written; false when a Save As was cancelled. A project never
     // saved, read from an older version or read only in part goes through Save As.
     bool FileSave();
@@ -70,16 +71,15 @@ public:
 
 private:
     void replaceByNewProject();
+    // False when the reader failed outright (a new project is open then).
+    bool replaceByFile(const std::string& path, int filter);
     void readProject(const std::string& fileName, int filter);
     void afterReplace();
     void changeFolder(const std::string& folder);
 
-    TProjectHost& fHost;
-    IShellView& fView;
-    IShellDialogs& fDialogs;
+    TProjectDocument& fDocument;
     IProjectFiles& fFiles;
     ISettingsStore& fStore;
-    std::unique_ptr<TProgramData> fProject;
 };
 
 }  // namespace quarn

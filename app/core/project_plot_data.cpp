@@ -30,7 +30,7 @@ TPlotDataProject PlotDataProjectOf(const TProgramData& project, const TGridTable
 }
 
 bool ReadProjectPlotData(const std::string& plotFile, bool reportErrors, TPlotCatalogue& plots,
-                         TProgramData& project, TResultState& state,
+                         TProgramData& project, TResultFlags& state,
                          const std::function<void(const std::string&)>& showInformation)
 {
     TPlotDataProject view = PlotDataProjectOf(project, *project.Host().Tables().D);

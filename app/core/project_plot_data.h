@@ -2,7 +2,7 @@
 // The plot-data reader fed from the project and its soil-layer table, its results written
 // back: ID2 into the project, the curve flags into the main window's result state.
 
-#include "app/core/shell_view.h"
+#include "app/core/result_flags.h"
 #include "graphics/model/plot_data_reader.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ TPlotDataProject PlotDataProjectOf(const TProgramData& project, const TGridTable
 // their sections were read and otherwise left as they were. With reportErrors a failure is
 // shown through showInformation first.
 bool ReadProjectPlotData(const std::string& plotFile, bool reportErrors, TPlotCatalogue& plots,
-                         TProgramData& project, TResultState& state,
+                         TProgramData& project, TResultFlags& state,
                          const std::function<void(const std::string&)>& showInformation);
 
 }  // namespace quarn

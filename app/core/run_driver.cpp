@@ -91,9 +91,9 @@ void TRunDriver::runInFolder(const std::string& fileName, const std::string& fol
     fHost.HideAll();
 }
 
-TRunResults TRunDriver::readResults(const std::string& fileName)
+TResultFlags TRunDriver::readResults(const std::string& fileName)
 {
-    TRunResults results;
+    TResultFlags results;
     const std::string plotFile = WithExtension(fileName, ".qn8p");
     if (FileExists(plotFile)) {
         TPlotDataProject project = fHost.PlotDataProject();
@@ -104,7 +104,7 @@ TRunResults TRunDriver::readResults(const std::string& fileName)
         results.showtzcurves = flags.showtzcurves;
         results.showloadcurves = flags.showloadcurves;
     }
-    results.reportExists = FileExists(WithExtension(fileName, ".qn8o"));
+    results.ReportExists = FileExists(WithExtension(fileName, ".qn8o"));
     return results;
 }
 

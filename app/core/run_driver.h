@@ -41,7 +41,7 @@ public:
 private:
     // From the file list to the clean-up; the caller holds the numeric locale.
     void runInFolder(const std::string& fileName, const std::string& folder);
-    TRunResults readResults(const std::string& fileName);
+    TResultFlags readResults(const std::string& fileName);
 
     IRunHost& fHost;
     IRunUi& fUi;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/core/check_data.h"
+#include "app/core/result_flags.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/model/plot_data_reader.h"
 
@@ -14,18 +15,6 @@ struct TRunProject {
     // The project file's full path, or the default name of a project never saved.
     std::string FileName;
     TCheckDataInput check;
-};
-
-// Whether the result commands can be used after an interactive run.
-struct TRunResults {
-    bool ShowOutput = false;
-    bool showtzcurves = false;
-    bool showloadcurves = false;
-    bool reportExists = false;
-
-    bool ViewOutputEnabled() const { return reportExists; }             // "View Output"
-    bool ResultPlotsEnabled() const { return ShowOutput; }              // the capacity and settlement plots
-    bool TzPlotsEnabled() const { return ShowOutput && showtzcurves; }  // the t-z and Q-w plots
 };
 
 // Shared by the interactive and the batch run.
@@ -48,7 +37,7 @@ public:
     virtual TPlotDataProject PlotDataProject() = 0;
     // The ID2 the reader wrote back.
     virtual void SetID2(int ID2) = 0;
-    virtual void ApplyRunResults(const TRunResults& results) = 0;
+    virtual void ApplyRunResults(const TResultFlags& results) = 0;
     // Closes every child window.
     virtual void HideAll() = 0;
 };

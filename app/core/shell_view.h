@@ -1,6 +1,8 @@
 #pragma once
-// What the project commands ask of the main window: its caption and result buttons, its
-// child windows, its prompts and file dialogs, and the plots it owns.
+// What the project document asks of the window that shows it (its caption, result
+// buttons, child windows and 3-D commands) and of the user (prompts and file dialogs).
+
+#include "app/core/result_flags.h"
 
 #include <optional>
 #include <string>
@@ -15,31 +17,19 @@ struct TOpenChoice {
     int FilterIndex = 1;
 };
 
-// The result flags of the main window and the report's availability.
-struct TResultState {
-    bool ShowOutput = false;      // result plots were read
-    bool showtzcurves = false;    // t-z and Q-w curves were read
-    bool showloadcurves = false;  // the load distribution was read
-    bool ReportExists = false;    // "View Output" has a report to open
-};
-
 class IShellView {
 public:
     virtual ~IShellView() = default;
     virtual void SetCaption(const std::string& caption) = 0;
     // Enables "View Output" by ReportExists, the result plots by ShowOutput and the t-z
     // and Q-w buttons by ShowOutput and showtzcurves.
-    virtual void ShowResultCommands(const TResultState& state) = 0;
-    // Shows or hides the two LRFD resistance-factor columns of the layer table.
-    virtual void SetLrfdColumnsVisible(bool visible) = 0;
+    virtual void ShowResultCommands(const TResultFlags& flags) = 0;
     // Closes every child window.
     virtual void HideAll() = 0;
-    virtual bool BlockExists() const = 0;
-    virtual void Close3DView() = 0;
-    // Unsaved changes in the project or in any of its tables.
-    virtual bool DataChanged() const = 0;
-    // Reads the plot-data file into the plots without messages; sets the curve flags.
-    virtual bool ReadPlotData(const std::string& plotFile, TResultState& state) = 0;
+    // Shows or hides the "Show 3D View" menu and the seven 3-D tool buttons.
+    virtual void Set3DViewCommandsVisible(bool visible) = 0;
+    // Open dialogs that show unit-dependent values load them again.
+    virtual void ReloadUnitDialogs() = 0;
 };
 
 // The main window's prompts and file dialogs; tests answer them from a script.

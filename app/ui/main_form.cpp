@@ -1,14 +1,13 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/file_names.h"
-#include "app/core/project_plot_data.h"
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
-#include "app/core/table_comments.h"
-#include "widgets/mdi_child.h"
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
+#include "graphics/ui/plot_form.h"
+#include "widgets/mdi_child.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,16 +36,6 @@ QString defaultWordProcessor()
     return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
 }
 
-bool isTopLevelKind(TChildKind kind)
-{
-    return kind == TChildKind::ncvary || kind == TChildKind::ncchart;
-}
-
-std::size_t slot(TChildKind kind)
-{
-    return static_cast<std::size_t>(kind);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
@@ -66,26 +55,27 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
         fDialogs = fOwnDialogs.get();
     }
     fProgramFolder = services.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : services.ProgramFolder;
-    fCommands = std::make_unique<TProjectCommands>(*this, *this, *fDialogs, files, *store);
-    fCommands->ReadCreateSettings(defaultWordProcessor().toStdString(), fProgramFolder.toStdString());
+    fDocument = std::make_unique<TProjectDocument>(*this, *fDialogs, files, *store);
+    // A plot's Show opens its window as a child window of the work area.
+    for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
+        fDocument->Plots().Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
+    Commands().ReadCreateSettings(defaultWordProcessor().toStdString(), fProgramFolder.toStdString());
 
-    createMenus();
+    createCommands();
     createToolBar();
-
-    fTables.D->Comments = kLayerTableComments;
-    fTables.tblDataSand->Comments = kSandTableComments;
-    fTables.tblDataClay->Comments = kClayTableComments;
+    attachShellHandlers();
 
     resize(1024, 720);
 }
 
 TMainForm::~TMainForm()
 {
-    // Child windows go before the project and the tables they show.
-    HideAll();
+    // The child windows go now, before the document whose project and tables they show.
+    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
+        delete frame;
     for (auto& child : fChildren)
         delete child.data();
-    fCommands.reset();
+    fDocument.reset();
 }
 
 void TMainForm::Start(const QStringList& arguments)
@@ -94,40 +84,32 @@ void TMainForm::Start(const QStringList& arguments)
     std::string first;
     if (!arguments.isEmpty())
         first = arguments.constFirst().toStdString();
-    RunGuarded([&] { fCommands->Start(arguments.isEmpty() ? nullptr : &first, startFolder); });
+    RunGuarded([&] { Commands().Start(arguments.isEmpty() ? nullptr : &first, startFolder); });
     // A project must exist whatever happened above.
-    if (!fCommands->HasProject())
-        RunGuarded([&] { fCommands->OpenNewFile(); });
-}
-
-QAction* TMainForm::Action(const QString& name) const
-{
-    return findChild<QAction*>(name);
-}
-
-QMenu* TMainForm::Menu(const QString& name) const
-{
-    return findChild<QMenu*>(name);
-}
-
-bool TMainForm::Exists(TChildKind kind) const
-{
-    return !fChildren[slot(kind)].isNull();
+    if (!fDocument->HasProject())
+        RunGuarded([&] { Commands().OpenNewFile(); });
 }
 
 QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make)
 {
-    QPointer<QWidget>& child = fChildren[slot(kind)];
-    if (!child) {
-        if (isTopLevelKind(kind)) {
-            child = make(this);
-            child->setWindowFlag(Qt::Window);
-            child->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget>& child = fChildren[ChildSlot(kind)];
+    if (!fDocument->Exists(kind) || !child) {
+        QWidget* window = nullptr;
+        QObject* watched = nullptr;
+        if (IsTopLevelKind(kind)) {
+            window = make(this);
+            window->setWindowFlag(Qt::Window);
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            watched = window;
         } else {
-            child = make(nullptr);
-            QMdiSubWindow* frame = fMdiArea->addSubWindow(child);
+            window = make(nullptr);
+            QMdiSubWindow* frame = fMdiArea->addSubWindow(window);
             frame->setAttribute(Qt::WA_DeleteOnClose);
+            watched = frame;
         }
+        child = window;
+        fDocument->SetExists(kind, true);
+        connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
         frame->show();
@@ -138,6 +120,19 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         child->activateWindow();
     }
     return child;
+}
+
+void TMainForm::forgetChild(TChildKind kind, const QWidget* window)
+{
+    if (!fDocument)
+        return;
+    QPointer<QWidget>& child = fChildren[ChildSlot(kind)];
+    // A window of the same kind opened since keeps its flag.
+    if (child && child.data() != window)
+        return;
+    child = nullptr;
+    if (fDocument->Exists(kind))
+        fDocument->ChildClosed(kind);
 }
 
 bool TMainForm::CommitActiveChild()
@@ -152,89 +147,47 @@ bool TMainForm::CommitActiveChild()
     return true;
 }
 
-void TMainForm::SetDataChanged(bool changed)
-{
-    FChanged = changed;
-    if (!changed)
-        for (TGridTable* table : fTables.All())
-            table->SetChanged(false);
-}
-
-bool TMainForm::DataChanged() const
-{
-    if (FChanged)
-        return true;
-    for (TGridTable* table : fTables.All())
-        if (table->Changed())
-            return true;
-    return false;
-}
-
-void TMainForm::ReloadUnitDialogs()
-{
-    for (TChildKind kind : {TChildKind::DSP, TChildKind::PI, TChildKind::cPP, TChildKind::ncPP, TChildKind::SP})
-        if (auto* child = qobject_cast<TMdiChild*>(fChildren[slot(kind)].data()))
-            child->LoadEntries();
-}
-
-void TMainForm::ShowMessage(const std::string& text)
-{
-    fDialogs->ShowMessage(text);
-}
-
 void TMainForm::SetCaption(const std::string& caption)
 {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void TMainForm::ShowResultCommands(const TResultState& state)
+void TMainForm::ShowResultCommands(const TResultFlags&)
 {
-    Action(QStringLiteral("SpeedButton5"))->setEnabled(state.ReportExists);
-    for (const char* name : {"SpeedButton8", "SpeedButton9", "SpeedButton10"})
-        Action(QString::fromLatin1(name))->setEnabled(state.ShowOutput);
-    for (const char* name : {"SpeedButton22", "SpeedButton23"})
-        Action(QString::fromLatin1(name))->setEnabled(state.ShowOutput && state.showtzcurves);
-}
-
-void TMainForm::SetLrfdColumnsVisible(bool visible)
-{
-    fTables.D->Columns(kRFSideCol).SetVisible(visible);
-    fTables.D->Columns(kRFTipCol).SetVisible(visible);
-    fTables.D->Updater();
+    // The result buttons' rules read the document's flags.
+    UpdateCommandStates();
 }
 
 void TMainForm::HideAll()
 {
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        QPointer<QMdiSubWindow> guard(frame);
-        frame->close();
-        // Gone now, not later: the project it shows may be replaced next.
-        delete guard.data();
+        QWidget* window = frame->widget();
+        // A closed window is deleted by the event loop; it is gone for the document now.
+        if (!frame->close())
+            continue;
+        for (int k = 0; k < kChildKindCount; ++k)
+            if (fChildren[static_cast<std::size_t>(k)].data() == window)
+                forgetChild(static_cast<TChildKind>(k), window);
     }
 }
 
-void TMainForm::Close3DView()
+void TMainForm::Set3DViewCommandsVisible(bool visible)
 {
-    fChildren[slot(TChildKind::Block)] = nullptr;
-    Menu(QStringLiteral("Show3DView"))->menuAction()->setVisible(false);
+    Menu(QStringLiteral("Show3DView"))->menuAction()->setVisible(visible);
     for (int n = 14; n <= 20; ++n)
-        Action(QStringLiteral("SpeedButton%1").arg(n))->setVisible(false);
+        Action(QStringLiteral("SpeedButton%1").arg(n))->setVisible(visible);
 }
 
-bool TMainForm::ReadPlotData(const std::string& plotFile, TResultState& state)
+void TMainForm::ReloadUnitDialogs()
 {
-    return ReadPlotData(plotFile, false, state);
-}
-
-bool TMainForm::ReadPlotData(const std::string& plotFile, bool ReportErrors, TResultState& state)
-{
-    return ReadProjectPlotData(plotFile, ReportErrors, fPlots, Project(), state,
-                               [this](const std::string& text) { fDialogs->ShowMessage(text); });
+    for (TChildKind kind : {TChildKind::DSP, TChildKind::PI, TChildKind::cPP, TChildKind::ncPP, TChildKind::SP})
+        if (auto* child = qobject_cast<TMdiChild*>(fChildren[ChildSlot(kind)].data()))
+            child->LoadEntries();
 }
 
 void TMainForm::OpenDroppedFile(const QString& path)
 {
-    RunGuarded([&] { fCommands->FileDropped(path.toStdString()); });
+    RunGuarded([&] { Commands().FileDropped(path.toStdString()); });
 }
 
 QString TMainForm::GetReleaseDate()
@@ -246,13 +199,13 @@ QString TMainForm::GetReleaseDate()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     bool allow = false;
-    RunGuarded([&] { allow = CommitActiveChild() && (!fCommands->HasProject() || fCommands->CloseQuery()); });
+    RunGuarded([&] { allow = CommitActiveChild() && (!fDocument->HasProject() || Commands().CloseQuery()); });
     if (!allow) {
         event->ignore();
         return;
     }
     RunGuarded([&] {
-        fCommands->Closing();
+        Commands().Closing();
         HideAll();
     });
     event->accept();
@@ -281,7 +234,7 @@ void TMainForm::FileMenuClick()
     CommitActiveChild();
     const TRecentFiles& recent = Settings().Recent;
     for (int i = 0; i < TRecentFiles::Capacity; ++i) {
-        QAction* item = fRecentItems[static_cast<std::size_t>(i)];
+        QAction* item = Action(QStringLiteral("RecentFile%1").arg(i + 1));
         if (i < recent.NumberPrevFile()) {
             item->setText(QString::fromStdString(RecentFileCaption(i, recent.PrevFile(i), Settings().CurDir)));
             item->setVisible(true);
@@ -295,17 +248,26 @@ void TMainForm::FileMenuClick()
 void TMainForm::ArrangeMenuClick()
 {
     const auto frames = fMdiArea->subWindowList(QMdiArea::CreationOrder);
-    for (std::size_t i = 0; i < fWindowItems.size(); ++i) {
-        QAction* item = fWindowItems[i];
-        if (static_cast<qsizetype>(i) < frames.size()) {
-            item->setText(frames[static_cast<qsizetype>(i)]->windowTitle());
-            item->setData(static_cast<int>(i));
+    for (int i = 0; i < TCommandTable::WindowItems; ++i) {
+        QAction* item = Action(QStringLiteral("WindowItem%1").arg(i + 1));
+        if (i < frames.size()) {
+            item->setText(frames[i]->windowTitle());
+            item->setData(i);
             item->setVisible(true);
         } else {
             item->setVisible(false);
         }
     }
     Action(QStringLiteral("WindowSeparator"))->setVisible(!frames.isEmpty());
+}
+
+void TMainForm::ActivateMenuClick(int index)
+{
+    const auto frames = fMdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (index >= 0 && index < frames.size()) {
+        frames[index]->showNormal();
+        fMdiArea->setActiveSubWindow(frames[index]);
+    }
 }
 
 void TMainForm::ArrangeIcons()

@@ -1,18 +1,18 @@
 #pragma once
-// The main window: the frame of the child windows, its menus and tool bar, the project
-// commands and the settings. Its plain decisions live in TProjectCommands.
+// The main window: it shows the project document (the project, its tables, plots, result
+// flags and exists flags, and the project commands) in its menus, tool bar and work area
+// of child windows. Its commands come from one command table, one action per command.
 
-#include "app/core/project_commands.h"
+#include "app/core/command_table.h"
+#include "app/core/project_document.h"
 #include "app/core/shell_view.h"
-#include "data/main_tables.h"
-#include "data/program_data.h"
-#include "graphics/model/plot_catalogue.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -22,24 +22,6 @@ class QToolBar;
 
 namespace quarn {
 
-// The windows that the main window keeps one instance of, each with its exists flag.
-enum class TChildKind {
-    Title,       // TitleExists: project title
-    DSP,         // DSPExists: drilled-shaft properties
-    Options,     // OptionsExists: control options
-    ncPP,        // ncPPExists: design load
-    cPP,         // cPPExists: shaft length
-    PI,          // PIExists: water table
-    SP,          // SPExists: factors of safety
-    Side,        // SideExists: elevation view
-    SoilLayers,  // SoilLayersExists: soil-layer table editor
-    Soil,        // SoilExists: layer parameters
-    Block,       // BlockExists: 3-D view
-    ncvary,      // ncvaryExists: multiple shaft lengths (a top-level window)
-    ncchart,     // ncchartExists: design charts (a top-level window)
-};
-inline constexpr int kChildKindCount = 13;
-
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
     ISettingsStore* Settings = nullptr;
@@ -48,7 +30,7 @@ struct TMainFormServices {
     QString ProgramFolder;
 };
 
-class TMainForm : public QMainWindow, public TProjectHost, public IShellView {
+class TMainForm : public QMainWindow, public IShellView {
     Q_OBJECT
 public:
     explicit TMainForm(IProjectFiles& files, TMainFormServices services = {});
@@ -58,46 +40,43 @@ public:
     // (relative to the folder current at start) or a new one, the caption.
     void Start(const QStringList& arguments);
 
-    TProjectCommands& Commands() { return *fCommands; }
-    TProgramData& Project() { return fCommands->Project(); }
-    TShellSettings& Settings() { return fCommands->Settings; }
-    // The 26 plots, numbered as TPlotCatalogue says.
-    TPlotCatalogue& Plots() { return fPlots; }
+    TProjectDocument& Document() { return *fDocument; }
+    TProjectCommands& Commands() { return fDocument->Commands(); }
+    TProgramData& Project() { return fDocument->Project(); }
+    TShellSettings& Settings() { return fDocument->Settings(); }
 
-    // The window's commands and tool buttons by their component names ("FileNew",
-    // "SpeedButton5", ...), and its menus ("FileMenu", "Show3DView", ...).
+    // The commands. Action gives the action of a command, a tool button or a separator by
+    // component name ("FileNew", "SpeedButton5", "N14"); Menu a menu ("FileMenu").
+    TCommandTable& CommandTable() { return fCommandTable; }
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;
+    // Attaches the handler (or the enabled rule) of a command by name; the command is
+    // enabled once it has a handler and its rule allows. False for an unknown name.
+    bool SetHandler(const std::string& name, std::function<void()> handler);
+    bool SetEnabledRule(const std::string& name, std::function<bool()> rule);
+    // Evaluates every command's enabled rule again (also after every menu's open event).
+    void UpdateCommandStates();
+    // Replaces the open event of a menu, run before the menu drops down; the File, Data,
+    // Computation and Help menus' events first let the active child commit.
+    bool SetOpenEvent(const std::string& menu, std::function<void()> event);
     QToolBar* ToolBar() const { return fToolBar; }
     QMdiArea* MdiArea() const { return fMdiArea; }
 
-    // Child windows.
-    bool Exists(TChildKind kind) const;
-    // The window of kind, made by make (with its parent) when it does not exist, shown and
-    // brought forward; closing it frees it and clears its flag.
+    // Child windows: the window of kind, made by make (with its parent) when its exists
+    // flag is clear, shown and brought forward. A window in the work area belongs to it;
+    // the two top-level windows belong to the main window. Closing a window deletes it
+    // (later, by the event loop); its flag is cleared as it closes.
+    bool Exists(TChildKind kind) const { return fDocument->Exists(kind); }
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
 
-    // TProjectHost
-    TMainTables& Tables() override { return fTables; }
-    void CloseChildWindows() override { HideAll(); }
-    void SetDataChanged(bool changed) override;
-    void ReloadUnitDialogs() override;
-    void ShowMessage(const std::string& text) override;
-
     // IShellView
     void SetCaption(const std::string& caption) override;
-    void ShowResultCommands(const TResultState& state) override;
-    void SetLrfdColumnsVisible(bool visible) override;
+    void ShowResultCommands(const TResultFlags& flags) override;
     void HideAll() override;
-    bool BlockExists() const override { return Exists(TChildKind::Block); }
-    void Close3DView() override;
-    bool DataChanged() const override;
-    bool ReadPlotData(const std::string& plotFile, TResultState& state) override;
-    // Reads the plot-data file into the plots, ID2 into the project and the curve flags
-    // into state; with ReportErrors a failure is shown in an information box.
-    bool ReadPlotData(const std::string& plotFile, bool ReportErrors, TResultState& state);
+    void Set3DViewCommandsVisible(bool visible) override;
+    void ReloadUnitDialogs() override;
 
     // Opens a file dropped on the window (as the drop handler does).
     void OpenDroppedFile(const QString& path);
@@ -110,32 +89,32 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void createMenus();
+    // main_form_commands.cpp: the actions, menus and tool bar made from the command table.
+    void createCommands();
     void createToolBar();
-    QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> command = {});
-    QAction* addSeparator(QMenu* menu, const char* name);
-    QAction* addButton(const char* name, const char* hint, const QIcon& icon, std::function<void()> command = {});
-    // A command that first lets the active child commit and stops when it refused.
-    std::function<void()> committed(std::function<void()> command);
+    void attachShellHandlers();
+    void runCommand(const std::string& name);
+    void commandChanged(const TCommand& command);
 
     void FileMenuClick();
     void ArrangeMenuClick();
     void ArrangeIcons();
-
-    TMainTables fTables;
-    TPlotCatalogue fPlots;
-    bool FChanged = false;
+    void ActivateMenuClick(int index);
+    // A child window has gone (closed or destroyed): its slot and exists flag are cleared.
+    void forgetChild(TChildKind kind, const QWidget* window);
 
     std::unique_ptr<ISettingsStore> fOwnSettings;
     std::unique_ptr<IShellDialogs> fOwnDialogs;
     IShellDialogs* fDialogs = nullptr;
-    std::unique_ptr<TProjectCommands> fCommands;
+    std::unique_ptr<TProjectDocument> fDocument;
     QString fProgramFolder;
 
+    TCommandTable fCommandTable;
+    std::map<QString, QAction*> fActions;
+    std::map<QString, QMenu*> fMenus;
+    std::map<QString, std::function<void()>> fOpenEvents;
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
-    std::array<QAction*, TRecentFiles::Capacity> fRecentItems{};
-    std::array<QAction*, 50> fWindowItems{};
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
 };
 

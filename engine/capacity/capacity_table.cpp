@@ -2,7 +2,8 @@
 
 #include "capacity/case_messages.h"
 #include "capacity/tip_averaging.h"
-#include "input/si_conversion.h"
+#include "core/soil_type.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,7 +145,7 @@ std::vector<CapacityPoint> interpolatedCapacityRows(const CapacityPoint* points,
     if (NPT < 1 || !(PINC > 0))
         return rows;
     const Real lastLength = points[NPT - 1].length;
-    const double m = std::floor(static_cast<double>(lastLength) / PINC + 1);
+    const double m = std::floor(static_cast<double>(lastLength) / static_cast<double>(PINC) + 1);
     const Int M = m > kMaxInterpolatedRows ? kMaxInterpolatedRows : static_cast<Int>(std::max(m, 0.0));
     const CapacityPoint origin{};
     for (Int j = 1; j <= M; ++j) {
@@ -247,7 +248,7 @@ bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT)
     rs.ITIP = cs.ITIP;
     cs.rockLayersToTip = 0;
     for (int i = 2; i <= cs.ITIP; ++i)
-        cs.rockLayersToTip += l.KSOIL(i) >= 4 ? 1 : 0;
+        cs.rockLayersToTip += l.KSOIL(i) >= static_cast<Real>(kStrongRockEitherOr) ? 1 : 0;
 
     if (!designLength) {
         const Real minLength = (BS + H + rs.TOPLENG) / (english ? Real(1) : kMetresToFeet);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "capacity/case_context.h"
-#include "run/layers.h"
-#include "run/real.h"
-#include "run/run_state.h"
+#include "base/real.h"
+#include "core/case_context.h"
+#include "core/layers.h"
+#include "core/run_state.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "capacity/case_report.h"
 
-#include "input/si_conversion.h"
+#include "core/units.h"
 
 namespace quarn::engine {
 

@@ -1,13 +1,14 @@
 #include "capacity/depth_walk.h"
 
+#include "base/engine_error.h"
 #include "capacity/clay_shale.h"
 #include "capacity/gravels.h"
 #include "capacity/layer_values.h"
+#include "capacity/overburden.h"
 #include "capacity/rock.h"
 #include "capacity/sand.h"
-#include "capacity/soil_code.h"
 #include "capacity/tip.h"
-#include "run/engine_error.h"
+#include "core/soil_type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -319,7 +320,7 @@ private:
             break;
         }
         case kStrongRockEitherOr:
-        case kStrongRock: {
+        case kStrongRockBoth: {
             Real B = atWithinEnds(l_.BDS, s) * in_.DIARAT;
             // A socket left at 0 is the shaft itself, as on the side.
             if (!(B >= kMinSocketDiameter))
@@ -328,7 +329,7 @@ private:
             // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
             r_.N2B = std::max(Int(1), static_cast<Int>(std::min(2.0f * B, Real(kLengthEntries))));
             rockTipSeen_ = true;
-            const bool carriesTip = code == kStrongRock || v.q > kStrongRockEndBearingStrength;
+            const bool carriesTip = code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
             if (carriesTip && !uplift) {
                 const Real spacing = atWithinEnds(l_.CS, s);
                 if (!(spacing > 0))

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "capacity/per_length.h"
-#include "capacity/tz_layer_records.h"
+#include "base/real.h"
 #include "capacity/walk_messages.h"
-#include "input/correlations.h"
-#include "run/layers.h"
-#include "run/real.h"
+#include "core/depth_walk_result.h"
+#include "core/layer_estimates.h"
+#include "core/layers.h"
+#include "core/per_length.h"
+#include "core/tz_layer_records.h"
 
 #include <functional>
 
@@ -54,22 +55,6 @@ struct DepthWalkHooks {
     IgmMethod decomposedRock;
     IgmMethod weakRock;
     std::function<void(const WalkMessage&)> message;
-};
-
-struct DepthWalkResult {
-    Int status = 0; // 0, or kStatusInputRefused after a refusal message
-    PerLengthResults perLength;
-    Real BS = 0;            // the ignored bottom length as rounded for the case
-    Real AREA = 0;          // tip area at the end of the walk (a rock socket replaces it)
-    Int N2B = 0;            // averaging length at the end of the walk
-    Real DGH = 0;           // as the walk left it (METHOD 1: mid-depth of the last
-                            // intermediate layer walked plus TOPLENG)
-    Real TZTOP = 0;         // TOPLENG in inches, for the t-z stage
-    Real ROCKPSI = 0;       // rock strength (psi) of the case's last rock or intermediate step
-    Real QSWR = 0;          // side resistance above the case's first weak-rock step, tons
-    Real ZDEP = 0;          // depth below the layer top of the last step
-    Real ZPOINT = 0;        // depth of the last step
-    Real SVPOINT = 0;       // effective stress at the last step, psf
 };
 
 // The one-foot depth walk of a case: the unit side resistance of every step, the running

@@ -1,6 +1,7 @@
 #include "capacity/igm_socket.h"
 
 #include "capacity/igm_layer_values.h"
+#include "core/soil_type.h"
 
 #include <algorithm>
 
@@ -8,7 +9,12 @@ namespace quarn::engine {
 
 namespace {
 
-bool isRockSocketCode(Real code) { return code > 5.0f && code < 8.0f; }
+// Weak rock and strong rock with side friction plus end bearing make up the socket.
+bool isRockSocketCode(Real ksoil)
+{
+    const int code = soilCode(ksoil);
+    return code == kWeakRock || code == kStrongRockBoth;
+}
 
 } // namespace
 

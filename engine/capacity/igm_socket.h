@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/layers.h"
-#include "run/real.h"
+#include "base/real.h"
+#include "core/layers.h"
 
 namespace quarn::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capacity/igm_case_state.h"
-#include "run/real.h"
+#include "base/real.h"
+#include "core/igm_case_state.h"
 
 #include <array>
 #include <string_view>

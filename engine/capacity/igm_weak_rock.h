@@ -1,11 +1,11 @@
 #pragma once
 
-#include "capacity/igm_case_state.h"
+#include "base/real.h"
 #include "capacity/igm_socket.h"
 #include "capacity/igm_socket_warnings.h"
-#include "run/layers.h"
-#include "run/real.h"
-#include "run/units.h"
+#include "core/igm_case_state.h"
+#include "core/layers.h"
+#include "core/units.h"
 
 #include <string_view>
 

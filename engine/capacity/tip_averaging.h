@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capacity/per_length.h"
-#include "run/real.h"
+#include "base/real.h"
+#include "core/per_length.h"
 
 namespace quarn::engine {
 

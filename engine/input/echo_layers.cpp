@@ -1,7 +1,7 @@
 #include "input/echo_layers.h"
 
 #include "capacity/clay_shale.h"
-#include "capacity/soil_code.h"
+#include "core/soil_type.h"
 #include "input/echo_output.h"
 #include "input/si_conversion.h"
 
@@ -281,7 +281,7 @@ void echoLayerSection(Channels& ch, const Layers& l, int i, bool si, bool lrfd)
     case kClay:
     case kShale: block = clayBlock; sideLines = clayAlphaAndNc; break;
     case kStrongRockEitherOr:
-    case kStrongRock: block = strongRockBlock; break;
+    case kStrongRockBoth: block = strongRockBlock; break;
     case kWeakRock: block = weakRockBlock; break;
     case kDecomposedRock: block = decomposedRockBlock; break;
     case kGravellySand:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/layers.h"
-#include "run/run_state.h"
+#include "core/layers.h"
+#include "core/run_state.h"
 #include "text/channels.h"
 
 namespace quarn::engine {

@@ -1,6 +1,6 @@
 #include "input/echo_storage.h"
 
-#include "capacity/soil_code.h"
+#include "core/soil_type.h"
 #include "input/si_conversion.h"
 
 namespace quarn::engine {

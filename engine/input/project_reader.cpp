@@ -1,6 +1,7 @@
 #include "input/project_reader.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
+#include "core/soil_type.h"
 #include "text/channels.h"
 
 #include <algorithm>
@@ -24,7 +25,10 @@ Real shortestLength(const RunState& rs, Real pdmin)
 
 void refuse(const FreeReader& rd, const std::string& what) { throw EngineIoError(rd.place(what)); }
 
-bool isSoilCode(Real k) { return k >= 1.0f && k <= 9.0f && k == std::trunc(k); }
+bool isSoilCode(Real k)
+{
+    return k >= static_cast<Real>(kSand) && k <= static_cast<Real>(kGravel) && k == std::trunc(k);
+}
 
 std::string realText(Real v)
 {
@@ -105,15 +109,15 @@ void readLayerBlocks(RunState& rs, FreeReader& rd)
         L.XBOTS(i) = L.XBOT(i);
 
         const Int code = L.KSOILI(i);
-        if (code <= 3) {
+        if (code == kSand || isCohesive(code)) {
             rd.read({L.NC.top(i), L.GAMMA.top(i), L.PHI.top(i), L.CU.top(i), L.BLOWS.top(i), L.TRANLM.top(i),
                      L.QMAX.top(i), L.RFSIDE(i), L.RFTIP(i)});
             rd.read({L.NC.bot(i), L.GAMMA.bot(i), L.PHI.bot(i), L.CU.bot(i), L.BLOWS.bot(i), L.TRANLM.bot(i),
                      L.QMAX.bot(i), L.RFSIDE(i), L.RFTIP(i)});
-            if (code == 1)
+            if (code == kSand)
                 rd.read({L.KSIDE(i)});
             rd.read({L.COEF.top(i), L.COEF.bot(i)});
-            if (code == 1) {
+            if (code == kSand) {
                 L.PHIUSE.top(i) = L.PHI.top(i);
                 L.PHIUSE.bot(i) = L.PHI.bot(i);
                 // The sand line's interface angles stand in CU; none given means phi.
@@ -133,22 +137,22 @@ void readLayerBlocks(RunState& rs, FreeReader& rd)
                 L.NCUSE.top(i) = L.NC.top(i);
                 L.NCUSE.bot(i) = L.NC.bot(i);
             }
-        } else if (code == 4 || code == 7) {
+        } else if (isStrongRock(code)) {
             rd.read({L.QUR.top(i), L.QUCON.top(i), L.CS.top(i), L.DISCT.top(i), L.BDS.top(i), L.TRANLM.top(i),
                      L.EL.top(i), L.RQD.top(i), L.GAMMA.top(i), L.QMAX.top(i), L.RFSIDE(i), L.RFTIP(i)});
             rd.read({L.QUR.bot(i), L.QUCON.bot(i), L.CS.bot(i), L.DISCT.bot(i), L.BDS.bot(i), L.TRANLM.bot(i),
                      L.EL.bot(i), L.RQD.bot(i), L.GAMMA.bot(i), L.QMAX.bot(i), L.RFSIDE(i), L.RFTIP(i)});
-        } else if (code == 6) {
+        } else if (code == kWeakRock) {
             rd.read({L.QUR.top(i), L.ICOND.top(i), L.SLUMP.top(i), L.RDELTA.top(i), L.BDS.top(i), L.TRANLM.top(i),
                      L.EL.top(i), L.RQD.top(i), L.GAMMA.top(i), L.QMAX.top(i), L.RFSIDE(i), L.RFTIP(i)});
             rd.read({L.QUR.bot(i), L.ICOND.bot(i), L.SLUMP.bot(i), L.RDELTA.bot(i), L.BDS.bot(i), L.TRANLM.bot(i),
                      L.EL.bot(i), L.RQD.bot(i), L.GAMMA.bot(i), L.QMAX.bot(i), L.RFSIDE(i), L.RFTIP(i)});
-        } else if (code == 5) {
+        } else if (code == kDecomposedRock) {
             rd.read({L.GAMMA.top(i), L.BLOWS.top(i), L.POIS.top(i), L.EL.top(i), L.BDS.top(i), L.TRANLM.top(i),
                      L.QMAX.top(i), L.RFSIDE(i), L.RFTIP(i)});
             rd.read({L.GAMMA.bot(i), L.BLOWS.bot(i), L.POIS.bot(i), L.EL.bot(i), L.BDS.bot(i), L.TRANLM.bot(i),
                      L.QMAX.bot(i), L.RFSIDE(i), L.RFTIP(i)});
-        } else { // 8 gravelly sand, 9 gravel
+        } else { // gravelly sand, gravel
             rd.read({L.GAMMA.top(i), L.BLOWS.top(i), L.COEF.top(i), L.TRANLM.top(i), L.QMAX.top(i), L.RFSIDE(i),
                      L.RFTIP(i)});
             rd.read({L.GAMMA.bot(i), L.BLOWS.bot(i), L.COEF.bot(i), L.TRANLM.bot(i), L.QMAX.bot(i), L.RFSIDE(i),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/run_state.h"
+#include "core/run_state.h"
 #include "text/free_reader.h"
 
 namespace quarn::engine {

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "run/run_state.h"
+#include "core/run_state.h"
 
 namespace quarn::engine {
-
-// Factors from SI input to the engine's working units, as 32-bit reals.
-inline constexpr Real kKnToTons = 0.1124f;
-inline constexpr Real kMetresToFeet = 3.2808f;
-inline constexpr Real kKnPerCuMToLbPerCuFt = 6.3659f;
-inline constexpr Real kKnPerSqMToLbPerSqFt = 20.885f;
 
 // A bell ratio of exactly 1 is a straight shaft; the largest diameter is at least the
 // smallest.

@@ -2,8 +2,8 @@
 
 #include "output/finite_output.h"
 #include "output/plot_data_layouts.h"
-#include "settlement/load_settlement_stage.h"
 #include "settlement/rock_curve.h"
+#include "settlement/rock_stage.h"
 #include "text/channels.h"
 
 #include <algorithm>
@@ -66,6 +66,12 @@ std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int 
     if (rs.NLRFD == 1)
         return {p.length, p.QS, p.QB, p.QU, p.QSF, p.QBF, p.QSF + p.QBF};
     return {p.length, p.QS, p.QB, p.QU, p.QS / rs.FST, p.QB / rs.FSB, p.col7};
+}
+
+Int caseBoundCount(const RunState& rs, const CaseContext& cs)
+{
+    const Int tipCode = static_cast<Int>(rs.layers.KSOIL(cs.ITIP));
+    return loadSettlementMethod(tipCode) == LoadSettlementMethod::TzAnalysis ? kBounds : 0;
 }
 
 void WriteCasePlotData(RunState& rs, const CaseContext& cs)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capacity/case_context.h"
-#include "run/run_state.h"
+#include "core/case_context.h"
+#include "core/run_state.h"
 
 #include <array>
 
@@ -17,5 +17,9 @@ void WriteDesignCharts(RunState& rs);
 // Depth row r (1..NPT) of the case block in output units: depth, ultimate side, tip and
 // total, then the allowable (ASD) or factored (LRFD) side, tip and total.
 std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r);
+
+// Bound sets the case's plot-data block carries: 3 after the t-z analysis of a tip in
+// soil, 0 for a rock tip, whose own curve is set 1 alone.
+Int caseBoundCount(const RunState& rs, const CaseContext& cs);
 
 } // namespace quarn::engine

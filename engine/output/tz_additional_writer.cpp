@@ -1,8 +1,8 @@
 #include "output/tz_additional_writer.h"
 
 #include "output/tz_bound_writer.h"
+#include "output/tz_layouts.h"
 #include "settlement/rock_stage.h"
-#include "settlement/tz_layouts.h"
 #include "settlement/tz_output_units.h"
 
 namespace quarn::engine {

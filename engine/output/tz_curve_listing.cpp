@@ -1,6 +1,6 @@
 #include "output/tz_bound_parts.h"
 
-#include "settlement/tz_layouts.h"
+#include "output/tz_layouts.h"
 #include "settlement/tz_output_units.h"
 
 namespace quarn::engine {

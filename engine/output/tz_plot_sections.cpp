@@ -1,7 +1,7 @@
 #include "output/tz_bound_writer.h"
 
 #include "output/tz_file_names.h"
-#include "settlement/tz_layouts.h"
+#include "output/tz_layouts.h"
 
 namespace quarn::engine {
 

@@ -1,6 +1,5 @@
 #include "run/analyze_project.h"
 
-#include "capacity/case_loop.h"
 #include "input/echo_header.h"
 #include "input/echo_layers.h"
 #include "input/echo_shaft.h"
@@ -8,6 +7,7 @@
 #include "input/layer_preparation.h"
 #include "input/project_reader.h"
 #include "input/si_conversion.h"
+#include "run/case_loop.h"
 #include "text/free_reader.h"
 
 namespace quarn::engine {

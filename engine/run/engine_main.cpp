@@ -1,7 +1,7 @@
 #include "run/engine_main.h"
 
+#include "base/engine_error.h"
 #include "run/analyze_project.h"
-#include "run/engine_error.h"
 #include "text/layout_writer.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/real.h"
-#include "run/run_state.h"
+#include "base/real.h"
+#include "core/run_state.h"
 
 #include <string>
 

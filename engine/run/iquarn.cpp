@@ -1,7 +1,7 @@
 #include "run/iquarn.h"
 
+#include "core/run_state.h"
 #include "run/engine_main.h"
-#include "run/run_state.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/real.h"
+#include "base/real.h"
 #include "settlement/curve_builder.h"
 #include "settlement/strength_table.h"
 #include "settlement/tz_layer_table.h"

@@ -1,3 +1,4 @@
+#include "core/soil_type.h"
 #include "settlement/curve_builder.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ void SandTzCurve(TzCurve& curve, Real D, Int IBOUND) { scaleSide(curve, true, D,
 
 void buildSideCurve(TzCurve& curve, Real D, Int IBOUND)
 {
-    if (curve.code == kSandCode)
+    if (usesSandSideCurve(curve.code))
         SandTzCurve(curve, D, IBOUND);
     else
         ClayTzCurve(curve, D, IBOUND);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "run/real.h"
+#include "base/real.h"
 #include "settlement/normalized_curves.h"
 
 namespace quarn::engine {
-
-// Soil code of sand, the only code that takes the sand side curve.
-inline constexpr Int kSandCode = 1;
 
 // One side t-z curve: unit transfer t (psi) against shaft movement w (inches) at depth z.
 struct TzCurve {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/real.h"
-#include "run/results.h"
+#include "base/real.h"
+#include "core/results.h"
 #include "settlement/axial_rigidity.h"
 #include "settlement/curve_builder.h"
 #include "settlement/strength_table.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/real.h"
-#include "run/units.h"
-#include "run/results.h"
+#include "base/real.h"
+#include "core/results.h"
+#include "core/units.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,6 @@
 #include "settlement/rock_socket.h"
 
+#include "core/soil_type.h"
 #include "settlement/rock_socket_tables.h"
 
 #include <array>
@@ -9,8 +10,6 @@ namespace quarn::engine {
 namespace {
 
 int codeOf(const Layers& layers, Int k) { return static_cast<int>(layers.KSOIL(k)); }
-
-bool isRockCode(int code) { return code >= 4 && code <= 7; }
 
 // Depth list of the method: layer bottoms above the tip layer, the tip record's depth
 // for the tip layer.
@@ -24,7 +23,7 @@ Real listDepth(const Layers& layers, Int k, Int ITIP, Real tipDepth)
 Int rockStretchEntries(const Layers& layers, Int ITIP)
 {
     Int nr = 0;
-    for (Int k = ITIP; k >= 2 && isRockCode(codeOf(layers, k)); --k)
+    for (Int k = ITIP; k >= 2 && isRockOrIntermediate(codeOf(layers, k)); --k)
         ++nr;
     return nr;
 }

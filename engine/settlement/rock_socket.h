@@ -1,8 +1,8 @@
 #pragma once
 
-#include "run/array1.h"
-#include "run/layers.h"
-#include "run/real.h"
+#include "base/real.h"
+#include "core/array1.h"
+#include "core/layers.h"
 #include "settlement/rock_curve.h"
 
 #include <span>

@@ -1,3 +1,4 @@
+#include "core/soil_type.h"
 #include "settlement/rock_socket_tables.h"
 
 #include <array>
@@ -84,7 +85,7 @@ Real soilTransferRatio(bool sand, int pass, Real x)
            (v[static_cast<std::size_t>(j) + 1] - v[static_cast<std::size_t>(j)]) * f;
 }
 
-bool usesSandTransferRow(int code) { return code == 1 || code == 5 || code == 8 || code == 9; }
+bool usesSandTransferRow(int code) { return isGranular(code) || code == kDecomposedRock; }
 
 Real rockSocketRelativeMovement(int i)
 {

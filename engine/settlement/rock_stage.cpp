@@ -1,3 +1,4 @@
+#include "core/soil_type.h"
 #include "settlement/rock_stage.h"
 
 namespace quarn::engine {
@@ -5,10 +6,10 @@ namespace quarn::engine {
 LoadSettlementMethod loadSettlementMethod(Int K)
 {
     switch (K) {
-    case 4:
-    case 7: return LoadSettlementMethod::NormalizedRockSocket;
-    case 5: return LoadSettlementMethod::ElasticSocket;
-    case 6: return LoadSettlementMethod::WeakRock;
+    case kStrongRockEitherOr:
+    case kStrongRockBoth: return LoadSettlementMethod::NormalizedRockSocket;
+    case kDecomposedRock: return LoadSettlementMethod::ElasticSocket;
+    case kWeakRock: return LoadSettlementMethod::WeakRock;
     default: return LoadSettlementMethod::TzAnalysis;
     }
 }

@@ -1,5 +1,6 @@
 #include "settlement/tip_curve.h"
 
+#include "core/soil_type.h"
 #include "settlement/tz_messages.h"
 
 namespace quarn::engine {
@@ -8,14 +9,13 @@ TipCurveSelection selectTipCurve(Int tipCode, const StrengthTable& table, Real z
                                  Real Qult, Int IBOUND)
 {
     TipCurveSelection s;
-    if (tipCode < 1)
+    if (tipCode < kSand)
         return s;
-    if (tipCode != kSandCode && tipBeyondStrengthTable(table, zt)) {
+    if (tipCode != kSand && tipBeyondStrengthTable(table, zt)) {
         s.status = kStatusTipBelowProfile;
         return s;
     }
-    const bool sandTip = tipCode == kSandCode || tipCode == 8 || tipCode == 9;
-    if (sandTip)
+    if (usesSandTipCurve(tipCode))
         SandQwCurve(s.curve, Dq, Qult, IBOUND);
     else
         ClayQwCurve(s.curve, Dq, Qult, IBOUND);

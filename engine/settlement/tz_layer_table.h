@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capacity/tz_layer_records.h"
-#include "run/layers.h"
-#include "run/real.h"
+#include "base/real.h"
+#include "core/layers.h"
+#include "core/tz_layer_records.h"
 #include "settlement/strength_table.h"
 
 #include <vector>

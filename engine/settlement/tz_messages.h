@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/real.h"
+#include "base/real.h"
 
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "text/channels.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 #include "text/layout_writer.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "text/free_reader.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/real.h"
+#include "base/real.h"
 #include "text/input_file.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #include "text/input_file.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 
 #include <cerrno>
 #include <cstdio>

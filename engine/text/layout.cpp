@@ -1,6 +1,6 @@
 #include "text/layout.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 
 #include <cctype>
 

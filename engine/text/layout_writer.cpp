@@ -1,6 +1,6 @@
 #include "text/layout_writer.h"
 
-#include "run/engine_error.h"
+#include "base/engine_error.h"
 #include "text/number_fields.h"
 
 namespace quarn::engine {

@@ -5,7 +5,13 @@
 namespace quarn {
 
 TGraphPlot::TGraphPlot() = default;
-TGraphPlot::~TGraphPlot() = default;
+TGraphPlot::~TGraphPlot()
+{
+    if (IPlotWindow* form = fForm) {
+        fForm = nullptr;
+        form->PlotGone();
+    }
+}
 
 void TGraphPlot::SetUnits(int units)
 {
@@ -102,6 +108,12 @@ void TGraphPlot::Show()
     fForm->showWindow();
     if (fForm->isMinimized())
         fForm->restoreNormal();
+}
+
+void TGraphPlot::Changed()
+{
+    if (fForm)
+        fForm->PlotChanged();
 }
 
 }  // namespace quarn

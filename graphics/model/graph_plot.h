@@ -11,16 +11,22 @@ namespace quarn {
 
 class TGraphPlot;
 
-// The window that shows a plot; the plot owns it until the window reports that it closed.
+// The window that shows a plot. The toolkit owns it; the plot only points at it, from its
+// creation through the factory until the window reports that it is gone (FormClosed).
 class IPlotWindow {
 public:
     virtual ~IPlotWindow() = default;
     virtual void showWindow() = 0;
     virtual bool isMinimized() const = 0;
     virtual void restoreNormal() = 0;
+    // The plot's data changed (a run's plot data were read): draw again.
+    virtual void PlotChanged() {}
+    // The plot goes first: the window closes and never touches the plot again.
+    virtual void PlotGone() {}
 };
 
-using PlotWindowFactory = std::function<std::unique_ptr<IPlotWindow>(TGraphPlot&)>;
+// Makes the window of a plot, owned by the toolkit; none when it cannot.
+using PlotWindowFactory = std::function<IPlotWindow*(TGraphPlot&)>;
 
 // A plot: captions with unit codes, display options, the main curves and the soil-layer bands.
 class TGraphPlot {
@@ -91,9 +97,11 @@ public:
     void SetWindowFactory(PlotWindowFactory factory) { fWindowFactory = std::move(factory); }
     void Show();
     bool FormExists() const { return fForm != nullptr; }
-    IPlotWindow* Form() const { return fForm.get(); }
-    // Called by the window as it closes; frees it, so the window must not touch itself afterwards.
-    void FormClosed() { fForm.reset(); }
+    IPlotWindow* Form() const { return fForm; }
+    // Called by the window as it goes (closed or destroyed); the plot forgets it.
+    void FormClosed() { fForm = nullptr; }
+    // Tells the window that the plot's data changed.
+    void Changed();
 
 private:
     using LineSet = std::vector<std::unique_ptr<TLine>>;
@@ -103,7 +111,7 @@ private:
     LineSet fLines;
     LineSet fLayerLines;
     PlotWindowFactory fWindowFactory;
-    std::unique_ptr<IPlotWindow> fForm;
+    IPlotWindow* fForm = nullptr;
 };
 
 }  // namespace quarn

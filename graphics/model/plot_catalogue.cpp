@@ -1,6 +1,7 @@
 #include "graphics/model/plot_catalogue.h"
 
 #include <string>
+#include <vector>
 
 #include "data/errors.h"
 
@@ -84,6 +85,35 @@ TPlotCatalogue::TPlotCatalogue()
     for (int number = 1; number <= PlotCount; ++number) {
         fPlots[static_cast<std::size_t>(number - 1)] = std::make_unique<TGraphPlot>();
         ApplyStoredPlotDesign(Plot(number), number);
+    }
+}
+
+int TPlotCatalogue::Subscribe(std::function<void()> observer)
+{
+    const int handle = fNextHandle++;
+    fObservers.emplace(handle, std::move(observer));
+    return handle;
+}
+
+void TPlotCatalogue::Unsubscribe(int handle)
+{
+    fObservers.erase(handle);
+}
+
+void TPlotCatalogue::Changed()
+{
+    for (auto& plot : fPlots)
+        plot->Changed();
+    // A subscriber may unsubscribe (or subscribe another) while it is told.
+    std::vector<int> handles;
+    for (const auto& entry : fObservers)
+        handles.push_back(entry.first);
+    for (int handle : handles) {
+        const auto it = fObservers.find(handle);
+        if (it != fObservers.end() && it->second) {
+            const std::function<void()> observer = it->second;
+            observer();
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "graphics/model/graph_plot.h"
@@ -27,8 +29,17 @@ public:
     // Design chart n from 0 to 9.
     TGraphPlot& Chart(int n) { return Plot(PltChart1 + n); }
 
+    // Change notice: windows that show several plots (the combined plots, the 3-D view)
+    // subscribe and draw again when told; the handle unsubscribes.
+    int Subscribe(std::function<void()> observer);
+    void Unsubscribe(int handle);
+    // The plots' data changed: every plot tells its window, then every subscriber is told.
+    void Changed();
+
 private:
     std::array<std::unique_ptr<TGraphPlot>, PlotCount> fPlots;
+    std::map<int, std::function<void()>> fObservers;
+    int fNextHandle = 1;
 };
 
 // Applies the stored design of plot number (1 to 26) to a plot.

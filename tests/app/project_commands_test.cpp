@@ -1,8 +1,10 @@
 #include "app/core/project_commands.h"
 
+#include "app/core/project_document.h"
+
 #include "app_support/stand_in_project_files.h"
-#include "app_support/temp_folder.h"
 #include "data/program_data.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,66 +33,35 @@ public:
     void Flush() override {}
 };
 
-// The main window as the commands see it, with scripted answers.
-class TFakeShell : public TProjectHost, public IShellView, public IShellDialogs {
+// The window that shows the document, with scripted answers.
+class TFakeShell : public IShellView, public IShellDialogs {
 public:
-    TMainTables tables;
-    bool changed = false;
-    bool block = false;
     int hideAlls = 0;
     int close3d = 0;
     std::string caption;
-    TResultState results{true, true, true, true};
-    std::optional<bool> lrfdVisible;
+    TResultFlags results{true, true, true, true};
     std::deque<TSaveAnswer> answers;
     std::deque<std::optional<TOpenChoice>> opens;
     std::deque<std::optional<std::string>> saves;
     std::vector<std::string> messages;
     std::string saveTitle, saveProposed, initialFolder;
-    bool plotRead = false;
     std::function<void()> onHideAll;
 
-    TMainTables& Tables() override { return tables; }
-    void CloseChildWindows() override { HideAll(); }
-    void SetDataChanged(bool value) override
-    {
-        changed = value;
-        if (!value)
-            for (auto* table : tables.All())
-                table->SetChanged(false);
-    }
-    void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-
     void SetCaption(const std::string& text) override { caption = text; }
-    void ShowResultCommands(const TResultState& state) override { results = state; }
-    void SetLrfdColumnsVisible(bool visible) override { lrfdVisible = visible; }
+    void ShowResultCommands(const TResultFlags& flags) override { results = flags; }
     void HideAll() override
     {
         ++hideAlls;
         if (onHideAll)
             onHideAll();
     }
-    bool BlockExists() const override { return block; }
-    void Close3DView() override
+    void Set3DViewCommandsVisible(bool visible) override
     {
-        ++close3d;
-        block = false;
+        if (!visible)
+            ++close3d;
     }
-    bool DataChanged() const override
-    {
-        if (changed)
-            return true;
-        for (auto* table : tables.All())
-            if (table->Changed())
-                return true;
-        return false;
-    }
-    bool ReadPlotData(const std::string&, TResultState& state) override
-    {
-        state.showtzcurves = plotRead;
-        return plotRead;
-    }
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
 
     TSaveAnswer AskSaveChanges() override
     {
@@ -132,7 +103,8 @@ protected:
     TFakeShell shell;
     TStandInProjectFiles files;
     TMemoryStore store;
-    TProjectCommands commands{shell, shell, shell, files, store};
+    TProjectDocument document{shell, shell, files, store};
+    TProjectCommands& commands = document.Commands();
 
     void start(const std::string* argument = nullptr)
     {
@@ -146,6 +118,10 @@ protected:
         TStandInProjectFiles::WriteFile(path, title, 1, nlrfd);
         return path;
     }
+    bool lrfdColumnsVisible() const
+    {
+        return document.Tables().D->Columns(kRFSideCol).Visible() && document.Tables().D->Columns(kRFTipCol).Visible();
+    }
 };
 
 TEST_F(ProjectCommandsTest, StartsWithANewProjectWithoutArgument)
@@ -153,8 +129,8 @@ TEST_F(ProjectCommandsTest, StartsWithANewProjectWithoutArgument)
     start();
     EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
     EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - NewQuarn.qn8d");
-    EXPECT_EQ(shell.lrfdVisible, false);  // a new project is ASD
-    EXPECT_FALSE(shell.DataChanged());
+    EXPECT_FALSE(lrfdColumnsVisible());  // a new project is ASD
+    EXPECT_FALSE(document.DataChanged());
     EXPECT_EQ(commands.Settings.CurDir, folder.Path().string() + "/");
 }
 
@@ -169,7 +145,7 @@ TEST_F(ProjectCommandsTest, CommandLineOpensCurrentAndOlderFilesRelativeToTheSta
     EXPECT_EQ(files.log.back(), "current " + current);
     EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Bridge pier.qn8d");
     EXPECT_EQ(commands.Project().Title, "Bridge");
-    EXPECT_EQ(shell.lrfdVisible, true);
+    EXPECT_TRUE(lrfdColumnsVisible());
     EXPECT_EQ(commands.Settings.CurDir, folder.File("sub"));
     EXPECT_EQ(std::filesystem::current_path().string(), folder.File("sub"));
     EXPECT_EQ(commands.Settings.Recent.PrevFile(0), current);
@@ -200,13 +176,13 @@ TEST_F(ProjectCommandsTest, SaveQuestionAnswers)
     for (const auto& c : cases) {
         commands.OpenNewFile();
         files.log.clear();
-        shell.changed = c.changed;
+        document.SetDataChanged(c.changed);
         shell.answers.assign(c.answers.begin(), c.answers.end());
         if (!c.answers.empty() && c.answers[0] == TSaveAnswer::Yes)
             shell.saves = {c.saveAs};
         EXPECT_EQ(commands.ConfirmAction(), c.allows);
         EXPECT_EQ(!files.log.empty(), c.written);
-        EXPECT_EQ(shell.DataChanged(), c.changed && !c.written);
+        EXPECT_EQ(document.DataChanged(), c.changed && !c.written);
         EXPECT_TRUE(shell.answers.empty() && shell.saves.empty());
     }
 }
@@ -215,31 +191,31 @@ TEST_F(ProjectCommandsTest, CancelledSaveAsOfAnOlderFileKeepsTheChanges)
 {
     start();
     commands.OpenFileName(project("old.qnd"), 2);
-    shell.changed = true;
+    document.SetDataChanged(true);
     shell.answers = {TSaveAnswer::Yes};
     shell.saves = {std::nullopt};
     commands.FileNew();
     EXPECT_EQ(shell.saveProposed, "old.qn8d");
     EXPECT_EQ(shell.saveTitle, "Save Old.qnd As");
     EXPECT_EQ(commands.Project().FileName, folder.File("old.qnd"));
-    EXPECT_TRUE(shell.DataChanged());
+    EXPECT_TRUE(document.DataChanged());
 }
 
 TEST_F(ProjectCommandsTest, NewAsksOnlyAboutChangesAndAlwaysResetsTheResults)
 {
     start();
-    shell.block = true;
+    document.SetExists(TChildKind::Block, true);
     commands.FileNew();  // unchanged: no question
     EXPECT_EQ(shell.close3d, 1);
 
     commands.Project().Title = "Edited";
-    shell.changed = true;
+    document.SetDataChanged(true);
     shell.answers = {TSaveAnswer::Cancel};
     shell.results = {true, true, true, true};
-    shell.block = true;
+    document.SetExists(TChildKind::Block, true);
     commands.FileNew();
     EXPECT_EQ(commands.Project().Title, "Edited");
-    EXPECT_TRUE(shell.DataChanged());
+    EXPECT_TRUE(document.DataChanged());
     EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists || shell.results.showtzcurves);
     EXPECT_EQ(shell.close3d, 2);
 }
@@ -281,15 +257,17 @@ TEST_F(ProjectCommandsTest, OpenDialogChoosesTheReaderAndRemembersTheFile)
     folder.Make("d.qn8o");
     // Through "All Files" (4) the extension decides: a ".qn8d" is no older file.
     shell.opens = {TOpenChoice{a, 1}, TOpenChoice{b, 2}, TOpenChoice{c, 3}, TOpenChoice{e, 4}, TOpenChoice{d, 4}};
-    shell.plotRead = true;
     for (int i = 0; i < 5; ++i)
         commands.FileOpen();
     EXPECT_EQ(files.log, (std::vector<std::string>{"current " + a, "older " + b + " previous",
                                                    "older " + c + " oldest", "older " + e + " previous",
                                                    "current " + d}));
     EXPECT_EQ(shell.initialFolder, folder.Path().string());
-    // Only d has a report and plot data beside it.
-    EXPECT_TRUE(shell.results.ShowOutput && shell.results.ReportExists && shell.results.showtzcurves);
+    // Only d has a report and plot data beside it; plot data that do not read leave the
+    // plots off, without a message.
+    EXPECT_TRUE(shell.results.ReportExists);
+    EXPECT_FALSE(shell.results.ShowOutput);
+    EXPECT_TRUE(shell.messages.empty());
     EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 5);
     EXPECT_EQ(commands.Settings.Recent.PrevFile(0), d);
     EXPECT_EQ(store.values["File1"], d);
@@ -302,6 +280,34 @@ TEST_F(ProjectCommandsTest, OpenDialogChoosesTheReaderAndRemembersTheFile)
     commands.OpenFileName(a, 1);
     EXPECT_EQ(store.writes, writes);
     EXPECT_EQ(commands.Settings.Recent.PrevFile(1), d);
+}
+
+TEST_F(ProjectCommandsTest, OpeningReadsThePlotDataAndTellsThePlots)
+{
+    // The program's own reader, on a project whose run left its plot data beside it.
+    TProjectFiles realFiles;
+    TProjectDocument real{shell, shell, realFiles, store};
+    real.Commands().ReadCreateSettings("editor", folder.Path().string());
+    real.Commands().Start(nullptr, folder.Path().string());
+    const std::string pier = folder.File("pier.qn8d");
+    std::filesystem::copy_file(QUARN_SOURCE_DIR "/tests/fixtures/sampleA_english.qn8d", pier);
+    std::filesystem::copy_file(QUARN_SOURCE_DIR "/tests/graphics/fixtures/english_asd_two_diameters.qn8p",
+                               folder.File("pier.qn8p"));
+    int notices = 0;
+    real.Plots().Subscribe([&] { ++notices; });
+    real.Commands().OpenFileName(pier, 1);
+    EXPECT_TRUE(shell.results.ShowOutput);
+    EXPECT_TRUE(shell.results.showtzcurves);
+    EXPECT_FALSE(shell.results.ReportExists);
+    EXPECT_EQ(real.Results().ShowOutput, shell.results.ShowOutput);
+    EXPECT_EQ(real.Project().ID2, 3);
+    EXPECT_EQ(notices, 1);
+
+    // A run's results: the flags are shown and the plots told again.
+    real.ApplyRunResults(TResultFlags{true, false, false, true});
+    EXPECT_TRUE(shell.results.ReportExists);
+    EXPECT_FALSE(shell.results.showtzcurves);
+    EXPECT_EQ(notices, 2);
 }
 
 TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)
@@ -413,7 +419,7 @@ TEST_F(ProjectCommandsTest, RecentAndDroppedFilesOpenByExtension)
     EXPECT_EQ(commands.Settings.CurDir, folder.File("two"));
 
     // A dropped file while changes are pending and the user cancels: nothing moves.
-    shell.changed = true;
+    document.SetDataChanged(true);
     shell.answers = {TSaveAnswer::Cancel};
     commands.FileDropped(a);
     EXPECT_EQ(commands.Settings.CurDir, folder.File("two"));

@@ -1,8 +1,8 @@
 #include "app/core/project_plot_data.h"
 
-#include "app_support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     TTablesHost host;
     TProgramData project{host};
     TPlotCatalogue plots;
-    TResultState state;
+    TResultFlags state;
     std::vector<std::string> shown;
 
     void layers(const std::vector<TSoilLayerRow>& rows)
@@ -134,7 +134,7 @@ TEST_F(ProjectPlotDataTest, AFailedReadKeepsWhatItGotAndReportsOnlyWhenAsked)
                                                 : folder.Make("run" + std::to_string(n++) + ".qn8p", c.text);
         project.ID2 = 1;
         shown.clear();
-        state = TResultState{};
+        state = TResultFlags{};
         EXPECT_FALSE(read(file, c.reportErrors)) << c.text;
         EXPECT_EQ(project.ID2, c.id2) << c.text;
         EXPECT_FALSE(state.showtzcurves || state.showloadcurves);

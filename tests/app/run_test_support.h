@@ -118,7 +118,7 @@ struct FakeHost : IRunHost, IBatchHost {
     TPlotDataProject plotProject;
     int ID2 = -1;
     bool resultsApplied = false;
-    TRunResults results;
+    TResultFlags results;
     int hideAlls = 0;
     std::vector<std::string> curDirs;
 
@@ -139,7 +139,7 @@ struct FakeHost : IRunHost, IBatchHost {
     TPlotCatalogue& Plots() override { return plots; }
     TPlotDataProject PlotDataProject() override { return plotProject; }
     void SetID2(int id2) override { ID2 = id2; }
-    void ApplyRunResults(const TRunResults& r) override
+    void ApplyRunResults(const TResultFlags& r) override
     {
         resultsApplied = true;
         results = r;

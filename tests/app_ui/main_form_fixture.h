@@ -7,7 +7,7 @@
 #include "widgets/mdi_child.h"
 #include "app/ui/quarn_application.h"
 #include "app_support/stand_in_project_files.h"
-#include "app_support/temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +142,14 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
+    }
+    // Stand-ins for the windows still to come behind the result buttons, so that their
+    // enabled rules show.
+    void attachResultHandlers()
+    {
+        for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",
+                                 "SpeedButton23"})
+            ASSERT_TRUE(form->SetHandler(name, [] {}));
     }
     void trigger(const char* name) { form->Action(QString::fromLatin1(name))->trigger(); }
     void openMenu(const char* name) { emit form->Menu(QString::fromLatin1(name))->aboutToShow(); }

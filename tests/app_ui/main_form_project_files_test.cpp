@@ -53,7 +53,7 @@ TEST_P(RoundTrips, OpenSaveSaveAsAndReopenGiveTheSameBytes)
     open(source, c.filterIndex);
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     EXPECT_EQ(caption(), c.caption);
-    EXPECT_FALSE(form->DataChanged());
+    EXPECT_FALSE(form->Document().DataChanged());
 
     // Save: a current file in place; an older one only through Save As, never over itself.
     const bool older = std::string(c.name).ends_with(".qnd");
@@ -67,7 +67,7 @@ TEST_P(RoundTrips, OpenSaveSaveAsAndReopenGiveTheSameBytes)
         EXPECT_EQ(ReadWholeFile(source), fixtureBytes(c.fixture));
     }
     EXPECT_EQ(ReadWholeFile(saved), expected);
-    EXPECT_FALSE(form->DataChanged());
+    EXPECT_FALSE(form->Document().DataChanged());
 
     const std::string copy = folder.File("copy/other name.qn8d");
     std::filesystem::create_directories(folder.File("copy"));
@@ -123,13 +123,13 @@ TEST_F(RealProjectFilesTest, CommandLineOpensCurrentAndOlderFiles)
     EXPECT_EQ(form->Project().Title,
               "Sample B - clay over weak rock over strong rock, SI units, LRFD, design charts");
     EXPECT_EQ(form->Project().Units(), 2);
-    EXPECT_EQ(form->Tables().D->RowCount(), 3);
-    EXPECT_TRUE(form->Tables().D->Columns(kRFSideCol).Visible());  // LRFD
+    EXPECT_EQ(form->Document().Tables().D->RowCount(), 3);
+    EXPECT_TRUE(form->Document().Tables().D->Columns(kRFSideCol).Visible());  // LRFD
 
     make({QString::fromStdString(older)});
     EXPECT_EQ(caption(), "QUARN 2017.8.12 - Old.qnd");
     EXPECT_EQ(form->Project().Title, "Old project - previous version (2 layers)");
-    EXPECT_EQ(form->Tables().D->RowCount(), 2);
+    EXPECT_EQ(form->Document().Tables().D->RowCount(), 2);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -161,19 +161,20 @@ TEST_F(RealProjectFilesTest, OpeningAProjectReadsItsRunResults)
     folder.Make("runs/broken.qn8o", "report");
 
     make();
+    attachResultHandlers();
     form->Project().ID2 = 1;
     open(pier, 1);
     for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",
                              "SpeedButton23"})
         EXPECT_TRUE(enabled(name)) << name;
     EXPECT_EQ(form->Project().ID2, 3);
-    TGraphPlot& skin = form->Plots().Plot(TPlotCatalogue::pltSkin);
+    TGraphPlot& skin = form->Document().Plots().Plot(TPlotCatalogue::pltSkin);
     EXPECT_EQ(skin.LineCount(), 2);
     EXPECT_EQ(skin.Lines(0).LineName(), "L =2 ft");  // multiple lengths: named by the case's length
     ASSERT_EQ(skin.LayerLineCount(), 3);            // the three layers of the project
     EXPECT_EQ(skin.LayerLines(1).LineName(), " CLAY ");
     EXPECT_EQ(skin.LayerData(2, 0).y, 80);
-    EXPECT_EQ(form->Plots().Plot(TPlotCatalogue::pltLoad).LineCount(), 15);
+    EXPECT_EQ(form->Document().Plots().Plot(TPlotCatalogue::pltLoad).LineCount(), 15);
 
     open(plain, 1);
     for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",

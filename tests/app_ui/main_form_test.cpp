@@ -1,5 +1,7 @@
 #include "main_form_fixture.h"
 
+#include "graphics/ui/plot_form.h"
+
 #include <QDate>
 #include <QDropEvent>
 #include <QLocale>
@@ -40,8 +42,8 @@ TEST_F(MainFormTest, NewProjectShowsItsCaptionMenusAndToolBar)
     EXPECT_EQ(text("fsmSkin"), "ASD/LRFD Skin Friction vs Depth ");
 
     // An ASD project hides the two LRFD columns of the layer table.
-    EXPECT_FALSE(form->Tables().D->Columns(kRFSideCol).Visible());
-    EXPECT_FALSE(form->Tables().D->Columns(kRFTipCol).Visible());
+    EXPECT_FALSE(form->Document().Tables().D->Columns(kRFSideCol).Visible());
+    EXPECT_FALSE(form->Document().Tables().D->Columns(kRFTipCol).Visible());
 }
 
 TEST_F(MainFormTest, CommandLineOpensCurrentAndOlderProjects)
@@ -51,7 +53,7 @@ TEST_F(MainFormTest, CommandLineOpensCurrentAndOlderProjects)
     make({"bridge"});
     EXPECT_EQ(caption(), "QUARN 2017.8.12 - Bridge.qn8d");
     EXPECT_EQ(files.log, std::vector<std::string>{"current " + lrfd});
-    EXPECT_TRUE(form->Tables().D->Columns(kRFSideCol).Visible());
+    EXPECT_TRUE(form->Document().Tables().D->Columns(kRFSideCol).Visible());
 
     const std::string older = project("work/old.qnd", "Old");
     make({QString::fromStdString(older)});
@@ -166,7 +168,7 @@ TEST_F(MainFormTest, ExitAsksToSaveChanges)
 {
     make();
     form->show();
-    form->SetDataChanged(true);
+    form->Document().SetDataChanged(true);
     dialogs.answers = {TSaveAnswer::Cancel};
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
@@ -175,7 +177,7 @@ TEST_F(MainFormTest, ExitAsksToSaveChanges)
     dialogs.answers = {TSaveAnswer::Yes};
     dialogs.saves = {std::nullopt};
     EXPECT_FALSE(form->close());
-    EXPECT_TRUE(form->DataChanged());
+    EXPECT_TRUE(form->Document().DataChanged());
 
     const std::string target = folder.File("kept.qn8d");
     dialogs.answers = {TSaveAnswer::Yes};
@@ -185,7 +187,7 @@ TEST_F(MainFormTest, ExitAsksToSaveChanges)
 
     make();
     form->show();
-    form->Tables().D->SetChanged(true);  // a change in a table counts as well
+    form->Document().Tables().D->SetChanged(true);  // a change in a table counts as well
     dialogs.answers = {TSaveAnswer::No};
     EXPECT_TRUE(form->close());
     EXPECT_EQ(dialogs.questions, 4);
@@ -219,6 +221,30 @@ TEST_F(MainFormTest, ChildWindowsCloseOnNewAndOpenAndAreRaisedWhenOpenedAgain)
     trigger("FileOpen");
     EXPECT_FALSE(form->Exists(TChildKind::SoilLayers));
     EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(MainFormTest, APlotShowsItsWindowInTheWorkAreaUntilTheProjectIsReplaced)
+{
+    make();
+    form->show();
+    TGraphPlot& plot = form->Document().Plots().Plot(TPlotCatalogue::pltSkin);
+    plot.SetLineCount(1);
+    plot.SetCount(2);
+    plot.Data(0, 1) = {120, 43.7L};
+    plot.Show();
+    plot.Show();  // brought forward, not made again
+    ASSERT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* frame = form->MdiArea()->subWindowList().front();
+    EXPECT_NE(qobject_cast<TPlotForm*>(frame->widget()), nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(plot.FormExists());
+
+    trigger("FileNew");
+    EXPECT_FALSE(plot.FormExists());
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+    // Left open, the window goes with the main window.
+    plot.Show();
+    EXPECT_TRUE(plot.FormExists());
 }
 
 TEST_F(MainFormTest, ARefusingDialogStopsTheCommand)
@@ -263,19 +289,84 @@ TEST_F(MainFormTest, ANewProjectAfterCancelStillResetsResultsAnd3DView)
 {
     make();
     form->show();
+    attachResultHandlers();
     openChild(TChildKind::Block, "3D View");
-    form->Menu("Show3DView")->menuAction()->setVisible(true);
-    form->Action("SpeedButton14")->setVisible(true);
-    form->ShowResultCommands(TResultState{true, true, true, true});
-    form->SetDataChanged(true);
+    form->Set3DViewCommandsVisible(true);
+    form->Document().ShowResults(TResultFlags{true, true, true, true});
+    EXPECT_TRUE(form->Action("SpeedButton8")->isEnabled());
+    form->Document().SetDataChanged(true);
     dialogs.answers = {TSaveAnswer::Cancel};
     trigger("FileNew");
-    EXPECT_TRUE(form->DataChanged());
+    EXPECT_TRUE(form->Document().DataChanged());
     EXPECT_FALSE(form->Action("SpeedButton8")->isEnabled());
     EXPECT_FALSE(form->Action("SpeedButton5")->isEnabled());
-    EXPECT_FALSE(form->BlockExists());
+    EXPECT_FALSE(form->Document().BlockExists());
     EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
     EXPECT_FALSE(form->Action("SpeedButton14")->isVisible());
+}
+
+TEST_F(MainFormTest, OneActionPerCommandSharedByMenuAndToolBar)
+{
+    make();
+    // A menu item and the tool button that give the same command share one action.
+    EXPECT_EQ(form->Action("FileNew"), form->Action("SpeedButton2"));
+    EXPECT_EQ(form->Action("CompRun"), form->Action("SpeedButton4"));
+    EXPECT_TRUE(form->ToolBar()->actions().contains(form->Action("FileNew")));
+    EXPECT_TRUE(form->Menu("FileMenu")->actions().contains(form->Action("FileNew")));
+    EXPECT_EQ(form->Action("FileNew")->toolTip(), "New File");
+    EXPECT_FALSE(form->Action("FileNew")->isIconVisibleInMenu());
+    // Where the Part gives the item and the button rules of their own, they stay apart.
+    EXPECT_NE(form->Action("SoilParameters1"), form->Action("SpeedButton11"));
+    EXPECT_NE(form->Action("CompOutput"), form->Action("SpeedButton5"));
+
+    // A command without its window is disabled, whatever its rule; a handler attached by
+    // name enables it, and the rule still decides.
+    EXPECT_FALSE(form->Action("CompRun")->isEnabled());
+    int runs = 0;
+    bool allowed = false;
+    EXPECT_TRUE(form->SetEnabledRule("CompRun", [&] { return allowed; }));
+    EXPECT_TRUE(form->SetHandler("SpeedButton4", [&] { ++runs; }));
+    EXPECT_FALSE(form->Action("CompRun")->isEnabled());
+    allowed = true;
+    openMenu("ComputationMenu");
+    EXPECT_TRUE(form->Action("CompRun")->isEnabled());
+    trigger("SpeedButton4");
+    trigger("CompRun");
+    EXPECT_EQ(runs, 2);
+    EXPECT_FALSE(form->SetHandler("NoSuchCommand", [] {}));
+}
+
+TEST_F(MainFormTest, AWindowClosedByTheUserIsDeletedLaterAndClearsItsFlag)
+{
+    make();
+    form->show();
+    QPointer<TTestChild> title = openChild(TChildKind::Title, "Title");
+    ASSERT_TRUE(form->Exists(TChildKind::Title));
+    title->parentWidget()->close();
+    EXPECT_FALSE(title.isNull());  // not deleted inside its own close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(title.isNull());
+    EXPECT_FALSE(form->Exists(TChildKind::Title));
+
+    // The 3-D view's going hides its menu and buttons.
+    QPointer<TTestChild> view = openChild(TChildKind::Block, "3D View");
+    form->Set3DViewCommandsVisible(true);
+    view->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form->Document().BlockExists());
+    EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
+    EXPECT_FALSE(form->Action("SpeedButton20")->isVisible());
+
+    // Closed with the others on New, a window is gone at once for the document and deleted
+    // later; a new one of its kind is then a new window.
+    QPointer<TTestChild> first = openChild(TChildKind::DSP, "Drilled Shaft Properties");
+    trigger("FileNew");
+    EXPECT_FALSE(form->Exists(TChildKind::DSP));
+    TTestChild* second = openChild(TChildKind::DSP, "Drilled Shaft Properties");
+    EXPECT_NE(second, first.data());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(form->Exists(TChildKind::DSP));  // the old window's end leaves the new one's flag
 }
 
 TEST_F(MainFormTest, AFailingCommandIsReportedAndTheProgramGoesOn)

@@ -4,8 +4,9 @@
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
 
+#include "base/engine_error.h"
+#include "core/soil_type.h"
 #include "input/project_reader.h"
-#include "run/engine_error.h"
 #include "text/free_reader.h"
 #include "text/input_file.h"
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace quarn;
 using namespace quarn::test;
@@ -82,7 +84,7 @@ void compareLayer(const TGridTable& D, int r, const engine::Layers& L, bool si)
                 same(tb(L.BLOWS), count(2), where + "BLOWS");
             same(tb(L.COEF), cell(3), where + "ALPHA");
             break;
-        case kStrongRock:
+        case kStrongRockEitherOr:
         case kStrongRockBoth:
         case kWeakRock:
             same(tb(L.QUR), cell(0), where + "QUR");
@@ -186,6 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TAgreementCase{"save_dialim_with_lengths.qn8d", 1}, TAgreementCase{"save_method_from_length.qn8d", 1},
                       TAgreementCase{"sampleC_previous_version.qnd", 2}, TAgreementCase{"sampleD_oldest_version.qnd", 3},
                       TAgreementCase{"oldest_imod0.qnd", 3}));
+
+// The program and the library name the soil types alike, with the same codes.
+TEST(ReadersAgree, OnTheSoilTypeCodes)
+{
+    const std::pair<SoilType, engine::SoilType> codes[] = {
+        {kNoSoil, engine::kNoSoil},
+        {kSand, engine::kSand},
+        {kClay, engine::kClay},
+        {kShale, engine::kShale},
+        {kStrongRockEitherOr, engine::kStrongRockEitherOr},
+        {kDecomposedRock, engine::kDecomposedRock},
+        {kWeakRock, engine::kWeakRock},
+        {kStrongRockBoth, engine::kStrongRockBoth},
+        {kGravellySand, engine::kGravellySand},
+        {kGravel, engine::kGravel},
+    };
+    int expected = 0;
+    for (auto [program, library] : codes) {
+        EXPECT_EQ(static_cast<int>(program), expected);
+        EXPECT_EQ(static_cast<int>(library), expected);
+        ++expected;
+    }
+}
 
 TEST(ReadersAgree, BothRefuseAFileThatEndsEarly)
 {

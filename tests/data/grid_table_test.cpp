@@ -383,16 +383,24 @@ TEST(GridTable, EditorWindowHooks)
                                                "picture", "close", "freed"};
     EXPECT_EQ(log, expected);
 
-    // A window that closes by itself takes itself back and the table forgets it.
+    // A window that closes by itself lets go of the table; the adapter stays with the
+    // table, which shows the window again through it.
+    log.clear();
     table.ShowModal();
+    EXPECT_EQ(made, 2);
     table.AttachForm(table.Form(), [](int, int) {}, [] {});
     EXPECT_EQ(table.ColControlParent(), table.Form());
-    std::unique_ptr<TTableEditor> released = table.ReleaseForm();
-    EXPECT_NE(released, nullptr);
+    auto* editor = static_cast<TRecordingEditor*>(table.Form());
+    editor->open = false;  // the user closed the window
+    table.FormClosed();
     EXPECT_FALSE(table.FormVisible());
     EXPECT_EQ(table.ColControlParent(), nullptr);
     EXPECT_FALSE(table.OnCellChange);
     EXPECT_FALSE(table.OnMajorChange);
+    table.ShowModal();
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(table.FormVisible());
+    EXPECT_EQ(log, (std::vector<std::string>{"show", "show"}));
 }
 
 TEST(GridTable, IDTextFollowsTheOwner)

@@ -23,7 +23,7 @@ const Shape kTemplates[] = {
     {kSand, 1, "Sand Layer Data", 8, "Location, 1=Top, 2=Bottom", true},
     {kClay, 2, "Clay Layer Data", 5, "Location, 1=Top, 2=Bottom", true},
     {kShale, 3, "Shale Layer Data", 5, "Location, 1=Top, 2=Bottom", true},
-    {kStrongRock, 4, "Strong Rock Layer Data", 8, "Location, 1=Top, 2=Bottom", true},
+    {kStrongRockEitherOr, 4, "Strong Rock Layer Data", 8, "Location, 1=Top, 2=Bottom", true},
     {kDecomposedRock, 5, "Decomposed Geo. Layer Data", 5, "Location, 1=Top, 2=Bottom", true},
     {kWeakRock, 6, "Weak Rock Layer Data", 8, "Location, 1=Top, 2=Bottom", true},
     {kStrongRockBoth, 7, "Strong Rock Layer Data", 8, "Location, 1=Top, 2=Bottom", true},

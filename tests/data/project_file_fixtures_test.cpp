@@ -123,7 +123,7 @@ TEST(OlderVersions, PreviousVersionKeepsLrfdCodeAndResistanceFactors)
     EXPECT_EQ(data->Yesnewversion, 1);
     const TGridTable& D = *host.tables.D;
     ASSERT_EQ(D.RowCount(), 2);
-    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kStrongRock);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kStrongRockEitherOr);
     const TGridTable* rock = D.Data(kLayerDataCol, 1).Data();
     EXPECT_EQ(rock->Data(5, kLayerTopRow).Float(), 2000000);  // elastic modulus
     EXPECT_EQ(rock->Data(7, kLayerTopRow).Float(), 0);        // no unit weight in this version

@@ -41,11 +41,17 @@ inline TEnumColumn& addEnum(TGridTable& table, std::vector<std::string> names)
 struct TRecordingEditor : TTableEditor {
     explicit TRecordingEditor(std::vector<std::string>& log) : log(log) {}
     ~TRecordingEditor() override { log.push_back("freed"); }
-    void ShowModal() override { log.push_back("show"); }
+    void ShowModal() override
+    {
+        log.push_back("show");
+        open = true;
+    }
+    bool IsOpen() const override { return open; }
     void Close() override { log.push_back("close"); }
     void SetCaption(const std::string& caption) override { log.push_back("caption " + caption); }
     void HelpPictureChanged() override { log.push_back("picture"); }
     std::vector<std::string>& log;
+    bool open = false;
 };
 
 }  // namespace quarn::test

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/run_files.h"
 #include "run/engine_main.h"
-#include "run_files.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

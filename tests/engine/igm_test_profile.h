@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/layers.h"
+#include "core/layers.h"
 
 namespace quarn::engine::test {
 

@@ -1,4 +1,5 @@
 #include "graphics/model/graph_plot.h"
+#include "graphics/model/plot_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -137,11 +138,10 @@ TEST(GraphPlot, UnitsAreClampedToTheThreeSystems)
 
 struct FakeWindow : IPlotWindow {
     struct Log {
-        int created = 0, shown = 0, restored = 0, destroyed = 0;
+        int created = 0, shown = 0, restored = 0, changed = 0, gone = 0;
         bool minimized = false;
     };
     explicit FakeWindow(Log& log) : log(log) { ++log.created; }
-    ~FakeWindow() override { ++log.destroyed; }
     void showWindow() override { ++log.shown; }
     bool isMinimized() const override { return log.minimized; }
     void restoreNormal() override
@@ -149,17 +149,24 @@ struct FakeWindow : IPlotWindow {
         ++log.restored;
         log.minimized = false;
     }
+    void PlotChanged() override { ++log.changed; }
+    void PlotGone() override { ++log.gone; }
     Log& log;
 };
 
 TEST(GraphPlot, ShowCreatesTheWindowOnceAndRestoresItWhenMinimised)
 {
     FakeWindow::Log log;
+    // The windows belong to the toolkit, here to the test.
+    std::vector<std::unique_ptr<FakeWindow>> windows;
     {
         TGraphPlot plot;
         plot.Show();  // without a way to make a window nothing happens
         EXPECT_FALSE(plot.FormExists());
-        plot.SetWindowFactory([&](TGraphPlot&) { return std::make_unique<FakeWindow>(log); });
+        plot.SetWindowFactory([&](TGraphPlot&) {
+            windows.push_back(std::make_unique<FakeWindow>(log));
+            return windows.back().get();
+        });
         plot.Show();
         EXPECT_TRUE(plot.FormExists());
         EXPECT_EQ(log.created, 1);
@@ -172,12 +179,46 @@ TEST(GraphPlot, ShowCreatesTheWindowOnceAndRestoresItWhenMinimised)
 
         plot.FormClosed();
         EXPECT_FALSE(plot.FormExists());
-        EXPECT_EQ(log.destroyed, 1);
+        plot.Changed();  // no window: nobody to tell
+        EXPECT_EQ(log.changed, 0);
         plot.Show();
         EXPECT_EQ(log.created, 2);
+        plot.Changed();
+        EXPECT_EQ(log.changed, 1);
+        EXPECT_EQ(log.gone, 0);
     }
-    // Destroying the plot frees its window.
-    EXPECT_EQ(log.destroyed, 2);
+    // The plot going first tells its window, which outlives it.
+    EXPECT_EQ(log.gone, 1);
+}
+
+TEST(PlotCatalogue, ChangeNoticeReachesPlotWindowsAndSubscribers)
+{
+    FakeWindow::Log log;
+    std::vector<std::unique_ptr<FakeWindow>> windows;
+    TPlotCatalogue plots;
+    TGraphPlot& skin = plots.Plot(TPlotCatalogue::pltSkin);
+    skin.SetWindowFactory([&](TGraphPlot&) {
+        windows.push_back(std::make_unique<FakeWindow>(log));
+        return windows.back().get();
+    });
+    skin.Show();
+    int combined = 0, view3d = 0;
+    const int first = plots.Subscribe([&] { ++combined; });
+    int second = 0;
+    // A subscriber that unsubscribes itself while it is told.
+    second = plots.Subscribe([&] {
+        ++view3d;
+        plots.Unsubscribe(second);
+    });
+    plots.Changed();
+    EXPECT_EQ(log.changed, 1);
+    EXPECT_EQ(combined, 1);
+    EXPECT_EQ(view3d, 1);
+    plots.Unsubscribe(first);
+    plots.Changed();
+    EXPECT_EQ(log.changed, 2);
+    EXPECT_EQ(combined, 1);
+    EXPECT_EQ(view3d, 1);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/real.h"
+
+#include <string_view>
+
+namespace quarn::engine {
+
+// The engine's two-letter UNITS text: English is "EN" or "en"; SI input is converted
+// only for "SI" or "si".
+inline bool isEnglish(std::string_view units) { return units == "EN" || units == "en"; }
+inline bool isSI(std::string_view units) { return units == "SI" || units == "si"; }
+
+// Factors from SI input to the engine's working units, as 32-bit reals.
+inline constexpr Real kKnToTons = 0.1124f;
+inline constexpr Real kMetresToFeet = 3.2808f;
+inline constexpr Real kKnPerCuMToLbPerCuFt = 6.3659f;
+inline constexpr Real kKnPerSqMToLbPerSqFt = 20.885f;
+
+} // namespace quarn::engine

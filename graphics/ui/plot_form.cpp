@@ -1,0 +1,252 @@
+#include "graphics/ui/plot_form.h"
+
+#include "graphics/ui/plot_axes.h"
+#include "graphics/ui/plot_curves.h"
+#include "graphics/ui/plot_fonts.h"
+#include "graphics/ui/plot_legend.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quarn {
+
+// The drawing surface: the whole client area of the window.
+class TPlotForm::TPaintBox : public QWidget {
+public:
+    explicit TPaintBox(TPlotForm& form) : QWidget(&form), fForm(form)
+    {
+        setObjectName(QStringLiteral("PaintBox"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        fForm.paintPlot(painter);
+    }
+    void resizeEvent(QResizeEvent*) override { fForm.paintBoxResized(); }
+    void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { fForm.PaintBoxMouseUp(event); }
+
+private:
+    TPlotForm& fForm;
+};
+
+TPlotForm* TPlotForm::Create(TGraphPlot& plot, QWidget* parent)
+{
+    const std::optional<TFloatRect> bounds = ComputeLogicBounds(plot);
+    if (!bounds)
+        return nullptr;
+    return new TPlotForm(plot, *bounds, parent);
+}
+
+TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent)
+    : TMdiChild(parent), fPlot(&plot), fLogicBounds(bounds), fMaxLogicBounds(bounds)
+{
+    setObjectName(QStringLiteral("PlotForm"));
+    setWindowTitle(QStringLiteral("PlotForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(PlotBaseFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    fPaintBox = new TPaintBox(*this);
+    layout->addWidget(fPaintBox);
+    fLegend = new TPlotLegend(plot, fPaintBox);
+    LimitActiveCurves(plot);
+    fLegend->SetUpRows();
+    resize(640, 480);
+}
+
+TPlotForm::~TPlotForm()
+{
+    // Deleted while its plot still points at it: the plot forgets the window here.
+    if (fPlot) {
+        fClosing = true;
+        TGraphPlot* plot = fPlot;
+        detachPlot();
+        if (plot->Form() == this)
+            plot->FormClosed();
+    }
+}
+
+void TPlotForm::detachPlot()
+{
+    fPlot = nullptr;
+    if (fLegend)
+        fLegend->DetachPlot();
+}
+
+void TPlotForm::closeEvent(QCloseEvent* event)
+{
+    TMdiChild::closeEvent(event);
+    if (!event->isAccepted() || fClosing)
+        return;
+    fClosing = true;
+    TGraphPlot* plot = fPlot;
+    detachPlot();
+    // The plot forgets this window; the window itself goes after this handler.
+    if (plot && plot->Form() == this)
+        plot->FormClosed();
+}
+
+QWidget* TPlotForm::frameWindow()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame ? static_cast<QWidget*>(frame) : this;
+}
+
+const QWidget* TPlotForm::frameWindow() const
+{
+    return const_cast<TPlotForm*>(this)->frameWindow();
+}
+
+void TPlotForm::PlotGone()
+{
+    detachPlot();
+    if (fClosing)
+        return;
+    fClosing = true;
+    frameWindow()->deleteLater();
+}
+
+void TPlotForm::showWindow()
+{
+    QWidget* window = frameWindow();
+    if (!fShown) {
+        fShown = true;
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+        if (QMdiArea* area = frame->mdiArea())
+            area->setActiveSubWindow(frame);
+}
+
+bool TPlotForm::isMinimized() const
+{
+    return frameWindow()->isMinimized();
+}
+
+void TPlotForm::restoreNormal()
+{
+    frameWindow()->showNormal();
+}
+
+void TPlotForm::SetLogicBounds(const TFloatRect& bounds)
+{
+    fLogicBounds = bounds;
+    fPaintBox->update();
+}
+
+void TPlotForm::ScreenLayout(bool moveLegendToCorner)
+{
+    if (!fPlot)
+        return;
+    const int w = fPaintBox->width(), h = fPaintBox->height();
+    fDrawWindow = quarn::ScreenLayout(LayoutFlagsOf(*fPlot), w, h, fPaintBox->logicalDpiX(),
+                                      fPaintBox->logicalDpiY(), PlotFontHeight(fPaintBox), fPlot->SizeFont);
+    const QRect g = fLegend->geometry();
+    const TPixelRect box{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    const TPixelRect placed = PlaceLegend(box, fDrawWindow.GraphArea, moveLegendToCorner, w, h);
+    fLegend->move(placed.Left, placed.Top);
+    fPaintBox->update();
+}
+
+void TPlotForm::paintBoxResized()
+{
+    ScreenLayout(fLegendToCorner);
+}
+
+void TPlotForm::paintPlot(QPainter& painter)
+{
+    fLegendToCorner = false;
+    if (fPlot)
+        DrawPlot(painter, fDrawWindow, *fPlot, View());
+    else
+        painter.fillRect(fPaintBox->rect(), Qt::white);
+}
+
+TPlotView TPlotForm::View() const
+{
+    const QRect g = fLegend->geometry();
+    return {fLogicBounds, {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, fPaintBox->width(),
+            fPaintBox->height()};
+}
+
+TDrawArea TPlotForm::PaperLayout(QPrinter& printer) const
+{
+    const int RX = printer.logicalDpiX(), RY = printer.logicalDpiY();
+    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    const TPrinterPage page{printable.width(), printable.height(), printable.left(), printable.top()};
+    const TLayoutFlags flags = fPlot ? LayoutFlagsOf(*fPlot) : TLayoutFlags{};
+    return quarn::PaperLayout(flags, page, PageMargins, RX, RY, PlotFontHeight(&printer),
+                              fPlot ? fPlot->SizeFont : 10);
+}
+
+TDrawArea TPlotForm::ImageLayout(const QImage& image) const
+{
+    const TLayoutFlags flags = fPlot ? LayoutFlagsOf(*fPlot) : TLayoutFlags{};
+    return quarn::ImageLayout(flags, image.width(), image.height(), fPaintBox->logicalDpiX(),
+                              fPaintBox->logicalDpiY(), PlotFontHeight(const_cast<QImage*>(&image)),
+                              fPlot ? fPlot->SizeFont : 10);
+}
+
+bool TPlotForm::PrintPage(QPrinter& printer) const
+{
+    if (!fPlot)
+        return false;
+    printer.setDocName(PlotString(fPlot->Caption));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    DrawPlot(painter, PaperLayout(printer), *fPlot, View());
+    return painter.end();
+}
+
+void TPlotForm::RenderImage(QImage& image) const
+{
+    if (!fPlot || image.isNull())
+        return;
+    // The bitmap takes the screen's resolution, so that its text has the window's sizes.
+    image.setDotsPerMeterX(static_cast<int>(std::lround(fPaintBox->logicalDpiX() / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(fPaintBox->logicalDpiY() / 0.0254)));
+    const TDrawArea area = ImageLayout(image);
+    QPainter painter(&image);
+    DrawPlot(painter, area, *fPlot, View());
+}
+
+void TPlotForm::PlotChanged()
+{
+    fLegend->update();
+    fPaintBox->update();
+}
+
+PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area)
+{
+    QPointer<QMdiArea> guard(&area);
+    return [guard](TGraphPlot& plot) -> IPlotWindow* {
+        if (!guard)
+            return nullptr;
+        TPlotForm* form = TPlotForm::Create(plot);
+        if (!form)
+            return nullptr;
+        QMdiSubWindow* frame = guard->addSubWindow(form);
+        frame->setAttribute(Qt::WA_DeleteOnClose);
+        return form;
+    };
+}
+
+}  // namespace quarn

@@ -1,0 +1,105 @@
+#pragma once
+// The plot window: one plot in a child window of the main window's work area, drawn on its
+// paint box by DrawPlot, with the legend list floating over the drawing. The same drawing
+// goes to a printed page and to an image.
+
+#include "graphics/model/graph_plot.h"
+#include "graphics/ui/plot_drawing.h"
+#include "graphics/ui/plot_geometry.h"
+#include "widgets/mdi_child.h"
+
+class QImage;
+class QMouseEvent;
+class QMdiArea;
+class QPrinter;
+
+namespace quarn {
+
+class TPlotLegend;
+
+class TPlotForm : public TMdiChild, public IPlotWindow {
+    Q_OBJECT
+public:
+    // The window of plot, or nullptr when the plot's ranges cannot be computed (data that are
+    // not finite): such a window closes as it opens. Curves beyond the 20th are made inactive
+    // when the plot's LimitActive holds, the legend is set up and the ranges are computed once.
+    static TPlotForm* Create(TGraphPlot& plot, QWidget* parent = nullptr);
+    ~TPlotForm() override;
+
+    // The plot; nullptr once the plot has let go of its window.
+    TGraphPlot* Data() const { return fPlot; }
+
+    // The visible ranges and the full ranges found at creation (the limit of zooming out).
+    const TFloatRect& LogicBounds() const { return fLogicBounds; }
+    void SetLogicBounds(const TFloatRect& bounds);
+    const TFloatRect& MaxLogicBounds() const { return fMaxLogicBounds; }
+
+    // The screen's drawing target, as the last layout left it.
+    const TDrawArea& DrawWindow() const { return fDrawWindow; }
+    // The surface the plot is drawn on (its client area), and the legend over it.
+    QWidget* PaintBox() const { return fPaintBox; }
+    TPlotLegend* Legend() const { return fLegend; }
+
+    // The screen layout for the paint box's size; with moveLegendToCorner the legend goes to
+    // the graph's bottom-right corner first. The legend always ends inside the client area.
+    void ScreenLayout(bool moveLegendToCorner);
+    // The page-setup margins, in thousandths of an inch, used by the next print.
+    TPageMargins PageMargins;
+    // The targets of a printed page and of a saved image.
+    TDrawArea PaperLayout(QPrinter& printer) const;
+    TDrawArea ImageLayout(const QImage& image) const;
+    // This window's ranges and legend place for a drawing.
+    TPlotView View() const;
+
+    // One page on printer, named after the plot's caption; false when it could not be begun.
+    bool PrintPage(QPrinter& printer) const;
+    // The plot drawn into image (its size as it is) by the image layout.
+    void RenderImage(QImage& image) const;
+
+    // IPlotWindow. The plot's curves or options changed: window and legend are drawn again;
+    // the ranges stay as they were computed at creation.
+    void PlotChanged() override;
+    // The plot goes first: the window lets go of it and closes later.
+    void PlotGone() override;
+    // Shows the window (maximised the first time) and brings it forward.
+    void showWindow() override;
+    bool isMinimized() const override;
+    void restoreNormal() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // The paint box's mouse events, in its pixels (the window's client area).
+    virtual void PaintBoxMouseDown(QMouseEvent*) {}
+    virtual void PaintBoxMouseMove(QMouseEvent*) {}
+    virtual void PaintBoxMouseUp(QMouseEvent*) {}
+
+private:
+    class TPaintBox;
+    friend class TPaintBox;
+
+    TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent);
+    void paintPlot(QPainter& painter);
+    void paintBoxResized();
+    // The plot no longer points at this window (it was freed, or the window closes).
+    void detachPlot();
+    // The window as the work area shows it: the child-window frame, or this window alone.
+    QWidget* frameWindow();
+    const QWidget* frameWindow() const;
+
+    TGraphPlot* fPlot;
+    TFloatRect fLogicBounds;
+    TFloatRect fMaxLogicBounds;
+    TDrawArea fDrawWindow;
+    QWidget* fPaintBox = nullptr;
+    TPlotLegend* fLegend = nullptr;
+    // The legend goes to the graph's corner at every layout until the window is first drawn
+    // (its size settles only when it is shown maximised).
+    bool fLegendToCorner = true;
+    bool fClosing = false;
+    bool fShown = false;
+};
+
+// The window factory of the plots: plot windows as child windows of area, opened maximised.
+PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area);
+
+}  // namespace quarn

@@ -1,0 +1,142 @@
+#include "app/core/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace quarn {
+namespace {
+
+TEST(CommandTable, ToolButtonsWithTheirHintsAndTheMenuItemsTheyShare)
+{
+    const TCommandTable table;
+    struct Button {
+        const char* button;
+        const char* hint;
+        const char* item;  // the menu item of the same command; none when apart
+    } buttons[] = {
+        {"SpeedButton2", "New File", "FileNew"},
+        {"SpeedButton1", "Open File", "FileOpen"},
+        {"SpeedButton3", "Save File", "FileSave"},
+        {"SpeedButton13", "Title", "DataTitle"},
+        {"SpeedButton12", "Drilled Shaft Properties", "PileProperties1"},
+        {"SpeedButton7", "Soil Layer Data", "SoilLayerCoordinates1"},
+        {"SpeedButton11", "Factor of Safety (ASD)", nullptr},
+        {"SpeedButton4", "Run Data File", "CompRun"},
+        {"SpeedButton5", "View Output", nullptr},
+        {"SpeedButton6", "View Soil Profile", "ViewSoil"},
+        {"SpeedButton21", "3D View", "View3D"},
+        {"SpeedButton8", "Combined Plot (Ultimate)", nullptr},
+        {"SpeedButton9", "Combined Plot (LRFD/ASD)", nullptr},
+        {"SpeedButton10", "Load vs. Settlement", nullptr},
+        {"SpeedButton22", "t-z curves", nullptr},
+        {"SpeedButton23", "Q-w curves", nullptr},
+        {"SpeedButton14", "Panning", nullptr},
+        {"SpeedButton15", "Zooming", nullptr},
+        {"SpeedButton16", "Rotating", nullptr},
+        {"SpeedButton17", "Zoom Window", nullptr},
+        {"SpeedButton18", "Zoom In", nullptr},
+        {"SpeedButton19", "Zoom Out", nullptr},
+        {"SpeedButton20", "Restart View", nullptr},
+    };
+    std::vector<std::string> layout;
+    for (const Button& b : buttons) {
+        const TCommand* command = table.Find(b.button);
+        ASSERT_NE(command, nullptr) << b.button;
+        EXPECT_EQ(command->Hint, b.hint);
+        EXPECT_EQ(command->Picture, b.button);
+        EXPECT_EQ(command->Name, b.item ? b.item : b.button);
+        // The seven 3-D buttons show only while a 3-D view exists.
+        const int number = std::stoi(std::string(b.button).substr(std::string("SpeedButton").size()));
+        EXPECT_EQ(command->Visible, number < 14 || number > 20) << b.button;
+    }
+    for (const std::string& name : TCommandTable::ToolBarLayout())
+        if (!name.empty())
+            layout.push_back(name);
+    ASSERT_EQ(layout.size(), std::size(buttons));
+    // The tool bar's order is the table's above, with a separator between two groups.
+    for (std::size_t i = 0; i < layout.size(); ++i)
+        EXPECT_EQ(layout[i], buttons[i].button);
+    EXPECT_EQ(TCommandTable::ToolBarLayout().size(), layout.size() + 4);
+}
+
+TEST(CommandTable, MenusCaptionsAndShortCuts)
+{
+    const TCommandTable table;
+    std::vector<std::string> bar;
+    std::set<std::string> names;
+    for (const TCommand& row : table.Rows()) {
+        EXPECT_TRUE(names.insert(row.Name).second) << row.Name;
+        if (!row.Button.empty()) {
+            EXPECT_TRUE(names.insert(row.Button).second) << row.Button;
+        }
+        if (row.Kind == TCommandKind::Menu && row.Menu.empty())
+            bar.push_back(row.Caption);
+        // No command can be used before its window attaches a handler.
+        EXPECT_EQ(TCommandTable::IsEnabled(row), row.Kind != TCommandKind::Command) << row.Name;
+    }
+    EXPECT_EQ(bar, (std::vector<std::string>{"&File", "Da&ta", "&Computation", "&Graphics", "&Window",
+                                             "Show 3D View", "&Help"}));
+    struct Item {
+        const char* name;
+        const char* menu;
+        const char* caption;
+        const char* shortCut;
+    } items[] = {
+        {"FileNew", "FileMenu", "&New", "Ctrl+N"},
+        {"FileOpen", "FileMenu", "&Open...", "Ctrl+O"},
+        {"FileSave", "FileMenu", "&Save", "Ctrl+S"},
+        {"FileSaveAs", "FileMenu", "Save &As...", ""},
+        {"FileExit", "FileMenu", "E&xit", ""},
+        {"EnglishUnits", "OptionsUnits", "&English Units (lbs, ft, in)", ""},
+        {"LRFDLoad1", "DesignMethod1", "LRFD (Load Resistance Factor Design)", ""},
+        {"SoilParameters1", "DataMenu", "&Factor of Safety (Allowable Stress Design)", ""},
+        {"shaftload", "CompMethods", "Specify the design load", ""},
+        {"OptionsControl", "DataMenu", "Control &Options...", ""},
+        {"CompKernel", "ComputationMenu", "Edit &Processor-Run Notes", ""},
+        {"BatchAnalysis1", "ComputationMenu", "Multi-File Analysis (Batch Run)", ""},
+        {"fsmTip", "GraphicsMenu", "ASD/LRFD Tip Resistance vs Depth ", ""},
+        {"Designchart2", "GraphicsMenu", "Design Chart 2", ""},
+        {"ExportExcel", "GraphicsMenu", "Export Plots to Excel", ""},
+        {"GlobalAxes1", "Show3DView", "Global Axes", ""},
+        {"UltimateEffects1", "Show3DView", "Combined Plots", ""},
+        {"HelpUser", "HelpMenu", "&User's Manual", ""},
+        {"HelpAbout", "HelpMenu", "&About...", ""},
+    };
+    for (const Item& item : items) {
+        const TCommand* command = table.Find(item.name);
+        ASSERT_NE(command, nullptr) << item.name;
+        EXPECT_EQ(command->Menu, item.menu) << item.name;
+        EXPECT_EQ(command->Caption, item.caption) << item.name;
+        EXPECT_EQ(command->ShortCut, item.shortCut) << item.name;
+    }
+    EXPECT_EQ(table.Find("SIUnits")->Group, table.Find("EnglishUnits")->Group);
+    EXPECT_NE(table.Find("shaftlength")->Group, table.Find("EnglishUnits")->Group);
+    EXPECT_FALSE(table.Find("Show3DView")->Visible);
+    EXPECT_FALSE(table.Find("N13")->Visible);
+    EXPECT_TRUE(table.Find("FileNew")->Commits && table.Find("CompRun")->Commits);
+    EXPECT_FALSE(table.Find("DataTitle")->Commits);
+}
+
+TEST(CommandTable, HandlersAndRulesAttachByName)
+{
+    TCommandTable table;
+    std::vector<std::string> told;
+    table.OnChanged = [&](const TCommand& command) { told.push_back(command.Name); };
+    bool allowed = false;
+    EXPECT_TRUE(table.SetHandler("SpeedButton4", [] {}));  // by the button's name
+    EXPECT_TRUE(table.SetEnabledRule("CompRun", [&] { return allowed; }));
+    EXPECT_EQ(told, (std::vector<std::string>{"CompRun", "CompRun"}));
+    EXPECT_FALSE(TCommandTable::IsEnabled(*table.Find("CompRun")));
+    allowed = true;
+    EXPECT_TRUE(TCommandTable::IsEnabled(*table.Find("CompRun")));
+    // Separators, menus and unknown names take no handler.
+    EXPECT_FALSE(table.SetHandler("N2", [] {}));
+    EXPECT_FALSE(table.SetHandler("FileMenu", [] {}));
+    EXPECT_FALSE(table.SetHandler("Nothing", [] {}));
+    EXPECT_EQ(told.size(), 2u);
+}
+
+}  // namespace
+}  // namespace quarn

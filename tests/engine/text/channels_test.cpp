@@ -1,0 +1,108 @@
+#include "base/engine_error.h"
+#include "support/temp_folder.h"
+#include "text/channels.h"
+
+#include <gtest/gtest.h>
+
+using namespace quarn::engine;
+
+namespace {
+
+class ChannelsTest : public quarn::test::TempDirTest {};
+
+TEST_F(ChannelsTest, OpeningForWritingEmptiesTheFileAndLinesEndWithCrLf)
+{
+    writeFile("r.qn8o", "old content of an earlier run\r\n");
+    {
+        Channels ch;
+        ch.openWrite(Channel::Report, "r.qn8o");
+        out(ch, Channel::Report, "(5X,'A',/,I3)", {7});
+        ch.writeLine(Channel::Report, "plain");
+        ch.close(Channel::Report);
+        ch.close(Channel::Report); // closing again has no effect
+    }
+    EXPECT_EQ(readFile("r.qn8o"), "     A\r\n  7\r\nplain\r\n");
+
+    Channels ch;
+    ch.openWrite(Channel::Report, "r.qn8o");
+    ch.close(Channel::Report);
+    EXPECT_EQ(readFile("r.qn8o"), ""); // nothing written: nothing of the old run remains
+}
+
+TEST_F(ChannelsTest, ReadChannelTakesLfAndCrLf)
+{
+    writeFile("p.qn8d", "one\r\ntwo\nthree");
+    Channels ch;
+    ch.openRead(Channel::Project, "p.qn8d");
+    std::string line;
+    InputFile& in = ch.input(Channel::Project);
+    ASSERT_TRUE(in.nextLine(line));
+    EXPECT_EQ(line, "one");
+    ASSERT_TRUE(in.nextLine(line));
+    EXPECT_EQ(line, "two");
+    ASSERT_TRUE(in.nextLine(line));
+    EXPECT_EQ(line, "three");
+    EXPECT_FALSE(in.nextLine(line));
+}
+
+TEST_F(ChannelsTest, FailuresNameChannelAndFileAndCreateNothing)
+{
+    Channels ch;
+    try {
+        ch.openRead(Channel::Project, "missing.qn8d");
+        FAIL();
+    } catch (const EngineIoError& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("channel 5"), std::string::npos) << m;
+        EXPECT_NE(m.find("missing.qn8d"), std::string::npos) << m;
+    }
+    EXPECT_THROW(ch.openWrite(Channel::Report, "no/such/folder/r.qn8o"), EngineIoError);
+    EXPECT_THROW(ch.writeLine(Channel::RunNotes, "x"), EngineIoError);
+    EXPECT_THROW(ch.input(Channel::Report), EngineIoError);
+    EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(ChannelsTest, ConsoleDiscardsButChecksTheLayout)
+{
+    Channels ch;
+    EXPECT_NO_THROW(out(ch, Channel::Console, "(5X,'ECHO',F5.1)", {1.0f}));
+    EXPECT_THROW(out(ch, Channel::Console, "(5X,'ECHO',I5)", {1.0f}), LayoutError);
+    EXPECT_TRUE(listing().empty());
+}
+
+TEST_F(ChannelsTest, ReadingBackWhatAnotherChannelWrote)
+{
+    Channels ch;
+    ch.openWrite(Channel::RockMsgWrite, "ROCKMSG.DAT");
+    ch.writeLine(Channel::RockMsgWrite, "WARNING");
+    ch.openRead(Channel::RockMsgRead, "ROCKMSG.DAT");
+    std::string line;
+    ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
+    EXPECT_EQ(line, "WARNING");
+}
+
+} // namespace
+
+TEST_F(ChannelsTest, TzDataIsWrittenOnceWithItsLatestOpening)
+{
+    // Every t-z call opens TZDATA.DAT anew; only what the last opening wrote is kept, and it
+    // reaches the file, where it was opened, when the run closes its channels.
+    Channels ch;
+    ch.openWrite(Channel::TzData, "TZDATA.DAT");
+    out(ch, Channel::TzData, "(5X,'FIRST',I5)", {quarn::Int{1}});
+    ch.close(Channel::TzData);
+    ch.openWrite(Channel::TzData, "TZDATA.DAT");
+    out(ch, Channel::TzData, "(5X,'SECOND',I5)", {quarn::Int{2}});
+    ch.writeLine(Channel::TzData, "1");
+    outFree(ch, Channel::TzData, {quarn::Int{3}, 4.5f});
+    EXPECT_TRUE(ch.isOpenForWriting(Channel::TzData));
+    ch.close(Channel::TzData);
+    EXPECT_FALSE(ch.isOpenForWriting(Channel::TzData));
+    EXPECT_FALSE(std::filesystem::exists(dir() / "TZDATA.DAT"));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(here.parent_path());
+    EXPECT_EQ(ch.closeAll(), "");
+    std::filesystem::current_path(here);
+    EXPECT_EQ(readFile(dir() / "TZDATA.DAT"),
+              "     SECOND    2\r\n1\r\n           3       4.500000\r\n");
+}
