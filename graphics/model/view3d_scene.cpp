@@ -4,6 +4,7 @@
 #include "data/grid_table.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
+#include "data/soil_types.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +105,7 @@ std::string LayerTypeName(int soilType, int row)
     case kSand: return "Sand";
     case kClay: return "Clay";
     case kShale: return "Shale";
-    case kStrongRock: return "Strong Rock(FHWA)";
+    case kStrongRockEitherOr: return "Strong Rock(FHWA)";
     case kDecomposedRock: return "Decomposed Rock";
     case kWeakRock: return "Weak Rock";
     case kStrongRockBoth: return "Strong Rock";
