@@ -68,6 +68,7 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     createToolBar();
     attachShellHandlers();
     createExportDialog(services.Export);
+    attach3DViewCommands();
 
     resize(1024, 720);
 }

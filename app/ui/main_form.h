@@ -24,6 +24,7 @@ class QToolBar;
 
 namespace quarn {
 
+class TDlgBlock;
 class TDlgSideView;
 
 // What the main window uses that tests replace; empty entries take the program's own.
@@ -78,6 +79,9 @@ public:
     bool CommitActiveChild();
     // The elevation view of the project and its layer table (View Shaft Elevation).
     TDlgSideView* OpenSideView();
+    // The 3-D view (3D View): made when none exists, the 3-D commands shown; the view open.
+    void Open3DView();
+    TDlgBlock* Block3DView() const;
 
     // IShellView
     void SetCaption(const std::string& caption) override;
@@ -107,6 +111,9 @@ private:
     // main_form_export.cpp: the export dialog and its command.
     void createExportDialog(const TExportServices& services);
     void ExportExcelClick();
+    // main_form_view3d.cpp: the 3-D view's commands and the "Show 3D View" menu.
+    void attach3DViewCommands();
+    void Show3DViewClick();
     void runCommand(const std::string& name);
     void commandChanged(const TCommand& command);
 

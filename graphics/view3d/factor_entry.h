@@ -1,15 +1,17 @@
 #pragma once
-// The size-factor entry of the options window: a line edit behind the few calls the window
-// makes, so that the program's numeric entry can take its place.
+// The size-factor entry of the options window: the program's numeric entry behind the few
+// calls the window makes.
 
-#include <QLineEdit>
+#include "widgets/data_edit.h"
+
+#include <string>
 
 namespace quarn {
 
-class TFactorEntry : public QLineEdit {
+class TFactorEntry : public TDataEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit TFactorEntry(QWidget* parent = nullptr) : TDataEdit(parent) {}
     std::string Text() const { return text().toStdString(); }
     void SetText(const std::string& t) { setText(QString::fromStdString(t)); }
 };

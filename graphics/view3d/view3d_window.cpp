@@ -8,6 +8,7 @@
 #include "graphics/view3d/pile_diagrams.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -98,6 +99,11 @@ TDlgBlock::~TDlgBlock() = default;
 
 bool TDlgBlock::OpenGLAvailable()
 {
+    // The offscreen and minimal platforms may make a context (through the X server) but
+    // cannot compose an OpenGL widget into a window: its first flush would crash.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
     QOpenGLContext probe;
     probe.setFormat(TglWindow::RequestedFormat());
     return probe.create();

@@ -1,0 +1,113 @@
+// The 3-D view's commands: the Computation menu's "3D View" and its tool button, the seven
+// 3-D tool buttons and the "Show 3D View" menu.
+
+#include "app/ui/main_form.h"
+
+#include "app/core/file_names.h"
+#include "app/core/run_folder.h"
+#include "graphics/view3d/view3d_window.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace quarn {
+
+TDlgBlock* TMainForm::Block3DView() const
+{
+    return qobject_cast<TDlgBlock*>(fChildren[ChildSlot(TChildKind::Block)].data());
+}
+
+void TMainForm::attach3DViewCommands()
+{
+    SetHandler("View3D", [this] { Open3DView(); });
+    SetHandler("SpeedButton21", [this] { Open3DView(); });
+
+    // The buttons and items act on the view while one exists (they are hidden otherwise).
+    const auto onView = [this](void (TDlgBlock::*operation)()) {
+        return [this, operation] {
+            if (TDlgBlock* view = Block3DView())
+                (view->*operation)();
+        };
+    };
+    for (int option = 1; option <= 4; ++option)
+        SetHandler("SpeedButton" + std::to_string(13 + option), [this, option] {
+            if (TDlgBlock* view = Block3DView())
+                view->SetMouseOption(option);
+        });
+    SetHandler("SpeedButton18", [this] {
+        if (TDlgBlock* view = Block3DView())
+            view->Zooming(1.4142L);
+    });
+    SetHandler("SpeedButton19", [this] {
+        if (TDlgBlock* view = Block3DView())
+            view->Zooming(0.7071135624381275633L);
+    });
+    SetHandler("SpeedButton20", onView(&TDlgBlock::RestartViewButtonClick));
+    SetHandler("Shaft1", onView(&TDlgBlock::ShowShaftOption));
+    SetHandler("WaterLevel1", onView(&TDlgBlock::ShowWaterLevelOption));
+    SetHandler("SoilLayers1", onView(&TDlgBlock::ShowSoilLayersOption));
+    SetHandler("LayerLabels1", onView(&TDlgBlock::ShowSoilLayerLabelsOption));
+    SetHandler("LayerDepths1", onView(&TDlgBlock::ShowSoilLayerDepthLabelsOption));
+    SetHandler("GlobalAxes1", onView(&TDlgBlock::ShowLocalAxesOption));
+    SetHandler("UltimateEffects1", [this] {
+        if (TDlgBlock* view = Block3DView())
+            view->UltimateEffectsWindow(this);
+    });
+
+    // The layer labels and depths need the layers; the combined plots the shaft and results.
+    const auto checked = [this](const char* name) { return Action(QString::fromLatin1(name))->isChecked(); };
+    SetEnabledRule("LayerLabels1", [checked] { return checked("SoilLayers1"); });
+    SetEnabledRule("LayerDepths1", [checked] { return checked("SoilLayers1"); });
+    SetEnabledRule("UltimateEffects1", [this, checked] {
+        return fDocument->HasProject() && fDocument->Results().ShowOutput && checked("Shaft1") &&
+               FileExists(ChangeFileExt(Project().FileName, ".qn8p"));
+    });
+    SetOpenEvent("Show3DView", [this] { Show3DViewClick(); });
+}
+
+void TMainForm::Open3DView()
+{
+    if (fDocument->BlockExists() && Block3DView()) {
+        OpenChild(TChildKind::Block, {});
+        return;
+    }
+    auto* view = qobject_cast<TDlgBlock*>(OpenChild(TChildKind::Block, [this](QWidget* parent) -> QWidget* {
+        auto* v = new TDlgBlock(Project(), *fDocument->Tables().D, fDocument->Plots(), parent);
+        v->OnClose3DView = [this, v] { forgetChild(TChildKind::Block, v); };
+        // The plots' change notice draws the view again.
+        TPlotCatalogue& plots = fDocument->Plots();
+        const QPointer<TDlgBlock> guarded(v);
+        const int handle = plots.Subscribe([guarded] {
+            if (guarded)
+                guarded->RedrawComplete();
+        });
+        connect(v, &QObject::destroyed, this, [this, handle] {
+            if (fDocument)
+                fDocument->Plots().Unsubscribe(handle);
+        });
+        return v;
+    }));
+    Set3DViewCommandsVisible(true);
+    if (view)
+        view->ResizeWindow();
+}
+
+void TMainForm::Show3DViewClick()
+{
+    TDlgBlock* view = Block3DView();
+    if (!view)
+        return;
+    const auto tick = [this](const char* name, bool on) { Action(QString::fromLatin1(name))->setChecked(on); };
+    tick("Shaft1", view->ShowShaft);
+    tick("SoilLayers1", view->ShowSoilLayers);
+    tick("WaterLevel1", view->ShowWaterLevel);
+    tick("LayerLabels1", view->ShowSoilLayerLabels);
+    tick("LayerDepths1", view->ShowSoilLayerDepthLabels);
+    tick("GlobalAxes1", view->ShowLocalAxes);
+    // The enabled rules follow these ticks; the combined plots' tick follows its rule.
+    UpdateCommandStates();
+    QAction* plots = Action(QStringLiteral("UltimateEffects1"));
+    plots->setChecked(plots->isEnabled() && view->ShowUltimateEffects);
+}
+
+}  // namespace quarn

@@ -1,0 +1,136 @@
+// The main window's 3D View command and its tool button open one 3-D view; the seven 3-D
+// buttons and the "Show 3D View" menu show exactly while it exists. Here, without OpenGL,
+// the view shows its message in place of the scene.
+
+#include "main_form_fixture.h"
+
+#include "graphics/view3d/view3d_window.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace quarn::test {
+namespace {
+
+bool threeDCommandsVisible(TMainForm& form)
+{
+    bool all = form.Menu("Show3DView")->menuAction()->isVisible();
+    for (int n = 14; n <= 20; ++n)
+        all = all && form.Action(QStringLiteral("SpeedButton%1").arg(n))->isVisible();
+    return all;
+}
+
+bool threeDCommandsHidden(TMainForm& form)
+{
+    bool none = !form.Menu("Show3DView")->menuAction()->isVisible();
+    for (int n = 14; n <= 20; ++n)
+        none = none && !form.Action(QStringLiteral("SpeedButton%1").arg(n))->isVisible();
+    return none;
+}
+
+TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
+{
+    projectFiles = &realFiles;
+    make({QString::fromStdString(copyFile(QUARN_SOURCE_DIR "/examples/belled_clay_design_load.qn8d", "belled.qn8d"))});
+    form->show();
+    EXPECT_EQ(form->Action("View3D"), form->Action("SpeedButton21"));
+    EXPECT_TRUE(form->Action("View3D")->isEnabled());
+    EXPECT_TRUE(threeDCommandsHidden(*form));
+
+    trigger("View3D");
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Exists(TChildKind::Block));
+    QPointer<TDlgBlock> view = form->Block3DView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->parentWidget(), form->MdiArea()->subWindowList().front());
+    EXPECT_TRUE(threeDCommandsVisible(*form));
+    if (!TDlgBlock::OpenGLAvailable()) {
+        EXPECT_FALSE(view->FailureText().isEmpty());
+    }
+
+    // The tool button brings the same view forward.
+    trigger("SpeedButton21");
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(form->Block3DView(), view.data());
+
+    // The drag modes are one group; the zoom and restart buttons act on the view.
+    trigger("SpeedButton17");
+    EXPECT_EQ(view->Mouse().MouseOption, 4);
+    EXPECT_TRUE(view->Mouse().ZoomWindowBoxEnabled);
+    trigger("SpeedButton14");
+    EXPECT_EQ(view->Mouse().MouseOption, 1);
+    EXPECT_FALSE(view->Mouse().ZoomWindowBoxEnabled);
+    EXPECT_TRUE(form->Action("SpeedButton14")->isChecked());
+    EXPECT_FALSE(form->Action("SpeedButton17")->isChecked());
+    trigger("SpeedButton18");
+    trigger("SpeedButton19");
+    trigger("SpeedButton20");
+    EXPECT_TRUE(reported.empty()) << reported.front();
+}
+
+TEST_F(MainFormTest, Show3DViewMenuTicksFollowTheViewsOptions)
+{
+    make();
+    form->show();
+    trigger("View3D");
+    QPointer<TDlgBlock> view = form->Block3DView();
+    ASSERT_TRUE(view);
+
+    openMenu("Show3DView");
+    EXPECT_TRUE(form->Action("Shaft1")->isChecked());
+    EXPECT_TRUE(form->Action("WaterLevel1")->isChecked());
+    EXPECT_TRUE(form->Action("SoilLayers1")->isChecked());
+    EXPECT_FALSE(form->Action("LayerLabels1")->isChecked());
+    EXPECT_FALSE(form->Action("LayerDepths1")->isChecked());
+    EXPECT_TRUE(form->Action("GlobalAxes1")->isChecked());
+    EXPECT_TRUE(form->Action("LayerLabels1")->isEnabled());
+    // No results: no combined plots.
+    EXPECT_FALSE(form->Action("UltimateEffects1")->isEnabled());
+    EXPECT_FALSE(form->Action("UltimateEffects1")->isChecked());
+
+    // Each item toggles its option; without layers their labels and depths are disabled.
+    trigger("SoilLayers1");
+    EXPECT_FALSE(view->ShowSoilLayers);
+    openMenu("Show3DView");
+    EXPECT_FALSE(form->Action("SoilLayers1")->isChecked());
+    EXPECT_FALSE(form->Action("LayerLabels1")->isEnabled());
+    EXPECT_FALSE(form->Action("LayerDepths1")->isEnabled());
+    for (const auto& [item, flag] : {std::pair{"Shaft1", &TDlgBlock::ShowShaft}, {"WaterLevel1", &TDlgBlock::ShowWaterLevel},
+                                     {"GlobalAxes1", &TDlgBlock::ShowLocalAxes}}) {
+        const bool before = (*view).*flag;
+        trigger(item);
+        EXPECT_NE((*view).*flag, before) << item;
+        openMenu("Show3DView");
+        EXPECT_EQ(form->Action(item)->isChecked(), (*view).*flag) << item;
+    }
+    trigger("SoilLayers1");
+    // Their states follow at the menu's next opening.
+    openMenu("Show3DView");
+    trigger("LayerDepths1");
+    EXPECT_TRUE(view->ShowSoilLayerDepthLabels);
+    trigger("LayerLabels1");
+    EXPECT_TRUE(view->ShowSoilLayerLabels);
+
+    // Closing the view hides the 3-D commands; reopening shows them again.
+    view->parentWidget()->close();  // the frame's close button
+    EXPECT_FALSE(form->Exists(TChildKind::Block));
+    EXPECT_TRUE(threeDCommandsHidden(*form));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(view.isNull());
+    // The plots' change notice no longer reaches the gone view.
+    form->Document().Plots().Changed();
+
+    trigger("SpeedButton21");
+    EXPECT_TRUE(form->Exists(TChildKind::Block));
+    EXPECT_TRUE(threeDCommandsVisible(*form));
+    form->Document().Plots().Changed();
+    // New closes it with the other child windows and hides the commands.
+    trigger("FileNew");
+    EXPECT_FALSE(form->Exists(TChildKind::Block));
+    EXPECT_TRUE(threeDCommandsHidden(*form));
+    EXPECT_TRUE(reported.empty()) << reported.front();
+}
+
+}  // namespace
+}  // namespace quarn::test
