@@ -28,7 +28,12 @@ constexpr int kColumnWidths[7] = {90, 207, 94, 106, 106, 100, 100};
 }  // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TProgramData& project, TSoilLayersServices services, QWidget* parent)
-    : TMdiChild(parent), fProject(project), fServices(std::move(services))
+    : TDlgSoilLayers([&project] { return &project; }, std::move(services), parent)
+{
+}
+
+TDlgSoilLayers::TDlgSoilLayers(TProjectSource project, TSoilLayersServices services, QWidget* parent)
+    : TMdiChild(parent), fProject(std::move(project)), fServices(std::move(services))
 {
     setWindowTitle(QStringLiteral("Soill Layers"));
     auto* layout = new QVBoxLayout(this);
@@ -75,13 +80,19 @@ TDlgSoilLayers::TDlgSoilLayers(TProgramData& project, TSoilLayersServices servic
     LoadEntries();
 }
 
-TGridTable& TDlgSoilLayers::D() const { return *fProject.Host().Tables().D; }
+TGridTable& TDlgSoilLayers::D() const { return *project()->Host().Tables().D; }
 
-void TDlgSoilLayers::markChanged() { fProject.Host().SetDataChanged(true); }
+void TDlgSoilLayers::markChanged()
+{
+    if (TProgramData* data = project())
+        data->Host().SetDataChanged(true);
+}
 
 void TDlgSoilLayers::LoadEntries()
 {
-    fLogic.Load(D(), fProject);
+    if (!project())
+        return;
+    fLogic.Load(D(), *project());
     rebuild();
 }
 
@@ -167,7 +178,10 @@ TDataEdit* TDlgSoilLayers::Entry(int layer, int index) const
 
 bool TDlgSoilLayers::refreshIfStale()
 {
-    if (!fLogic.Stale(fProject))
+    // Without a project there is nothing to read or write: the window stands still.
+    if (!project())
+        return true;
+    if (!fLogic.Stale(*project()))
         return false;
     // The rows hold values of the old units or columns of the old method: read D again.
     LoadEntries();
@@ -248,7 +262,7 @@ void TDlgSoilLayers::ButtonClick(int layer)
     fInDialog = true;
     if (fServices.SetSoilExists)
         fServices.SetSoilExists(true);
-    auto* dialog = new TDlgSoils(*table, fLayerNumber, fLogic.Row(layer).Type, fProject.Units(),
+    auto* dialog = new TDlgSoils(*table, fLayerNumber, fLogic.Row(layer).Type, project()->Units(),
                                  [this] { markChanged(); }, this);
     if (fServices.RunSoilDialog)
         fServices.RunSoilDialog(*dialog);

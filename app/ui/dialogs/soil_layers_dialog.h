@@ -36,6 +36,10 @@ struct TSoilLayersServices {
 class TDlgSoilLayers : public TMdiChild {
     Q_OBJECT
 public:
+    // project: the current project, none while there is none (the window then does nothing).
+    using TProjectSource = std::function<TProgramData*()>;
+    TDlgSoilLayers(TProjectSource project, TSoilLayersServices services = {}, QWidget* parent = nullptr);
+    // A window on one project that outlives it.
     TDlgSoilLayers(TProgramData& project, TSoilLayersServices services = {}, QWidget* parent = nullptr);
 
     // Rebuilds the rows from D (on activation, after a change of units or design method).
@@ -76,6 +80,7 @@ private:
         int Index = 0;
         QString Loaded;
     };
+    TProgramData* project() const { return fProject ? fProject() : nullptr; }
     TGridTable& D() const;
     void rebuild();
     void showButtons();
@@ -85,7 +90,7 @@ private:
     bool refreshIfStale();
     void markChanged();
 
-    TProgramData& fProject;
+    TProjectSource fProject;
     TSoilLayersServices fServices;
     TSoilLayersLogic fLogic;
     int fLayerNumber = 1;
