@@ -278,27 +278,23 @@ TEST(SoilsDialogExamples, OpenAndCloseWithoutEditsChangeNothing)
 TEST(SoilsDialogScreens, OnePageOfEachFamily)
 {
     TRecordingMessages messages;
-    TLayerHost host;
-    auto project = ReadExampleProject(host, "sand_clay_english.qn8d");
-    TGridTable& D = *host.tables.D;
-    auto shoot = [&](int type, const char* file) {
+    auto shoot = [&](const char* example, int type, const char* file) {
+        TLayerHost host;
+        auto project = ReadExampleProject(host, example);
+        TGridTable& D = *host.tables.D;
         int row = -1;
-        for (int r = 0; r < D.RowCount(); ++r)
+        for (int r = D.RowCount() - 1; r >= 0; --r)
             if (D.Data(kSoilTypeCol, r).Int() == type)
                 row = r;
-        if (row < 0) {
-            row = D.RowCount();
-            D.SetRowCount(row + 1);
-            D.Data(kSoilTypeCol, row).SetInt(type);
-        }
+        ASSERT_GE(row, 0) << example << " has no layer of type " << type;
         TDlgSoils dialog(*D.Data(kLayerDataCol, row).Data(), row + 1, type, project->Units(), [] {});
         dialog.show();
         dialog.adjustSize();
         EXPECT_TRUE(SaveScreenshot(dialog, file));
     };
-    shoot(kSand, "layer_sand.png");
-    shoot(kClay, "layer_clay.png");
-    shoot(kStrongRockBoth, "layer_rock.png");
+    shoot("sand_clay_english.qn8d", kSand, "layer_sand.png");
+    shoot("sand_clay_english.qn8d", kClay, "layer_clay.png");
+    shoot("clay_rock_si.qn8d", kStrongRockBoth, "layer_rock.png");
 }
 
 }  // namespace
