@@ -15,9 +15,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarn {
 
@@ -102,18 +105,20 @@ void TDlgSoilLayers::rebuild()
     const int columns = SoilLayerColumnCount(lrfd);
     fGrid->setColumnCount(columns);
     QStringList headings;
-    int width = 0;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < columns; ++c)
         headings << QString::fromStdString(SoilLayerHeading(c, 0, fLogic.Units()) + "\n" +
                                            SoilLayerHeading(c, 1, fLogic.Units()));
-        width += kColumnWidths[c];
-    }
     fGrid->setHorizontalHeaderLabels(headings);
     // The controls stay in their rows: only rows past the new count go.
     fGrid->setRowCount(fLogic.LayerCount());
-    for (int c = 0; c < columns; ++c)
-        fGrid->setColumnWidth(c, kColumnWidths[c]);
-    fGrid->setMinimumWidth(width + 2 * fGrid->frameWidth() + 20);
+    // The widths of the design, wider where a heading needs more with this font.
+    int width = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int needed = fGrid->horizontalHeader()->sectionSizeHint(c) + 8;
+        fGrid->setColumnWidth(c, std::max(kColumnWidths[c], needed));
+        width += fGrid->columnWidth(c);
+    }
+    fGrid->setMinimumWidth(width + 2 * fGrid->frameWidth() + fGrid->verticalScrollBar()->sizeHint().width());
     fEntries.clear();
     for (int r = 0; r < fLogic.LayerCount(); ++r) {
         const TLayerRow& row = fLogic.Row(r);
