@@ -176,6 +176,7 @@ void TMainForm::attachShellHandlers()
         SetHandler("RecentFile" + std::to_string(i + 1), [this, i] { Commands().OpenRecentFile(i); });
 
     AttachSoilLayerCommand(*this);
+    SetHandler("ViewSoil", [this] { OpenSideView(); });
 
     SetHandler("WindowCascade", [this] { fMdiArea->cascadeSubWindows(); });
     SetHandler("WindowArrange", [this] { ArrangeIcons(); });
