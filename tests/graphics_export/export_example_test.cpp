@@ -81,17 +81,17 @@ test::TExamplePlots* ExportExampleTest::example = nullptr;
 
 TEST_F(ExportExampleTest, TheListOffersTheEnabledPlotsAllChecked)
 {
-    // Rock tips: no bounds, no t-z curves; five design charts.
-    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 17, 18, 19, 20, 21};
+    // Tips in clay: the three bounds and the t-z curves; five design charts.
+    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21};
     ASSERT_EQ(example->AvailablePlots(), expected);
     auto dlg = dialog();
     dlg->show();
     EXPECT_EQ(dlg->windowTitle(), "Export to Excel");
     EXPECT_EQ(dlg->indices(), expected);
-    ASSERT_EQ(dlg->CheckListBoxPlots->count(), 14);
+    ASSERT_EQ(dlg->CheckListBoxPlots->count(), 20);
     EXPECT_EQ(dlg->CheckListBoxPlots->item(0)->text(), "Ultimate Skin Friction vs Depth");
-    EXPECT_EQ(dlg->CheckListBoxPlots->item(9)->text().left(14), "Design Chart (");
-    EXPECT_EQ(dlg->GetNPlots(), 14);
+    EXPECT_EQ(dlg->CheckListBoxPlots->item(15)->text().left(14), "Design Chart (");
+    EXPECT_EQ(dlg->GetNPlots(), 20);
     EXPECT_TRUE(dlg->Button3->isEnabled());
     EXPECT_TRUE(dlg->CheckBox1->isChecked());
 
@@ -102,14 +102,14 @@ TEST_F(ExportExampleTest, TheListOffersTheEnabledPlotsAllChecked)
     dlg->CheckListBoxPlots->item(3)->setCheckState(Qt::Checked);
     EXPECT_TRUE(dlg->Button3->isEnabled());
     dlg->Button1->click();
-    EXPECT_EQ(dlg->GetNPlots(), 14);
+    EXPECT_EQ(dlg->GetNPlots(), 20);
     EXPECT_TRUE(test::SaveScreenshot(*dlg, "export_dialog.png"));
 
     // The list is rebuilt whenever the dialog shows.
     dlg->hide();
     dlg->Button2->click();
     dlg->show();
-    EXPECT_EQ(dlg->GetNPlots(), 14);
+    EXPECT_EQ(dlg->GetNPlots(), 20);
 }
 
 TEST_F(ExportExampleTest, NoPlotEnabledLeavesGenerateDisabled)
@@ -194,16 +194,21 @@ TEST_F(ExportExampleTest, EveryEnabledPlotGoesToTheWorkbook)
         const auto titles = AllOf(chart, R"re(<c:title><c:tx><c:strRef><c:f>[^<]+</c:f><c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>([^<]*)</c:v>)re");
         EXPECT_EQ(titles, (std::vector<std::string>{ExportXTitle(plot), ExportYTitle(plot)}));
         EXPECT_EQ(CountOf(chart, "<c:symbol val=\"none\"/>"), 0u);
-        // Every plot of this run has its x axis on top; the depth plots give elevations.
-        ASSERT_TRUE(plot.XOnTop);
+        // A plot with its x axis on top has its value axis reversed, or, for elevations, the
+        // x axis crossing at the top; the other plots keep both axes as they are.
         const auto axes = AllOf(chart, R"re(<c:valAx>(.*?)</c:valAx>)re");
         ASSERT_EQ(axes.size(), 2u);
+        if (!plot.XOnTop) {
+            EXPECT_EQ(CountOf(axes[1], "<c:orientation val=\"maxMin\"/>"), 0u);
+            EXPECT_EQ(CountOf(axes[0], "<c:crosses val=\"max\"/>"), 0u);
+            continue;
+        }
         EXPECT_EQ(CountOf(axes[1], "<c:orientation val=\"maxMin\"/>"), plot.Yreversed ? 0u : 1u);
         EXPECT_EQ(CountOf(axes[0], "<c:crosses val=\"max\"/>"), plot.Yreversed ? 1u : 0u);
         ++(plot.Yreversed ? elevations : depths);
     }
     EXPECT_EQ(elevations, 8);
-    EXPECT_EQ(depths, 6);
+    EXPECT_EQ(depths, 10);
 }
 
 TEST_F(ExportExampleTest, MarkersOffAndTheChosenRowsOnly)
@@ -212,7 +217,7 @@ TEST_F(ExportExampleTest, MarkersOffAndTheChosenRowsOnly)
     dlg->show();
     dlg->Button2->click();
     dlg->CheckListBoxPlots->item(8)->setCheckState(Qt::Checked);   // plot 9, load against settlement
-    dlg->CheckListBoxPlots->item(10)->setCheckState(Qt::Checked);  // the second design chart
+    dlg->CheckListBoxPlots->item(16)->setCheckState(Qt::Checked);  // the second design chart
     dlg->CheckBox1->setChecked(false);
     dlg->Button3->click();
     ASSERT_TRUE(dlg->LastOutcome().result.written);
