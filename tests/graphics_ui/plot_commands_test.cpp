@@ -226,8 +226,8 @@ TEST_F(PlotCommandsTest, PointerMovesReadOutAndBoxesZoom)
     EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right), static_cast<double>(full.Right), 1e-6);
 
     // A box on the graph's depth range, then the picture of the zoomed window.
-    SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.2, 0.1), Qt::LeftButton);
-    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.6, 0.5), Qt::LeftButton);
+    SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.02, 0.3), Qt::LeftButton);
+    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.45, 0.98), Qt::LeftButton);
     EXPECT_LT(form->LogicBounds().Right - form->LogicBounds().Left, width / 2);
     settle();
     EXPECT_TRUE(test::SaveScreenshot(frame, "plot_zoomed.png"));
