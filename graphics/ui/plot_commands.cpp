@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageLayout>
@@ -227,11 +228,15 @@ void TPlotForm::PlotPageClick()
 
 bool TPlotForm::WriteBitmap(const QImage& image, const QString& file)
 {
-    // Written beside the chosen file and renamed over it only when whole.
+    // A read-only file is refused; any other is written beside the chosen file and renamed
+    // over it only when whole.
+    const QFileInfo info(file);
     QSaveFile out(file);
-    const bool written = out.open(QIODevice::WriteOnly) && image.save(&out, "BMP") && out.commit();
+    const bool written = !(info.exists() && !info.isWritable()) && out.open(QIODevice::WriteOnly) &&
+                         image.save(&out, "BMP") && out.commit();
     if (!written) {
-        out.cancelWriting();
+        if (out.isOpen())
+            out.cancelWriting();
         fPrompts->Information(this, QStringLiteral("The picture could not be written to %1.").arg(file));
     }
     return written;

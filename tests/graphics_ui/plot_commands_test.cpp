@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -470,6 +472,20 @@ TEST_F(PlotCommandsTest, SaveToDiskWritesTheChosenSizeAndNothingWhenItCannot)
         EXPECT_TRUE(fs::is_empty(locked));
     }
     fs::permissions(locked, fs::perms::owner_all);
+
+    // A read-only picture is not written over (where the user's rights make it read-only).
+    const fs::path readOnly = folder.Path() / "kept.bmp";
+    { std::ofstream(readOnly) << "old"; }
+    fs::permissions(readOnly, fs::perms::owner_read);
+    if (!QFileInfo(QString::fromStdString(readOnly.string())).isWritable()) {
+        prompts.Messages.clear();
+        prompts.File = QString::fromStdString(readOnly.string());
+        form->PlotSaveClick();
+        EXPECT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(fs::file_size(readOnly), 3u);
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+    fs::remove(readOnly);
 
     // Cancel in the dialog writes nothing.
     prompts.File = QString::fromStdString((folder.Path() / "cancelled.bmp").string());
