@@ -69,6 +69,7 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     fGrid = new QTableWidget(kMaxChartPoints, 2, settlements);
     fGrid->verticalHeader()->hide();
     fGrid->horizontalHeader()->setStretchLastSection(true);
+    fGrid->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("NNNN")));
     fGrid->setMinimumHeight(fGrid->horizontalHeader()->sizeHint().height() +
                             fGrid->verticalHeader()->defaultSectionSize() * 5 + 4);
     settlementsLayout->addWidget(fGrid, 1);

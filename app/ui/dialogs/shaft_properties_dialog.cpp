@@ -31,7 +31,8 @@ TfrmShaftpeneta::TfrmShaftpeneta(IInputDialogHost& host, IDialogPrompts& prompts
 
     auto* text = new QPlainTextEdit(this);
     text->setReadOnly(true);
-    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('n')) * 44);
     QStringList lines;
     for (const std::string& line : ShaftPropertiesText())
         lines << QString::fromStdString(line);
