@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -21,6 +22,8 @@ class QMenu;
 class QToolBar;
 
 namespace quarn {
+
+class TDlgSideView;
 
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
@@ -70,6 +73,8 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
+    // The elevation view of the project and its layer table (View Shaft Elevation).
+    TDlgSideView* OpenSideView();
 
     // IShellView
     void SetCaption(const std::string& caption) override;
@@ -116,6 +121,9 @@ private:
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+    // Every child window made (its frame in the work area), closed ones that wait for their
+    // deletion included; the main window's end deletes what is left before the document goes.
+    std::vector<QPointer<QObject>> fWindows;
 };
 
 }  // namespace quarn

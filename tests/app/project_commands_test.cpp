@@ -310,6 +310,27 @@ TEST_F(ProjectCommandsTest, OpeningReadsThePlotDataAndTellsThePlots)
     EXPECT_EQ(notices, 2);
 }
 
+TEST_F(ProjectCommandsTest, TheBatchOpensThroughTheDocument)
+{
+    start();
+    IBatchHost& batch = document;
+    const std::string path = project("batch/pier.qn8d", "Batch pier");
+    const int hides = shell.hideAlls;
+    EXPECT_TRUE(batch.OpenProjectForBatch(path));
+    EXPECT_EQ(files.log.back(), "current " + path);
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Pier.qn8d");
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("batch"));
+    EXPECT_GT(shell.hideAlls, hides);
+    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 0);  // a batch file is no recent file
+    EXPECT_EQ(batch.RunProject().FileName, path);
+
+    // Nothing read: a new project is open.
+    const std::string bad = folder.Make("batch/bad.qn8d", "throw\r\n");
+    EXPECT_FALSE(batch.OpenProjectForBatch(bad));
+    EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"Unexpected failure in " + bad});
+}
+
 TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)
 {
     start();
