@@ -73,6 +73,9 @@ struct TShownDialog {
         dialog = new Dialog(host, prompts);
         frame = area.addSubWindow(dialog);
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        // As the main window frames them: a single border with a close box only.
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint);
         area.show();
         frame->show();
         frame->adjustSize();
