@@ -45,7 +45,7 @@ QWidget* openDialog(TMainForm& form, TChildKind kind, IInputDialogHost& host, ID
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (frame && !existed) {
         // A single border with a close box only, sized to its contents.
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint);
         frame->adjustSize();
         frame->setFixedSize(frame->size());

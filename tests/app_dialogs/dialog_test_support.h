@@ -74,7 +74,7 @@ struct TShownDialog {
         frame = area.addSubWindow(dialog);
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
         // As the main window frames them: a single border with a close box only.
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint);
         area.show();
         frame->show();

@@ -103,7 +103,7 @@ void DrawShaftIllustration(QPainter& p, const QRectF& rect)
     const qreal r = 30;
     const qreal bellAngle = std::atan2(halfBb - halfB, base - 12 - stemBottom) * 180.0 / M_PI;
     p.drawArc(QRectF(bx + halfB - r, stemBottom - r, 2 * r, 2 * r), -90 * 16, static_cast<int>(bellAngle * 16));
-    p.drawText(QRectF(bx + halfB + 6, stemBottom + 14, 40, 16), Qt::AlignLeft, QStringLiteral("Ang"));
+    p.drawText(QRectF(bx + halfB + 16, stemBottom + 12, 40, 16), Qt::AlignLeft, QStringLiteral("Ang"));
 
     // Straight shaft.
     const qreal sx = 270, sBottom = 215;

@@ -33,10 +33,16 @@ TfrmShaftpeneta::TfrmShaftpeneta(IInputDialogHost& host, IDialogPrompts& prompts
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('n')) * 44);
-    QStringList lines;
-    for (const std::string& line : ShaftPropertiesText())
-        lines << QString::fromStdString(line);
-    text->setPlainText(lines.join(QLatin1Char('\n')));
+    // A line that ends in a blank goes on in the next one; the box wraps the paragraphs.
+    QString paragraphs;
+    const auto& lines = ShaftPropertiesText();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        paragraphs += QString::fromStdString(lines[i]);
+        const bool continues = !lines[i].empty() && lines[i].back() == ' ' && i + 1 < lines.size() && !lines[i + 1].empty();
+        if (!continues && i + 1 < lines.size())
+            paragraphs += QLatin1Char('\n');
+    }
+    text->setPlainText(paragraphs);
     text->setMinimumHeight(fontMetrics().lineSpacing() * 8);
 
     auto* lower = new QHBoxLayout;
