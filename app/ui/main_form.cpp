@@ -67,6 +67,7 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     createCommands();
     createToolBar();
     attachShellHandlers();
+    createExportDialog(services.Export);
 
     resize(1024, 720);
 }
@@ -79,6 +80,7 @@ TMainForm::~TMainForm()
         delete window.data();
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
+    delete fDlgExport;
     fDocument.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/command_table.h"
 #include "app/core/project_document.h"
 #include "app/core/shell_view.h"
+#include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,6 +32,8 @@ struct TMainFormServices {
     IShellDialogs* Dialogs = nullptr;
     // The program's folder (the default project folder); the executable's folder when empty.
     QString ProgramFolder;
+    // The spreadsheet export's opener, message box and folder.
+    TExportServices Export;
 };
 
 class TMainForm : public QMainWindow, public IShellView {
@@ -83,6 +86,9 @@ public:
     void Set3DViewCommandsVisible(bool visible) override;
     void ReloadUnitDialogs() override;
 
+    // The export dialog, made with the window and shown modally by "Export Plots to Excel".
+    TDlgExport* DlgExport() const { return fDlgExport; }
+
     // Opens a file dropped on the window (as the drop handler does).
     void OpenDroppedFile(const QString& path);
     // The release date in the user's long date format.
@@ -98,6 +104,9 @@ private:
     void createCommands();
     void createToolBar();
     void attachShellHandlers();
+    // main_form_export.cpp: the export dialog and its command.
+    void createExportDialog(const TExportServices& services);
+    void ExportExcelClick();
     void runCommand(const std::string& name);
     void commandChanged(const TCommand& command);
 
@@ -120,6 +129,7 @@ private:
     std::map<QString, std::function<void()>> fOpenEvents;
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
+    TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
     // Every child window made (its frame in the work area), closed ones that wait for their
     // deletion included; the main window's end deletes what is left before the document goes.
