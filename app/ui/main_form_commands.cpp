@@ -4,6 +4,7 @@
 #include "app/ui/main_form.h"
 #include "app/ui/soil_layers_command.h"
 
+#include "app/ui/input_dialogs_attach.h"
 #include "app/ui/quarn_application.h"
 #include "app/ui/tool_icons.h"
 
@@ -199,6 +200,8 @@ void TMainForm::attachShellHandlers()
     SetOpenEvent("ComputationMenu", commit);
     SetOpenEvent("HelpMenu", commit);
     SetOpenEvent("WindowMenu", [this] { ArrangeMenuClick(); });
+
+    AttachInputDialogs(*this);
 }
 
 }  // namespace quarn
