@@ -6,20 +6,79 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace quarn::engine {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+// A channel's text goes to its file once this much waits.
+constexpr std::size_t kBlock = 1 << 16;
+// Buffers larger than this are not kept for the next run.
+constexpr std::size_t kLargestKept = std::size_t{1} << 22;
 
 std::string systemError(int err) { return std::strerror(err); }
+
+// Buffers of finished runs, cleared, for the next run in this process: a run's text then
+// lands in memory already touched instead of new pages. Bounded in count and size.
+std::mutex spareMutex;
+std::vector<std::string> spareBuffers;
+
+std::string takeBuffer()
+{
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (!spareBuffers.empty()) {
+            std::string b = std::move(spareBuffers.back());
+            spareBuffers.pop_back();
+            b.clear();
+            return b;
+        }
+    }
+    std::string b;
+    b.reserve(kBlock + kBlock / 8);
+    return b;
+}
+
+void keepBuffer(std::string&& b) noexcept
+{
+    if (b.capacity() < kBlock || b.capacity() > kLargestKept)
+        return;
+    try {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spareBuffers.size() < static_cast<std::size_t>(kChannelCount)) {
+            b.clear();
+            spareBuffers.push_back(std::move(b));
+        }
+    } catch (...) {
+    }
+}
 
 } // namespace
 
 Channels::Channels() { slot(Channel::TzData).writeBehind = true; }
 
-Channels::~Channels() { closeAll(); }
+Channels::~Channels()
+{
+    closeAll();
+    for (Slot& s : slots_)
+        keepBuffer(std::move(s.out));
+}
+
+bool Channels::flush(Slot& s, bool all)
+{
+    if (!s.file || s.out.empty() || (!all && s.out.size() < kBlock))
+        return true;
+    const bool ok = std::fwrite(s.out.data(), 1, s.out.size(), s.file) == s.out.size();
+    s.out.clear();
+    return ok;
+}
+
+void Channels::written(Channel ch, Slot& s)
+{
+    if (!flush(s, false))
+        throw EngineIoError(where(ch) + ": cannot write: " + systemError(errno));
+}
 
 Channels::Slot& Channels::slot(Channel ch)
 {
@@ -46,9 +105,10 @@ void Channels::openWrite(Channel ch, const std::string& path)
     Slot& s = slot(ch);
     if (ch == Channel::Console)
         return;
+    if (s.out.capacity() == 0)
+        s.out = takeBuffer();
+    s.out.clear();
     if (s.writeBehind) {
-        s.records.clear();
-        s.values.clear();
         // Created where it was opened, whatever the current directory is by closeAll.
         std::error_code ec;
         const std::filesystem::path where = std::filesystem::absolute(path, ec);
@@ -60,7 +120,7 @@ void Channels::openWrite(Channel ch, const std::string& path)
     if (!f)
         throw EngineIoError("channel " + std::to_string(static_cast<int>(ch)) + ": cannot open " + path +
                             " for writing: " + systemError(errno));
-    std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
+    std::setvbuf(f, nullptr, _IONBF, 0); // the channel's own buffer holds the text
     s.file = f;
     s.name = path;
 }
@@ -70,8 +130,9 @@ void Channels::openRead(Channel ch, const std::string& path)
     close(ch);
     // A file still being written on another channel is read as written so far.
     for (Slot& s : slots_)
-        if (s.file)
-            std::fflush(s.file);
+        if (s.file && !flush(s, true))
+            throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
+                                ": cannot write " + s.name + ": " + systemError(errno));
     Slot& s = slot(ch);
     try {
         s.input = std::make_unique<InputFile>(InputFile::load(path));
@@ -97,7 +158,7 @@ std::string Channels::closeSlot(Slot& s) noexcept
 {
     std::string err;
     if (s.file) {
-        const bool failed = std::ferror(s.file) != 0;
+        const bool failed = !flush(s, true) || std::ferror(s.file) != 0;
         if (std::fclose(s.file) != 0 || failed)
             err = "cannot write " + s.name + ": " + systemError(errno);
         s.file = nullptr;
@@ -117,30 +178,16 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     if (!s.behindPending)
         return {};
     s.behindPending = s.behindOpen = false;
-    std::string err;
-    try {
-        std::FILE* f = std::fopen(s.name.c_str(), "wb");
-        if (!f)
-            return "cannot open " + s.name + " for writing: " + systemError(errno);
-        std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
-        s.file = f;
-        for (const Record& r : s.records) {
-            const std::span<const Value> values(s.values.data() + r.first, r.count);
-            const std::vector<std::string> lines = !r.formatted ? std::vector<std::string>{r.line}
-                                                   : r.layout   ? formatLayout(*r.layout, values)
-                                                                : formatFree(values);
-            for (const std::string& l : lines)
-                if (std::fwrite(l.data(), 1, l.size(), f) != l.size() || std::fwrite("\r\n", 1, 2, f) != 2)
-                    throw EngineIoError(systemError(errno));
-        }
-    } catch (const std::exception& e) {
-        err = "cannot write " + s.name + ": " + e.what();
+    std::FILE* f = std::fopen(s.name.c_str(), "wb");
+    if (!f) {
+        s.out.clear();
+        return "cannot open " + s.name + " for writing: " + systemError(errno);
     }
-    s.records.clear();
-    s.values.clear();
-    const std::string closeErr = closeSlot(s);
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    s.file = f; // closing it writes the lines
+    std::string err = closeSlot(s);
     s.name.clear();
-    return err.empty() ? closeErr : err;
+    return err;
 }
 
 void Channels::close(Channel ch)
@@ -170,15 +217,11 @@ void Channels::writeLine(Channel ch, std::string_view line)
     if (ch == Channel::Console)
         return;
     Slot& s = slot(ch);
-    if (s.behindOpen) {
-        s.records.push_back({std::string(line), nullptr, false, 0, 0});
-        return;
-    }
-    if (!s.file)
+    if (!s.file && !s.behindOpen)
         throw EngineIoError(where(ch) + ": written while not open for writing");
-    if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() ||
-        std::fwrite("\r\n", 1, 2, s.file) != 2)
-        throw EngineIoError(where(ch) + ": cannot write: " + systemError(errno));
+    s.out.append(line);
+    s.out.append("\r\n", 2);
+    written(ch, s);
 }
 
 void Channels::writeLines(Channel ch, const std::vector<std::string>& lines)
@@ -194,12 +237,16 @@ void Channels::write(Channel ch, const Layout* layout, std::span<const Value> va
     if (ch == Channel::Console && layout && !consoleChecked_.insert(layout).second)
         return;
     Slot& s = slot(ch);
-    if (s.behindOpen) {
-        s.records.push_back({{}, layout, true, s.values.size(), values.size()});
-        s.values.insert(s.values.end(), values.begin(), values.end());
+    if (ch == Channel::Console || (!s.file && !s.behindOpen)) {
+        // Checked all the same, as a write would check it, before the channel's fault.
+        std::string scratch;
+        layout ? appendLayout(scratch, *layout, values) : appendFree(scratch, values);
+        if (ch != Channel::Console)
+            throw EngineIoError(where(ch) + ": written while not open for writing");
         return;
     }
-    writeLines(ch, layout ? formatLayout(*layout, values) : formatFree(values));
+    layout ? appendLayout(s.out, *layout, values) : appendFree(s.out, values);
+    written(ch, s);
 }
 
 InputFile& Channels::input(Channel ch)

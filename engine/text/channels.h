@@ -42,8 +42,9 @@ inline constexpr int kChannelCount = 21;
 // whole when opened). Failures raise EngineIoError naming the channel and the file.
 //
 // TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
-// the run: its channel keeps the records of its latest opening unformatted and writes them
-// once, when closeAll ends the run, so only the content that survives is ever formatted.
+// the run: its channel keeps the lines of its latest opening in memory and writes them once,
+// when closeAll ends the run. Text waits in a buffer of the channel (reused by the next run
+// in the process) and reaches the file in large blocks.
 class Channels {
 public:
     Channels();
@@ -70,24 +71,21 @@ public:
     LayoutCache& layouts() { return layouts_; }
 
 private:
-    // A record kept by a written-behind channel: a line, or values (a stretch of the
-    // slot's value store) and their layout.
-    struct Record {
-        std::string line;
-        const Layout* layout = nullptr;
-        bool formatted = false; // values through layout (or free format) rather than a line
-        std::size_t first = 0, count = 0;
-    };
+    // The text of a channel waits in `out`, written to the file in large blocks. A
+    // written-behind channel keeps there the lines of its latest opening, written when
+    // closeAll ends the run.
     struct Slot {
         std::FILE* file = nullptr;
         std::unique_ptr<InputFile> input;
         std::string name;
+        std::string out;
         bool writeBehind = false;
         bool behindOpen = false;    // opened and not closed since
-        bool behindPending = false; // an opening whose records wait for closeAll
-        std::vector<Record> records;
-        std::vector<Value> values;
+        bool behindPending = false; // an opening whose lines wait for closeAll
     };
+    // The text waiting in s.out, or a full one, goes to the file; false on a failure.
+    static bool flush(Slot& s, bool all);
+    void written(Channel ch, Slot& s);
     Slot& slot(Channel ch);
     const Slot& slot(Channel ch) const;
     std::string where(Channel ch) const;
