@@ -24,6 +24,32 @@ std::string systemError(int err) { return std::strerror(err); }
 std::mutex spareMutex;
 std::vector<std::string> spareBuffers;
 
+// The storage of written-behind records, kept the same way.
+std::unique_ptr<WrittenBehind> spareBehind;
+constexpr std::size_t kMostBehindKept = std::size_t{1} << 20; // values
+
+std::unique_ptr<WrittenBehind> takeBehind()
+{
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spareBehind) {
+            spareBehind->clear();
+            return std::move(spareBehind);
+        }
+    }
+    return std::make_unique<WrittenBehind>();
+}
+
+void keepBehind(std::unique_ptr<WrittenBehind> b) noexcept
+{
+    if (!b || b->values.capacity() > kMostBehindKept)
+        return;
+    b->clear();
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    if (!spareBehind)
+        spareBehind = std::move(b);
+}
+
 std::string takeBuffer()
 {
     {
@@ -61,8 +87,10 @@ Channels::Channels() { slot(Channel::TzData).writeBehind = true; }
 Channels::~Channels()
 {
     closeAll();
-    for (Slot& s : slots_)
+    for (Slot& s : slots_) {
         keepBuffer(std::move(s.out));
+        keepBehind(std::move(s.behind));
+    }
 }
 
 bool Channels::flush(Slot& s, bool all)
@@ -109,6 +137,9 @@ void Channels::openWrite(Channel ch, const std::string& path)
         s.out = takeBuffer();
     s.out.clear();
     if (s.writeBehind) {
+        if (!s.behind)
+            s.behind = takeBehind();
+        s.behind->clear();
         // Created where it was opened, whatever the current directory is by closeAll.
         std::error_code ec;
         const std::filesystem::path where = std::filesystem::absolute(path, ec);
@@ -184,10 +215,19 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
         return "cannot open " + s.name + " for writing: " + systemError(errno);
     }
     std::setvbuf(f, nullptr, _IONBF, 0);
-    s.file = f; // closing it writes the lines
-    std::string err = closeSlot(s);
+    s.file = f; // closing it writes the text
+    std::string err;
+    try {
+        formatBehind(s);
+    } catch (const std::exception& e) {
+        err = "cannot write " + s.name + ": " + e.what();
+        s.out.clear();
+    }
+    if (s.behind)
+        s.behind->clear();
+    const std::string closeErr = closeSlot(s);
     s.name.clear();
-    return err;
+    return err.empty() ? closeErr : err;
 }
 
 void Channels::close(Channel ch)
@@ -219,6 +259,13 @@ void Channels::writeLine(Channel ch, std::string_view line)
     Slot& s = slot(ch);
     if (!s.file && !s.behindOpen)
         throw EngineIoError(where(ch) + ": written while not open for writing");
+    if (s.behindOpen) {
+        WrittenBehind& b = *s.behind;
+        b.records.push_back({nullptr, false, static_cast<std::uint32_t>(b.texts.size()),
+                             static_cast<std::uint32_t>(line.size())});
+        b.texts.append(line);
+        return;
+    }
     s.out.append(line);
     s.out.append("\r\n", 2);
     written(ch, s);
@@ -245,8 +292,63 @@ void Channels::write(Channel ch, const Layout* layout, std::span<const Value> va
             throw EngineIoError(where(ch) + ": written while not open for writing");
         return;
     }
+    if (s.behindOpen) {
+        WrittenBehind& b = *s.behind;
+        b.records.push_back({layout, true, static_cast<std::uint32_t>(b.values.size()),
+                             static_cast<std::uint32_t>(values.size())});
+        for (const Value& v : values) {
+            WrittenBehind::Plain p;
+            if (v.isInt()) {
+                p.kind = WrittenBehind::Plain::Kind::Int;
+                p.i = v.asInt();
+            } else if (v.isReal()) {
+                p.kind = WrittenBehind::Plain::Kind::Real;
+                p.r = v.asReal();
+            } else {
+                p.kind = WrittenBehind::Plain::Kind::Text;
+                p.at = static_cast<std::uint32_t>(b.texts.size());
+                p.length = static_cast<std::uint32_t>(v.asText().size());
+                b.texts.append(v.asText());
+            }
+            b.values.push_back(p);
+        }
+        return;
+    }
     layout ? appendLayout(s.out, *layout, values) : appendFree(s.out, values);
     written(ch, s);
+}
+
+void Channels::formatBehind(Slot& s)
+{
+    if (!s.behind)
+        return;
+    const WrittenBehind& b = *s.behind;
+    std::vector<Value> values;
+    for (const WrittenBehind::Record& r : b.records) {
+        if (!r.formatted) {
+            s.out.append(b.texts, r.first, r.count);
+            s.out.append("\r\n", 2);
+        } else {
+            values.clear();
+            for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+                const WrittenBehind::Plain& p = b.values[k];
+                switch (p.kind) {
+                case WrittenBehind::Plain::Kind::Int:
+                    values.emplace_back(p.i);
+                    break;
+                case WrittenBehind::Plain::Kind::Real:
+                    values.emplace_back(p.r);
+                    break;
+                case WrittenBehind::Plain::Kind::Text:
+                    values.emplace_back(std::string_view(b.texts).substr(p.at, p.length));
+                    break;
+                }
+            }
+            r.layout ? appendLayout(s.out, *r.layout, values) : appendFree(s.out, values);
+        }
+        if (!flush(s, false))
+            throw EngineIoError(systemError(errno));
+    }
 }
 
 InputFile& Channels::input(Channel ch)
