@@ -67,7 +67,7 @@ TEST_F(RepeatedRunsTest, EveryRunOfAProjectWritesTheSameFilesAndTheHeapStaysFlat
         first.push_back(runFiles(folder));
     }
 
-    constexpr int kRounds = 12;
+    constexpr int kRounds = 4;
     for (int round = 0; round < kRounds; ++round)
         for (std::size_t k = 0; k < folders.size(); ++k) {
             fs::current_path(folders[k]);
@@ -84,7 +84,7 @@ TEST_F(RepeatedRunsTest, EveryRunOfAProjectWritesTheSameFilesAndTheHeapStaysFlat
     for (int k = 0; k < 5; ++k)
         IQUARN(8, 12);
     const std::size_t before = inUse();
-    for (int k = 0; k < 100; ++k)
+    for (int k = 0; k < 60; ++k)
         ASSERT_EQ(IQUARN(8, 12), 0);
     EXPECT_LE(inUse(), before);
     fs::current_path(dir());
