@@ -7,6 +7,7 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
 #include "graphics/ui/plot_form.h"
+#include "graphics/ui/side_view.h"
 #include "widgets/mdi_child.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace quarn {
 
@@ -64,17 +67,20 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     createCommands();
     createToolBar();
     attachShellHandlers();
+    createExportDialog(services.Export);
 
     resize(1024, 720);
 }
 
 TMainForm::~TMainForm()
 {
-    // The child windows go now, before the document whose project and tables they show.
+    // The child windows go now, before the document whose project and tables they show,
+    // while their going can still be told to this window.
+    for (QPointer<QObject>& window : fWindows)
+        delete window.data();
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
-    for (auto& child : fChildren)
-        delete child.data();
+    delete fDlgExport;
     fDocument.reset();
 }
 
@@ -109,6 +115,10 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         }
         child = window;
         fDocument->SetExists(kind, true);
+        // Windows gone already leave their places to the new one.
+        const auto gone = [](const QPointer<QObject>& w) { return w.isNull(); };
+        fWindows.erase(std::remove_if(fWindows.begin(), fWindows.end(), gone), fWindows.end());
+        fWindows.emplace_back(watched);
         connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
@@ -120,6 +130,16 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         child->activateWindow();
     }
     return child;
+}
+
+TDlgSideView* TMainForm::OpenSideView()
+{
+    return qobject_cast<TDlgSideView*>(OpenChild(TChildKind::Side, [this](QWidget* parent) -> QWidget* {
+        auto* view = new TDlgSideView(Project(), *fDocument->Tables().D, parent);
+        // Closed, the view is gone for the document at once: the next command makes a new one.
+        view->OnClosed = [this, view] { forgetChild(TChildKind::Side, view); };
+        return view;
+    }));
 }
 
 void TMainForm::forgetChild(TChildKind kind, const QWidget* window)

@@ -6,6 +6,7 @@
 #include "app/core/command_table.h"
 #include "app/core/project_document.h"
 #include "app/core/shell_view.h"
+#include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -22,12 +24,16 @@ class QToolBar;
 
 namespace quarn {
 
+class TDlgSideView;
+
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
     ISettingsStore* Settings = nullptr;
     IShellDialogs* Dialogs = nullptr;
     // The program's folder (the default project folder); the executable's folder when empty.
     QString ProgramFolder;
+    // The spreadsheet export's opener, message box and folder.
+    TExportServices Export;
 };
 
 class TMainForm : public QMainWindow, public IShellView {
@@ -70,6 +76,8 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
+    // The elevation view of the project and its layer table (View Shaft Elevation).
+    TDlgSideView* OpenSideView();
 
     // IShellView
     void SetCaption(const std::string& caption) override;
@@ -77,6 +85,9 @@ public:
     void HideAll() override;
     void Set3DViewCommandsVisible(bool visible) override;
     void ReloadUnitDialogs() override;
+
+    // The export dialog, made with the window and shown modally by "Export Plots to Excel".
+    TDlgExport* DlgExport() const { return fDlgExport; }
 
     // Opens a file dropped on the window (as the drop handler does).
     void OpenDroppedFile(const QString& path);
@@ -93,6 +104,9 @@ private:
     void createCommands();
     void createToolBar();
     void attachShellHandlers();
+    // main_form_export.cpp: the export dialog and its command.
+    void createExportDialog(const TExportServices& services);
+    void ExportExcelClick();
     void runCommand(const std::string& name);
     void commandChanged(const TCommand& command);
 
@@ -115,7 +129,11 @@ private:
     std::map<QString, std::function<void()>> fOpenEvents;
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
+    TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+    // Every child window made (its frame in the work area), closed ones that wait for their
+    // deletion included; the main window's end deletes what is left before the document goes.
+    std::vector<QPointer<QObject>> fWindows;
 };
 
 }  // namespace quarn

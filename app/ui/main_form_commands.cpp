@@ -174,6 +174,8 @@ void TMainForm::attachShellHandlers()
     for (int i = 0; i < TCommandTable::RecentFileItems; ++i)
         SetHandler("RecentFile" + std::to_string(i + 1), [this, i] { Commands().OpenRecentFile(i); });
 
+    SetHandler("ViewSoil", [this] { OpenSideView(); });
+
     SetHandler("WindowCascade", [this] { fMdiArea->cascadeSubWindows(); });
     SetHandler("WindowArrange", [this] { ArrangeIcons(); });
     for (int i = 0; i < TCommandTable::WindowItems; ++i) {

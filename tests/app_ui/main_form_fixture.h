@@ -94,6 +94,8 @@ protected:
     // program's own.
     IProjectFiles* projectFiles = &files;
     std::vector<std::string> reported;
+    // The spreadsheet export's opener, messages and folder; the program's own when empty.
+    TExportServices exportServices;
     std::unique_ptr<TMainForm> form;
 
     void SetUp() override
@@ -114,6 +116,7 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
+        services.Export = exportServices;
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
         return *form;
