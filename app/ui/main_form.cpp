@@ -7,6 +7,7 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
 #include "graphics/ui/plot_form.h"
+#include "graphics/ui/plot_menu.h"
 #include "graphics/ui/side_view.h"
 #include "widgets/mdi_child.h"
 
@@ -19,6 +20,7 @@
 #include <QDropEvent>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -66,6 +68,9 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
 
     createCommands();
     createToolBar();
+    // The active plot window's "&Plot" menu joins the menu bar.
+    connect(fMdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* frame) { MergePlotMenu(*menuBar(), frame); });
     attachShellHandlers();
     createExportDialog(services.Export);
     attach3DViewCommands();

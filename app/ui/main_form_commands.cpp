@@ -2,7 +2,9 @@
 // per command, shared by the menu item and the tool button that give it.
 
 #include "app/ui/main_form.h"
+#include "app/ui/soil_layers_command.h"
 
+#include "app/ui/input_dialogs_attach.h"
 #include "app/ui/quarn_application.h"
 #include "app/ui/tool_icons.h"
 
@@ -174,6 +176,7 @@ void TMainForm::attachShellHandlers()
     for (int i = 0; i < TCommandTable::RecentFileItems; ++i)
         SetHandler("RecentFile" + std::to_string(i + 1), [this, i] { Commands().OpenRecentFile(i); });
 
+    AttachSoilLayerCommand(*this);
     SetHandler("ViewSoil", [this] { OpenSideView(); });
 
     SetHandler("WindowCascade", [this] { fMdiArea->cascadeSubWindows(); });
@@ -197,6 +200,8 @@ void TMainForm::attachShellHandlers()
     SetOpenEvent("ComputationMenu", commit);
     SetOpenEvent("HelpMenu", commit);
     SetOpenEvent("WindowMenu", [this] { ArrangeMenuClick(); });
+
+    AttachInputDialogs(*this);
 }
 
 }  // namespace quarn

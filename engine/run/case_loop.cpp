@@ -1,5 +1,6 @@
 #include "run/case_loop.h"
 
+#include "base/reused_storage.h"
 #include "capacity/capacity_table.h"
 #include "capacity/case_checks.h"
 #include "capacity/case_geometry.h"
@@ -180,7 +181,8 @@ void RunCases(RunState& rs, Int& ISTAT)
     if (plan.limited)
         writeCaseLimitWarning(rs);
 
-    auto cs = std::make_unique<CaseContext>();
+    static ReusedStorage<CaseContext> storage;
+    const auto cs = storage.acquire();
     cs->tzRecords.resetForRun(rs.layers);
     Int caseNumber = 0;
     bool firstBlock = true;

@@ -1,5 +1,6 @@
 #include "run/iquarn.h"
 
+#include "base/reused_storage.h"
 #include "core/run_state.h"
 #include "run/engine_main.h"
 
@@ -14,8 +15,10 @@ extern "C" __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, 
     if (minor != 8 || patch != 12)
         return kStatusVersionRefused;
     try {
-        // Fresh storage on every call: a library kept loaded starts each run clean.
-        auto rs = std::make_unique<RunState>();
+        // A new run state on every call, so a library kept loaded starts each run clean; its
+        // room stays the same from call to call.
+        static ReusedStorage<RunState> storage;
+        const auto rs = storage.acquire();
         Int ISTAT = kStatusFinished;
         EngineMain(*rs, ISTAT);
         return ISTAT;

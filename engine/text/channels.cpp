@@ -6,20 +6,107 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace quarn::engine {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+// A channel's text goes to its file once this much waits.
+constexpr std::size_t kBlock = 1 << 16;
+// Buffers larger than this are not kept for the next run.
+constexpr std::size_t kLargestKept = std::size_t{1} << 22;
 
 std::string systemError(int err) { return std::strerror(err); }
+
+// Buffers of finished runs, cleared, for the next run in this process: a run's text then
+// lands in memory already touched instead of new pages. Bounded in count and size.
+std::mutex spareMutex;
+std::vector<std::string> spareBuffers;
+
+// The storage of written-behind records, kept the same way.
+std::unique_ptr<WrittenBehind> spareBehind;
+constexpr std::size_t kMostBehindKept = std::size_t{1} << 20; // values
+
+std::unique_ptr<WrittenBehind> takeBehind()
+{
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spareBehind) {
+            spareBehind->clear();
+            return std::move(spareBehind);
+        }
+    }
+    return std::make_unique<WrittenBehind>();
+}
+
+void keepBehind(std::unique_ptr<WrittenBehind> b) noexcept
+{
+    if (!b || b->values.capacity() > kMostBehindKept)
+        return;
+    b->clear();
+    const std::lock_guard<std::mutex> lock(spareMutex);
+    if (!spareBehind)
+        spareBehind = std::move(b);
+}
+
+std::string takeBuffer()
+{
+    {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (!spareBuffers.empty()) {
+            std::string b = std::move(spareBuffers.back());
+            spareBuffers.pop_back();
+            b.clear();
+            return b;
+        }
+    }
+    std::string b;
+    b.reserve(kBlock + kBlock / 8);
+    return b;
+}
+
+void keepBuffer(std::string&& b) noexcept
+{
+    if (b.capacity() < kBlock || b.capacity() > kLargestKept)
+        return;
+    try {
+        const std::lock_guard<std::mutex> lock(spareMutex);
+        if (spareBuffers.size() < static_cast<std::size_t>(kChannelCount)) {
+            b.clear();
+            spareBuffers.push_back(std::move(b));
+        }
+    } catch (...) {
+    }
+}
 
 } // namespace
 
 Channels::Channels() { slot(Channel::TzData).writeBehind = true; }
 
-Channels::~Channels() { closeAll(); }
+Channels::~Channels()
+{
+    closeAll();
+    for (Slot& s : slots_) {
+        keepBuffer(std::move(s.out));
+        keepBehind(std::move(s.behind));
+    }
+}
+
+bool Channels::flush(Slot& s, bool all)
+{
+    if (!s.file || s.out.empty() || (!all && s.out.size() < kBlock))
+        return true;
+    const bool ok = std::fwrite(s.out.data(), 1, s.out.size(), s.file) == s.out.size();
+    s.out.clear();
+    return ok;
+}
+
+void Channels::written(Channel ch, Slot& s)
+{
+    if (!flush(s, false))
+        throw EngineIoError(where(ch) + ": cannot write: " + systemError(errno));
+}
 
 Channels::Slot& Channels::slot(Channel ch)
 {
@@ -46,9 +133,13 @@ void Channels::openWrite(Channel ch, const std::string& path)
     Slot& s = slot(ch);
     if (ch == Channel::Console)
         return;
+    if (s.out.capacity() == 0)
+        s.out = takeBuffer();
+    s.out.clear();
     if (s.writeBehind) {
-        s.records.clear();
-        s.values.clear();
+        if (!s.behind)
+            s.behind = takeBehind();
+        s.behind->clear();
         // Created where it was opened, whatever the current directory is by closeAll.
         std::error_code ec;
         const std::filesystem::path where = std::filesystem::absolute(path, ec);
@@ -60,7 +151,7 @@ void Channels::openWrite(Channel ch, const std::string& path)
     if (!f)
         throw EngineIoError("channel " + std::to_string(static_cast<int>(ch)) + ": cannot open " + path +
                             " for writing: " + systemError(errno));
-    std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
+    std::setvbuf(f, nullptr, _IONBF, 0); // the channel's own buffer holds the text
     s.file = f;
     s.name = path;
 }
@@ -70,8 +161,9 @@ void Channels::openRead(Channel ch, const std::string& path)
     close(ch);
     // A file still being written on another channel is read as written so far.
     for (Slot& s : slots_)
-        if (s.file)
-            std::fflush(s.file);
+        if (s.file && !flush(s, true))
+            throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
+                                ": cannot write " + s.name + ": " + systemError(errno));
     Slot& s = slot(ch);
     try {
         s.input = std::make_unique<InputFile>(InputFile::load(path));
@@ -97,7 +189,7 @@ std::string Channels::closeSlot(Slot& s) noexcept
 {
     std::string err;
     if (s.file) {
-        const bool failed = std::ferror(s.file) != 0;
+        const bool failed = !flush(s, true) || std::ferror(s.file) != 0;
         if (std::fclose(s.file) != 0 || failed)
             err = "cannot write " + s.name + ": " + systemError(errno);
         s.file = nullptr;
@@ -117,27 +209,22 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     if (!s.behindPending)
         return {};
     s.behindPending = s.behindOpen = false;
+    std::FILE* f = std::fopen(s.name.c_str(), "wb");
+    if (!f) {
+        s.out.clear();
+        return "cannot open " + s.name + " for writing: " + systemError(errno);
+    }
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    s.file = f; // closing it writes the text
     std::string err;
     try {
-        std::FILE* f = std::fopen(s.name.c_str(), "wb");
-        if (!f)
-            return "cannot open " + s.name + " for writing: " + systemError(errno);
-        std::setvbuf(f, nullptr, _IOFBF, kBufferSize);
-        s.file = f;
-        for (const Record& r : s.records) {
-            const std::span<const Value> values(s.values.data() + r.first, r.count);
-            const std::vector<std::string> lines = !r.formatted ? std::vector<std::string>{r.line}
-                                                   : r.layout   ? formatLayout(*r.layout, values)
-                                                                : formatFree(values);
-            for (const std::string& l : lines)
-                if (std::fwrite(l.data(), 1, l.size(), f) != l.size() || std::fwrite("\r\n", 1, 2, f) != 2)
-                    throw EngineIoError(systemError(errno));
-        }
+        formatBehind(s);
     } catch (const std::exception& e) {
         err = "cannot write " + s.name + ": " + e.what();
+        s.out.clear();
     }
-    s.records.clear();
-    s.values.clear();
+    if (s.behind)
+        s.behind->clear();
     const std::string closeErr = closeSlot(s);
     s.name.clear();
     return err.empty() ? closeErr : err;
@@ -170,15 +257,18 @@ void Channels::writeLine(Channel ch, std::string_view line)
     if (ch == Channel::Console)
         return;
     Slot& s = slot(ch);
+    if (!s.file && !s.behindOpen)
+        throw EngineIoError(where(ch) + ": written while not open for writing");
     if (s.behindOpen) {
-        s.records.push_back({std::string(line), nullptr, false, 0, 0});
+        WrittenBehind& b = *s.behind;
+        b.records.push_back({nullptr, false, static_cast<std::uint32_t>(b.texts.size()),
+                             static_cast<std::uint32_t>(line.size())});
+        b.texts.append(line);
         return;
     }
-    if (!s.file)
-        throw EngineIoError(where(ch) + ": written while not open for writing");
-    if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() ||
-        std::fwrite("\r\n", 1, 2, s.file) != 2)
-        throw EngineIoError(where(ch) + ": cannot write: " + systemError(errno));
+    s.out.append(line);
+    s.out.append("\r\n", 2);
+    written(ch, s);
 }
 
 void Channels::writeLines(Channel ch, const std::vector<std::string>& lines)
@@ -194,12 +284,71 @@ void Channels::write(Channel ch, const Layout* layout, std::span<const Value> va
     if (ch == Channel::Console && layout && !consoleChecked_.insert(layout).second)
         return;
     Slot& s = slot(ch);
-    if (s.behindOpen) {
-        s.records.push_back({{}, layout, true, s.values.size(), values.size()});
-        s.values.insert(s.values.end(), values.begin(), values.end());
+    if (ch == Channel::Console || (!s.file && !s.behindOpen)) {
+        // Checked all the same, as a write would check it, before the channel's fault.
+        std::string scratch;
+        layout ? appendLayout(scratch, *layout, values) : appendFree(scratch, values);
+        if (ch != Channel::Console)
+            throw EngineIoError(where(ch) + ": written while not open for writing");
         return;
     }
-    writeLines(ch, layout ? formatLayout(*layout, values) : formatFree(values));
+    if (s.behindOpen) {
+        WrittenBehind& b = *s.behind;
+        b.records.push_back({layout, true, static_cast<std::uint32_t>(b.values.size()),
+                             static_cast<std::uint32_t>(values.size())});
+        for (const Value& v : values) {
+            WrittenBehind::Plain p;
+            if (v.isInt()) {
+                p.kind = WrittenBehind::Plain::Kind::Int;
+                p.i = v.asInt();
+            } else if (v.isReal()) {
+                p.kind = WrittenBehind::Plain::Kind::Real;
+                p.r = v.asReal();
+            } else {
+                p.kind = WrittenBehind::Plain::Kind::Text;
+                p.at = static_cast<std::uint32_t>(b.texts.size());
+                p.length = static_cast<std::uint32_t>(v.asText().size());
+                b.texts.append(v.asText());
+            }
+            b.values.push_back(p);
+        }
+        return;
+    }
+    layout ? appendLayout(s.out, *layout, values) : appendFree(s.out, values);
+    written(ch, s);
+}
+
+void Channels::formatBehind(Slot& s)
+{
+    if (!s.behind)
+        return;
+    const WrittenBehind& b = *s.behind;
+    std::vector<Value> values;
+    for (const WrittenBehind::Record& r : b.records) {
+        if (!r.formatted) {
+            s.out.append(b.texts, r.first, r.count);
+            s.out.append("\r\n", 2);
+        } else {
+            values.clear();
+            for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
+                const WrittenBehind::Plain& p = b.values[k];
+                switch (p.kind) {
+                case WrittenBehind::Plain::Kind::Int:
+                    values.emplace_back(p.i);
+                    break;
+                case WrittenBehind::Plain::Kind::Real:
+                    values.emplace_back(p.r);
+                    break;
+                case WrittenBehind::Plain::Kind::Text:
+                    values.emplace_back(std::string_view(b.texts).substr(p.at, p.length));
+                    break;
+                }
+            }
+            r.layout ? appendLayout(s.out, *r.layout, values) : appendFree(s.out, values);
+        }
+        if (!flush(s, false))
+            throw EngineIoError(systemError(errno));
+    }
 }
 
 InputFile& Channels::input(Channel ch)

@@ -5,6 +5,7 @@
 #include "text/value.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -37,13 +38,44 @@ enum class Channel : int {
 
 inline constexpr int kChannelCount = 21;
 
+// The records of a written-behind channel: lines (their text in `texts`) and values
+// through a layout (or free format), kept as plain numbers; texts among them lie in
+// `texts` too.
+struct WrittenBehind {
+    struct Plain {
+        enum class Kind : std::uint8_t { Int, Real, Text };
+        Kind kind = Kind::Int;
+        std::uint32_t length = 0; // of a text
+        union {
+            Int i = 0;
+            Real r;
+            std::uint32_t at; // of a text
+        };
+    };
+    struct Record {
+        const Layout* layout = nullptr;
+        bool formatted = false;             // values rather than a line
+        std::uint32_t first = 0, count = 0; // the values; for a line, where its text lies
+    };
+    std::vector<Record> records;
+    std::vector<Plain> values;
+    std::string texts;
+    void clear()
+    {
+        records.clear();
+        values.clear();
+        texts.clear();
+    }
+};
+
 // The channel table of one run. A channel is open for writing (the file is created or
 // emptied when opened, lines are written with CR LF) or for reading (the file is read
 // whole when opened). Failures raise EngineIoError naming the channel and the file.
 //
 // TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
-// the run: its channel keeps the records of its latest opening unformatted and writes them
-// once, when closeAll ends the run, so only the content that survives is ever formatted.
+// the run: its channel keeps the records of its latest opening as plain numbers and formats
+// and writes them once, when closeAll ends the run. Text waits in a buffer of the channel (reused by the next run
+// in the process) and reaches the file in large blocks.
 class Channels {
 public:
     Channels();
@@ -70,24 +102,22 @@ public:
     LayoutCache& layouts() { return layouts_; }
 
 private:
-    // A record kept by a written-behind channel: a line, or values (a stretch of the
-    // slot's value store) and their layout.
-    struct Record {
-        std::string line;
-        const Layout* layout = nullptr;
-        bool formatted = false; // values through layout (or free format) rather than a line
-        std::size_t first = 0, count = 0;
-    };
+    // The text of a channel waits in `out`, written to the file in large blocks.
     struct Slot {
         std::FILE* file = nullptr;
         std::unique_ptr<InputFile> input;
         std::string name;
+        std::string out;
+        std::unique_ptr<WrittenBehind> behind; // of a written-behind channel
         bool writeBehind = false;
         bool behindOpen = false;    // opened and not closed since
-        bool behindPending = false; // an opening whose records wait for closeAll
-        std::vector<Record> records;
-        std::vector<Value> values;
+        bool behindPending = false; // an opening whose lines wait for closeAll
     };
+    // The text waiting in s.out, or a full one, goes to the file; false on a failure.
+    static bool flush(Slot& s, bool all);
+    void written(Channel ch, Slot& s);
+    // Formats the records of a written-behind channel into its buffer, written on the way.
+    static void formatBehind(Slot& s);
     Slot& slot(Channel ch);
     const Slot& slot(Channel ch) const;
     std::string where(Channel ch) const;

@@ -3,15 +3,21 @@
 #include "base/engine_error.h"
 #include "text/number_fields.h"
 
+#include <cstring>
+
 namespace quarn::engine {
 
 namespace {
 
+// Appends the lines of a layout to out, each ended by CR LF.
 class Writer {
 public:
-    Writer(const Layout& layout, std::span<const Value> values) : layout_(layout), values_(values) {}
+    Writer(const Layout& layout, std::span<const Value> values, std::string& out)
+        : layout_(layout), values_(values), out_(out)
+    {
+    }
 
-    std::vector<std::string> run()
+    void run()
     {
         if (!values_.empty() && !layout_.hasData)
             fail("values given to a layout that takes none");
@@ -26,7 +32,6 @@ public:
             }
         }
         endLine();
-        return std::move(lines_);
     }
 
 private:
@@ -37,17 +42,18 @@ private:
 
     void endLine()
     {
-        lines_.push_back(std::move(line_));
-        line_.clear();
+        out_.append("\r\n", 2);
         pendingBlanks_ = 0;
     }
 
     // Blanks of nX only move the position: they reach the line when something follows.
-    void put(const std::string& s)
+    // Returns the n characters to fill, after the blanks.
+    char* room(std::size_t n)
     {
-        line_.append(pendingBlanks_, ' ');
+        const std::size_t at = out_.size();
+        out_.resize(at + pendingBlanks_ + n, ' ');
         pendingBlanks_ = 0;
-        line_ += s;
+        return out_.data() + (out_.size() - n);
     }
 
     // False once an item needs a value and none is left.
@@ -63,9 +69,11 @@ private:
     {
         using K = LayoutItem::Kind;
         switch (it.kind) {
-        case K::Text:
-            put(it.text);
+        case K::Text: {
+            char* p = room(it.text.size());
+            std::memcpy(p, it.text.data(), it.text.size());
             return true;
+        }
         case K::Blanks:
             pendingBlanks_ += static_cast<std::size_t>(it.repeat);
             return true;
@@ -81,49 +89,116 @@ private:
             for (int k = 0; k < it.repeat; ++k) {
                 if (next_ >= values_.size())
                     return false;
-                put(field(it, values_[next_]));
+                field(it, values_[next_]);
                 ++next_;
             }
             return true;
         }
     }
 
-    std::string field(const LayoutItem& it, const Value& v) const
+    void field(const LayoutItem& it, const Value& v)
     {
         const auto place = [this] { return "value " + std::to_string(next_ + 1); };
+        const std::size_t w = static_cast<std::size_t>(it.width > 0 ? it.width : 0);
         switch (it.kind) {
         case LayoutItem::Kind::Integer:
             if (!v.isInt())
                 fail(place() + " is not an integer");
-            return formatInteger(v.asInt(), it.width, it.digits);
+            putInteger(room(w), v.asInt(), it.width, it.digits);
+            return;
         case LayoutItem::Kind::Fixed:
             if (v.isText())
                 fail(place() + " is not a number");
-            return formatFixed(v.asReal(), it.width, it.digits);
+            putFixed(room(w), v.asReal(), it.width, it.digits);
+            return;
         case LayoutItem::Kind::Exponent:
             if (v.isText())
                 fail(place() + " is not a number");
-            return formatExponent(v.asReal(), it.width, it.digits);
-        default:
+            putExponent(room(w), v.asReal(), it.width, it.digits);
+            return;
+        default: {
             if (!v.isText())
                 fail(place() + " is not a text");
-            return formatText(v.asText(), it.width);
+            const std::string& t = v.asText();
+            if (it.width < 0 || t.size() >= w) {
+                const std::size_t n = it.width < 0 ? t.size() : w;
+                std::memcpy(room(n), t.data(), n);
+            } else {
+                std::memcpy(room(w) + (w - t.size()), t.data(), t.size());
+            }
+            return;
+        }
         }
     }
 
     const Layout& layout_;
     std::span<const Value> values_;
+    std::string& out_;
     std::size_t next_ = 0;
-    std::string line_;
     std::size_t pendingBlanks_ = 0;
-    std::vector<std::string> lines_;
 };
+
+// The lines of text ended by CR LF.
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 2);
+    }
+    return lines;
+}
 
 } // namespace
 
+void appendLayout(std::string& out, const Layout& layout, std::span<const Value> values)
+{
+    const std::size_t start = out.size();
+    try {
+        Writer(layout, values, out).run();
+    } catch (...) {
+        out.resize(start); // nothing of a failed write stays
+        throw;
+    }
+}
+
+void appendFree(std::string& out, std::span<const Value> values)
+{
+    constexpr std::size_t kMaxLine = 80;
+    std::size_t lineStart = out.size();
+    char field[kFreeFieldWidth];
+    for (const Value& v : values) {
+        std::size_t n = 0;
+        const char* f = field;
+        if (v.isInt()) {
+            putInteger(field, v.asInt(), 12);
+            n = 12;
+        } else if (v.isReal()) {
+            putFreeReal(field, v.asReal());
+            n = kFreeFieldWidth;
+        } else {
+            n = v.asText().size() + 1;
+        }
+        if (out.size() > lineStart && out.size() - lineStart + n > kMaxLine) {
+            out.append("\r\n", 2);
+            lineStart = out.size();
+        }
+        if (v.isText()) {
+            out.push_back(' ');
+            out.append(v.asText());
+        } else {
+            out.append(f, n);
+        }
+    }
+    out.append("\r\n", 2);
+}
+
 std::vector<std::string> formatLayout(const Layout& layout, std::span<const Value> values)
 {
-    return Writer(layout, values).run();
+    std::string out;
+    appendLayout(out, layout, values);
+    return splitLines(out);
 }
 
 std::vector<std::string> formatLayout(std::string_view layout, std::span<const Value> values)
@@ -133,21 +208,9 @@ std::vector<std::string> formatLayout(std::string_view layout, std::span<const V
 
 std::vector<std::string> formatFree(std::span<const Value> values)
 {
-    constexpr std::size_t kMaxLine = 80;
-    std::vector<std::string> lines;
-    std::string line;
-    for (const Value& v : values) {
-        const std::string f = v.isInt()    ? freeFormatInteger(v.asInt())
-                              : v.isReal() ? freeFormatReal(v.asReal())
-                                           : " " + v.asText();
-        if (!line.empty() && line.size() + f.size() > kMaxLine) {
-            lines.push_back(std::move(line));
-            line.clear();
-        }
-        line += f;
-    }
-    lines.push_back(std::move(line));
-    return lines;
+    std::string out;
+    appendFree(out, values);
+    return splitLines(out);
 }
 
 } // namespace quarn::engine

@@ -19,6 +19,11 @@ namespace quarn::engine {
 std::vector<std::string> formatLayout(const Layout& layout, std::span<const Value> values);
 std::vector<std::string> formatLayout(std::string_view layout, std::span<const Value> values);
 
+// The same lines appended to out, each ended by CR LF (nothing is appended when the
+// layout raises LayoutError).
+void appendLayout(std::string& out, const Layout& layout, std::span<const Value> values);
+void appendFree(std::string& out, std::span<const Value> values);
+
 // Free-format write: integers in 12 columns, reals in 15 (7 significant digits), texts
 // after one blank; a value that would carry a line past 80 characters starts a new line.
 // No values write one empty line.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace quarn::engine {
@@ -22,16 +23,6 @@ std::string fit(const std::string& s, int w)
 }
 
 constexpr int kFieldBuffer = 128;
-
-// The n characters at s right-aligned in w columns, or w "*" when they do not fit.
-std::string fitChars(const char* s, int n, int w)
-{
-    if (n > w)
-        return stars(w);
-    std::string out(static_cast<std::size_t>(w), ' ');
-    std::copy(s, s + n, out.begin() + (w - n));
-    return out;
-}
 
 void trimTrailingZeros(std::string& d)
 {
@@ -302,26 +293,62 @@ DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint)
     return out;
 }
 
-std::string formatInteger(Int v, int w, int minDigits)
+namespace {
+
+// The n characters at s right-aligned in the w columns at out, or w "*" when they do not fit.
+void putFit(char* out, const char* s, int n, int w)
 {
-    const std::int64_t a = std::llabs(static_cast<std::int64_t>(v));
-    std::string digits = (a == 0 && minDigits == 0) ? std::string() : std::to_string(a);
-    if (static_cast<int>(digits.size()) < minDigits)
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
-    return fit((v < 0 ? "-" : "") + digits, w);
+    if (w <= 0)
+        return;
+    if (n > w) {
+        std::memset(out, '*', static_cast<std::size_t>(w));
+        return;
+    }
+    std::memset(out, ' ', static_cast<std::size_t>(w - n));
+    std::memcpy(out + (w - n), s, static_cast<std::size_t>(n));
 }
 
-std::string formatFixed(Real x, int w, int d)
+void putStars(char* out, int w)
+{
+    if (w > 0)
+        std::memset(out, '*', static_cast<std::size_t>(w));
+}
+
+} // namespace
+
+void putInteger(char* out, Int v, int w, int minDigits)
+{
+    char b[kFieldBuffer];
+    const std::uint64_t a = v < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(v))
+                                  : static_cast<std::uint64_t>(v);
+    char digits[24];
+    int nd = 0;
+    if (!(a == 0 && minDigits == 0))
+        nd = static_cast<int>(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
+    const int zeros = std::clamp(minDigits - nd, 0, kFieldBuffer - 2 - nd);
+    int n = 0;
+    if (v < 0)
+        b[n++] = '-';
+    std::memset(b + n, '0', static_cast<std::size_t>(zeros));
+    n += zeros;
+    std::memcpy(b + n, digits, static_cast<std::size_t>(nd));
+    n += nd;
+    if (minDigits - nd > zeros)
+        n = w + 1; // far wider than any field
+    putFit(out, b, n, w);
+}
+
+void putFixed(char* out, Real x, int w, int d)
 {
     if (!std::isfinite(x))
-        return stars(w);
+        return putStars(out, w);
     ShortDigits sd;
     DecimalDigits exact;
     const DigitsView v = rounded(x, d, true, sd, exact);
     const bool zero = v.n == 0;
     const bool noIntegerPart = v.exponent <= 0;
     if ((noIntegerPart ? 1 : v.exponent) + d + 2 > kFieldBuffer)
-        return stars(w); // far wider than any field
+        return putStars(out, w); // far wider than any field
     char b[kFieldBuffer];
     int n = 0;
     if (v.negative && !zero)
@@ -338,15 +365,15 @@ std::string formatFixed(Real x, int w, int d)
         std::copy(b + ipStart + 1, b + n, b + ipStart); // the leading zero is optional
         --n;
     }
-    return fitChars(b, n, w);
+    putFit(out, b, n, w);
 }
 
-std::string formatExponent(Real x, int w, int d)
+void putExponent(char* out, Real x, int w, int d)
 {
     if (!std::isfinite(x))
-        return stars(w);
+        return putStars(out, w);
     if (d + 8 > kFieldBuffer)
-        return stars(w);
+        return putStars(out, w);
     ShortDigits sd;
     DecimalDigits exact;
     const DigitsView v = rounded(x, d, false, sd, exact);
@@ -374,8 +401,30 @@ std::string formatExponent(Real x, int w, int d)
         std::copy(b + zeroAt + 1, b + n, b + zeroAt); // the leading zero is optional
         --n;
     }
-    return fitChars(b, n, w);
+    putFit(out, b, n, w);
 }
+
+namespace {
+
+std::string fieldString(int w, void (*put)(char*, Real, int, int), Real x, int d)
+{
+    std::string s(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+    put(s.data(), x, w, d);
+    return s;
+}
+
+} // namespace
+
+std::string formatInteger(Int v, int w, int minDigits)
+{
+    std::string s(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+    putInteger(s.data(), v, w, minDigits);
+    return s;
+}
+
+std::string formatFixed(Real x, int w, int d) { return fieldString(w, putFixed, x, d); }
+
+std::string formatExponent(Real x, int w, int d) { return fieldString(w, putExponent, x, d); }
 
 std::string formatText(std::string_view s, int w)
 {
@@ -416,6 +465,12 @@ std::string freeFormatReal(Real x)
         s = sign + v.at(0) + "." + fp + exponentPart(v.exponent - 1);
     }
     return fit(s, kWidth);
+}
+
+void putFreeReal(char* out, Real x)
+{
+    const std::string s = freeFormatReal(x);
+    std::memcpy(out, s.data(), kFreeFieldWidth);
 }
 
 } // namespace quarn::engine

@@ -31,6 +31,10 @@ DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint = false);
 std::string formatInteger(Int v, int w, int minDigits = 1); // Iw (minDigits 1), Iw.m
 std::string formatFixed(Real x, int w, int d);               // Fw.d
 std::string formatExponent(Real x, int w, int d);            // Ew.d, 0.ddddE+xx
+// The same fields written into the w characters at out (nothing for w <= 0).
+void putInteger(char* out, Int v, int w, int minDigits = 1);
+void putFixed(char* out, Real x, int w, int d);
+void putExponent(char* out, Real x, int w, int d);
 // Aw: the first w characters, or the text right-aligned when shorter; w < 0 is plain A.
 std::string formatText(std::string_view s, int w);
 
@@ -38,5 +42,8 @@ std::string formatText(std::string_view s, int w);
 // digits, fixed from 0.1 to below 1000000, exponent form (1.234567E-03) otherwise.
 std::string freeFormatInteger(Int v);
 std::string freeFormatReal(Real x);
+inline constexpr int kFreeFieldWidth = 15;
+void putFreeReal(char* out, Real x); // the 15 characters of freeFormatReal
+
 
 } // namespace quarn::engine

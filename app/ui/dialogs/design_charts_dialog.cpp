@@ -1,0 +1,183 @@
+#include "app/ui/dialogs/design_charts_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace quarn {
+
+TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
+    : TInputDialog(host, prompts, parent)
+{
+    setWindowTitle(QStringLiteral("ASD/LRFD Design Charts"));
+    auto* layout = new QVBoxLayout(this);
+    fBox = new QCheckBox(QStringLiteral("Compute ASD/LRFD Design Charts"), this);
+    layout->addWidget(fBox);
+
+    auto* lengths = new QGroupBox(QStringLiteral("Shaft Length/Diameter Variation"), this);
+    auto* grid = new QGridLayout(lengths);
+    const auto note = [&](const char* text, int row) {
+        auto* label = new QLabel(QString::fromUtf8(text), lengths);
+        grid->addWidget(label, row, 2);
+        fRange.Notes.push_back(label);
+    };
+    fRange.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
+    note("  will be considered.", 0);
+    note("   plus any exclusion zone defined.", 1);
+    fRange.Minimum = addEntry(grid, 2, "Minimum &shaft length ", "L2");
+    note("* Should be at least 6 diameters ", 2);
+    note("- default: 30% maximum shaft length", 3);
+    fRange.Increment = addEntry(grid, 4, "Shaft length increment", "L2");
+    note("* A maximum of 100 increments", 4);
+    note("- default: 3 ft or 1 m", 5);
+    fDiameter = addEntry(grid, 6, "Shaft diameter increment", "L2");
+    note("* A maximum of 20 increments", 6);
+    note("  will be considered.", 7);
+    note("- default: 0.5 ft or .15 m", 8);
+    layout->addWidget(lengths);
+    fOthers.push_back(lengths);
+
+    auto* settlements = new QGroupBox(QStringLiteral("Defined Settlements"), this);
+    auto* settlementsLayout = new QHBoxLayout(settlements);
+    auto* pointsGrid = new QGridLayout;
+    fPoints = addEntry(pointsGrid, 0, "Number of Points", "");
+    fPoints->SetIntegerOnly(true);
+    fPoints->SetMaxVal(kMaxChartPoints);
+    fPoints->SetMinVal(kMinChartPoints);
+    fPoints->SetNumber(kDefaultChartPoints);
+    auto* arrows = new QVBoxLayout;
+    arrows->setSpacing(0);
+    fUp = new QToolButton(settlements);
+    fUp->setArrowType(Qt::UpArrow);
+    fDown = new QToolButton(settlements);
+    fDown->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {fUp, fDown})
+        button->setFixedSize(18, 12);
+    arrows->addWidget(fUp);
+    arrows->addWidget(fDown);
+    pointsGrid->addLayout(arrows, 0, 2);
+    pointsGrid->setRowStretch(1, 1);
+    settlementsLayout->addLayout(pointsGrid);
+    fGrid = new QTableWidget(kMaxChartPoints, 2, settlements);
+    fGrid->verticalHeader()->hide();
+    fGrid->horizontalHeader()->setStretchLastSection(true);
+    fGrid->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("NNNN")));
+    fGrid->setMinimumHeight(fGrid->horizontalHeader()->sizeHint().height() +
+                            fGrid->verticalHeader()->defaultSectionSize() * 5 + 4);
+    settlementsLayout->addWidget(fGrid, 1);
+    layout->addWidget(settlements, 1);
+    fOthers.push_back(settlements);
+
+    connect(fBox, &QCheckBox::clicked, this, [this] { updateEnabled(); });
+    connect(fPoints, &QLineEdit::textChanged, this, [this] { pointsChanged(); });
+    connect(fUp, &QToolButton::clicked, this, [this] { step(1); });
+    connect(fDown, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void TfrmDesignCharts::updateEnabled()
+{
+    const bool on = fBox->isChecked();
+    for (QWidget* widget : fOthers)
+        widget->setEnabled(on);
+}
+
+void TfrmDesignCharts::setRows(int rows)
+{
+    const int before = fGrid->rowCount();
+    fGrid->setRowCount(rows);
+    for (int row = before; row < rows; ++row) {
+        auto* number = new QTableWidgetItem(QString::number(row + 1));
+        number->setFlags(number->flags() & ~Qt::ItemIsEditable);
+        fGrid->setItem(row, 0, number);
+        fGrid->setItem(row, 1, new QTableWidgetItem(QStringLiteral("1")));
+    }
+}
+
+void TfrmDesignCharts::pointsChanged()
+{
+    Extended number = 0.0L;
+    try {
+        number = fPoints->Number();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (const auto rows = ChartPointRows(number))
+        setRows(*rows);
+}
+
+void TfrmDesignCharts::step(int delta)
+{
+    Extended number = 0.0L;
+    try {
+        number = fPoints->Number();
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto rows = ChartPointRows(number);
+    const int points = rows ? *rows : (number > kMaxChartPoints ? kMaxChartPoints : kMinChartPoints);
+    fPoints->SetNumber(StepChartPoints(points, delta));
+}
+
+void TfrmDesignCharts::loadValues(const TProgramData& project)
+{
+    fBox->setChecked(project.IChart == 1);
+    // Rows 1 to 10 with the settlement "1", then the project's values.
+    fGrid->setRowCount(0);
+    setRows(kMaxChartPoints);
+    fGrid->setHorizontalHeaderLabels(
+        {QStringLiteral("N"), QString::fromStdString(SettlementHeading(project.Units()))});
+    setUnits(project.Units());
+    loadNumber(fRange.Maximum, project.PD);
+    loadNumber(fRange.Minimum, project.PDMIN);
+    loadNumber(fRange.Increment, project.PDINCR);
+    loadNumber(fDiameter, project.DIAMINCR);
+    const int points = ShownChartPoints(project.NPOINTPD);
+    loadNumber(fPoints, points);
+    setRows(points);
+    for (int i = 0; i < points; ++i)
+        fGrid->item(i, 1)->setText(QString::fromStdString(SettlementText(project.PDSETT[static_cast<std::size_t>(i)])));
+    updateEnabled();
+}
+
+bool TfrmDesignCharts::checkOthers()
+{
+    // Ends an open cell editor, keeping its text.
+    if (QTableWidgetItem* current = fGrid->currentItem()) {
+        fGrid->setCurrentItem(nullptr);
+        fGrid->setCurrentItem(current);
+    }
+    for (int row = 0; row < fGrid->rowCount(); ++row) {
+        const QString text = fGrid->item(row, 1) ? fGrid->item(row, 1)->text() : QString();
+        if (!ReadSettlement(text.toStdString())) {
+            Prompts().ShowError(this, ConversionErrorMessage(text.toStdString()));
+            fGrid->setCurrentCell(row, 1);
+            fGrid->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TfrmDesignCharts::storeValues(TProgramData& project)
+{
+    project.IChart = fBox->isChecked() ? 1 : 0;
+    project.PD = fRange.Maximum->Number();
+    project.PDMIN = fRange.Minimum->Number();
+    project.PDINCR = fRange.Increment->Number();
+    project.DIAMINCR = fDiameter->Number();
+    // The grid holds as many rows as the number of points says.
+    const int points = fGrid->rowCount();
+    project.NPOINTPD = points;
+    for (int i = 0; i < points && i < kSettlementCount; ++i)
+        project.PDSETT[static_cast<std::size_t>(i)] = *ReadSettlement(fGrid->item(i, 1)->text().toStdString());
+}
+
+}  // namespace quarn

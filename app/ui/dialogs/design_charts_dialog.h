@@ -1,0 +1,46 @@
+#pragma once
+// "ASD/LRFD Design Charts": whether the design charts are computed, the ranges of shaft
+// lengths and diameters, and the settlements (1 to 10) the charts are drawn for.
+
+#include "app/ui/dialogs/vary_length_dialog.h"
+
+class QCheckBox;
+class QTableWidget;
+class QToolButton;
+
+namespace quarn {
+
+class TfrmDesignCharts : public TInputDialog {
+    Q_OBJECT
+public:
+    TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
+    QCheckBox* ComputeBox() const { return fBox; }
+    const TLengthRange& Range() const { return fRange; }
+    TDataEdit* DiameterIncrement() const { return fDiameter; }
+    TDataEdit* PointCount() const { return fPoints; }
+    QToolButton* UpButton() const { return fUp; }
+    QToolButton* DownButton() const { return fDown; }
+    QTableWidget* Grid() const { return fGrid; }
+
+protected:
+    void loadValues(const TProgramData& project) override;
+    bool checkOthers() override;
+    void storeValues(TProgramData& project) override;
+
+private:
+    void updateEnabled();
+    void pointsChanged();
+    void step(int delta);
+    void setRows(int rows);
+
+    QCheckBox* fBox;
+    TLengthRange fRange;
+    TDataEdit* fDiameter;
+    TDataEdit* fPoints;
+    QToolButton* fUp;
+    QToolButton* fDown;
+    QTableWidget* fGrid;
+    std::vector<QWidget*> fOthers;
+};
+
+}  // namespace quarn

@@ -1,0 +1,171 @@
+#include "app/ui/dialogs/input_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace quarn {
+
+TInputDialog::TInputDialog(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
+    : TMdiChild(parent), fHost(host), fPrompts(prompts)
+{
+}
+
+TDataEdit* TInputDialog::addEntry(QGridLayout* grid, int row, const std::string& caption,
+                                  const std::string& unitsString, Extended maxVal, const std::string& hint)
+{
+    auto* label = new QLabel(this);
+    auto* entry = new TDataEdit(this);
+    entry->SetMaxVal(maxVal);
+    entry->SetCaption(caption);
+    entry->SetUnitsString(unitsString);
+    entry->SetEditLabel(label);
+    if (!hint.empty()) {
+        entry->setToolTip(QString::fromStdString(hint));
+        label->setToolTip(entry->toolTip());
+    }
+    grid->addWidget(label, row, 0);
+    grid->addWidget(entry, row, 1);
+    connect(entry, &QLineEdit::textEdited, this, [this] {
+        if (fMarksOnTyping)
+            fHost.SetDataChanged(true);
+    });
+    fEntries.push_back(entry);
+    return entry;
+}
+
+void TInputDialog::loadNumber(TDataEdit* entry, Extended value)
+{
+    entry->SetLoading(true);
+    entry->SetNumber(value);
+    entry->SetLoading(false);
+}
+
+void TInputDialog::setUnits(int units)
+{
+    for (TDataEdit* entry : fEntries)
+        if (entry->Units() != 3)
+            entry->SetUnits(units);
+}
+
+void TInputDialog::LoadEntries() { loadValues(fHost.Project()); }
+
+bool TInputDialog::checkEntries()
+{
+    const TPromptScope scope(*this);
+    // The focused entry first, as the user sees it; then every other one that can be edited.
+    auto* focused = qobject_cast<TDataEdit*>(QApplication::focusWidget());
+    if (focused && focused->window() == window() && focused->isEnabled() && !focused->CloseQuery())
+        return false;
+    for (TDataEdit* entry : fEntries) {
+        if (entry == focused || !entry->isEnabled())
+            continue;
+        if (!entry->CloseQuery()) {
+            entry->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return checkOthers();
+}
+
+bool TInputDialog::CommitEntries()
+{
+    if (fPrompting > 0)
+        return false;
+    if (!checkEntries())
+        return false;
+    TProgramData& project = fHost.Project();
+    const TProjectValues before = ProjectValues(project);
+    storeValues(project);
+    if (ProjectValues(project) != before)
+        fHost.SetDataChanged(true);
+    return true;
+}
+
+bool TInputDialog::ownPromptShowing() const
+{
+    if (fPrompting > 0)
+        return true;
+    // A modal window over the program (an entry's message, a file dialog, a grid editor).
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != window();
+}
+
+void TInputDialog::showEvent(QShowEvent* event)
+{
+    TMdiChild::showEvent(event);
+    if (fShown)
+        return;
+    fShown = true;
+    fFrame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (fFrame && fFrame->mdiArea())
+        connect(fFrame->mdiArea(), &QMdiArea::subWindowActivated, this, &TInputDialog::subWindowActivated);
+    LoadEntries();
+    fActive = true;
+}
+
+void TInputDialog::subWindowActivated(QMdiSubWindow* window)
+{
+    // None active: the main window itself lost the activation (a message box, another
+    // program); the dialog is still the current one of the work area.
+    if (!window || fClosed)
+        return;
+    if (window == fFrame) {
+        if (!fActive) {
+            fActive = true;
+            LoadEntries();
+        }
+        return;
+    }
+    if (fActive && !ownPromptShowing())
+        deactivated();
+}
+
+void TInputDialog::changeEvent(QEvent* event)
+{
+    TMdiChild::changeEvent(event);
+    // A top-level dialog is activated and deactivated as a window of its own.
+    if (event->type() != QEvent::ActivationChange || fFrame || !isWindow() || fClosed || !fShown)
+        return;
+    if (isActiveWindow()) {
+        if (!fActive) {
+            fActive = true;
+            LoadEntries();
+        }
+    } else if (fActive && !ownPromptShowing()) {
+        deactivated();
+    }
+}
+
+void TInputDialog::deactivated()
+{
+    if (CommitEntries()) {
+        fActive = false;
+        return;
+    }
+    // Refused: the dialog is shown again, its values as the user left them.
+    QTimer::singleShot(0, this, [this] {
+        if (fFrame && fFrame->mdiArea()) {
+            fFrame->mdiArea()->setActiveSubWindow(fFrame);
+        } else {
+            raise();
+            activateWindow();
+        }
+    });
+}
+
+void TInputDialog::closeEvent(QCloseEvent* event)
+{
+    if (!CommitEntries()) {
+        event->ignore();
+        return;
+    }
+    fClosed = true;
+    event->accept();
+}
+
+}  // namespace quarn

@@ -1,0 +1,78 @@
+#include "app/ui/dialogs/shaft_length_dialog.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quarn {
+
+TLoadingDialog::TLoadingDialog(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent,
+                               const QString& caption, const std::string& entryCaption,
+                               const std::string& unitsString)
+    : TInputDialog(host, prompts, parent)
+{
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    TDataEdit* value = addEntry(top, 0, entryCaption, unitsString);
+    layout->addLayout(top);
+    // Typing the length or the load marks the project changed.
+    connect(value, &QLineEdit::textEdited, this, [this] { Host().SetDataChanged(true); });
+
+    auto* group = new QGroupBox(QStringLiteral("Type of Loading"), this);
+    auto* grid = new QGridLayout(group);
+    fCompression = new QRadioButton(QStringLiteral("C&ompression"), group);
+    fUplift = new QRadioButton(QStringLiteral("&Uplift "), group);
+    auto* buttons = new QButtonGroup(this);
+    buttons->addButton(fCompression);
+    buttons->addButton(fUplift);
+    grid->addWidget(fCompression, 0, 0, 1, 2);
+    grid->addWidget(fUplift, 1, 0, 1, 2);
+    TDataEdit* reduction = addEntry(grid, 2, "&Reduction factor for uplift loading", "", 1.0L);
+    reduction->SetNumber(1.0L);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    fCompression->setChecked(true);
+    connect(fCompression, &QRadioButton::toggled, this, [this] { updateReduction(); });
+    updateReduction();
+}
+
+void TLoadingDialog::updateReduction() { ReductionEntry()->setEnabled(fUplift->isChecked()); }
+
+void TLoadingDialog::loadValues(const TProgramData& project)
+{
+    setUnits(project.Units());
+    loadNumber(ValueEntry(), projectValue(project));
+    const TLoadingState state = LoadingState(project);
+    (state.Uplift ? fUplift : fCompression)->setChecked(true);
+    if (state.Reduction)
+        loadNumber(ReductionEntry(), *state.Reduction);
+    updateReduction();
+}
+
+TfrmPenetration::TfrmPenetration(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
+    : TLoadingDialog(host, prompts, parent, QStringLiteral("Drilled Shaft Length"), "Enter the proposed &length", "L2")
+{
+}
+
+void TfrmPenetration::storeValues(TProgramData& project)
+{
+    const bool uplift = Uplift()->isChecked();
+    StoreShaftLength(project, ValueEntry()->Number(), uplift, uplift ? ReductionEntry()->Number() : 1.0L);
+}
+
+TfrmDesignLoad::TfrmDesignLoad(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
+    : TLoadingDialog(host, prompts, parent, QStringLiteral("Specification of Design Load"), "Enter the &design load",
+                     "F2")
+{
+}
+
+void TfrmDesignLoad::storeValues(TProgramData& project)
+{
+    const bool uplift = Uplift()->isChecked();
+    StoreDesignLoad(project, ValueEntry()->Number(), uplift, uplift ? ReductionEntry()->Number() : 1.0L);
+}
+
+}  // namespace quarn

@@ -1,0 +1,37 @@
+#pragma once
+// "Multiple Shaft Lengths": whether several shaft lengths are evaluated, and their range.
+
+#include "app/ui/dialogs/input_dialog.h"
+
+class QCheckBox;
+
+namespace quarn {
+
+// The range of shaft lengths shared by the multiple-lengths and design-charts dialogs: the
+// maximum, minimum and increment entries with their notes in a grid.
+struct TLengthRange {
+    TDataEdit* Maximum = nullptr;
+    TDataEdit* Minimum = nullptr;
+    TDataEdit* Increment = nullptr;
+    std::vector<QWidget*> Notes;
+};
+
+class TfrmVaryLength : public TInputDialog {
+    Q_OBJECT
+public:
+    TfrmVaryLength(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
+    QCheckBox* EvaluateBox() const { return fBox; }
+    const TLengthRange& Range() const { return fRange; }
+
+protected:
+    void loadValues(const TProgramData& project) override;
+    void storeValues(TProgramData& project) override;
+
+private:
+    void updateEnabled();
+
+    QCheckBox* fBox;
+    TLengthRange fRange;
+};
+
+}  // namespace quarn

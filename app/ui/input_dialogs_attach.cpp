@@ -1,0 +1,109 @@
+#include "app/ui/input_dialogs_attach.h"
+
+#include "app/core/release_info.h"
+#include "app/ui/dialogs/about_box.h"
+#include "app/ui/dialogs/control_options_dialog.h"
+#include "app/ui/dialogs/design_charts_dialog.h"
+#include "app/ui/dialogs/safety_factor_dialog.h"
+#include "app/ui/dialogs/shaft_length_dialog.h"
+#include "app/ui/dialogs/shaft_properties_dialog.h"
+#include "app/ui/dialogs/title_dialog.h"
+#include "app/ui/dialogs/vary_length_dialog.h"
+#include "app/ui/dialogs/water_depth_dialog.h"
+#include "app/ui/main_form.h"
+#include "widgets/table_form.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <memory>
+
+namespace quarn {
+
+namespace {
+
+// The dialogs' view of the main window's document.
+class TDocumentDialogHost : public IInputDialogHost {
+public:
+    explicit TDocumentDialogHost(TMainForm& form) : fForm(form) {}
+    TProgramData& Project() override { return fForm.Project(); }
+    void SetDataChanged(bool changed) override { fForm.Document().SetDataChanged(changed); }
+    std::string WordProcessor() const override { return fForm.Settings().WordProcessor; }
+    void SetWordProcessor(const std::string& program) override { fForm.Settings().WordProcessor = program; }
+    TGridTable& TZDepthTable() override { return *fForm.Document().Tables().TblTZDepth; }
+
+private:
+    TMainForm& fForm;
+};
+
+template <class Dialog>
+QWidget* openDialog(TMainForm& form, TChildKind kind, IInputDialogHost& host, IDialogPrompts& prompts)
+{
+    const bool existed = form.Exists(kind);
+    QWidget* window =
+        form.OpenChild(kind, [&](QWidget* parent) -> QWidget* { return new Dialog(host, prompts, parent); });
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (frame && !existed) {
+        // A single border with a close box only, sized to its contents.
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint);
+        frame->adjustSize();
+        frame->setFixedSize(frame->size());
+    } else if (!frame && !existed) {
+        window->adjustSize();
+    }
+    return window;
+}
+
+// Closes the open dialog of type Dialog: the other of the two loading dialogs goes (writing
+// its values back) before one of them is shown.
+template <class Dialog>
+void closeDialog(TMainForm& form)
+{
+    for (QMdiSubWindow* frame : form.MdiArea()->subWindowList())
+        if (qobject_cast<Dialog*>(frame->widget()))
+            frame->close();
+}
+
+}  // namespace
+
+void AttachInputDialogs(TMainForm& form)
+{
+    // The t-z depth table's grid editor is opened from the control options.
+    InstallTableForms(form.Document().Tables().Registry);
+    auto host = std::make_shared<TDocumentDialogHost>(form);
+    TMainForm* f = &form;
+
+    const auto title = [f, host] { openDialog<TdlgTitle>(*f, TChildKind::Title, *host, DialogPrompts()); };
+    form.SetHandler("DataTitle", title);
+    form.SetHandler("PileProperties1",
+                    [f, host] { openDialog<TfrmShaftpeneta>(*f, TChildKind::DSP, *host, DialogPrompts()); });
+    const auto safety = [f, host] { openDialog<TfrmSafetyFactor>(*f, TChildKind::SP, *host, DialogPrompts()); };
+    form.SetHandler("SoilParameters1", safety);
+    form.SetHandler("SpeedButton11", safety);
+    form.SetHandler("PrintingIncrements1",
+                    [f, host] { openDialog<TfrmWaterDepth>(*f, TChildKind::PI, *host, DialogPrompts()); });
+    form.SetHandler("shaftlength", [f, host] {
+        f->Project().METHOD = 2;
+        closeDialog<TfrmDesignLoad>(*f);
+        openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, DialogPrompts());
+    });
+    form.SetHandler("shaftload", [f, host] {
+        f->Project().METHOD = 1;
+        closeDialog<TfrmPenetration>(*f);
+        openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, DialogPrompts());
+    });
+    form.SetHandler("Penetration1",
+                    [f, host] { openDialog<TfrmVaryLength>(*f, TChildKind::ncvary, *host, DialogPrompts()); });
+    form.SetHandler("DesignCharts1",
+                    [f, host] { openDialog<TfrmDesignCharts>(*f, TChildKind::ncchart, *host, DialogPrompts()); });
+    form.SetHandler("OptionsControl",
+                    [f, host] { openDialog<TDlgOptions>(*f, TChildKind::Options, *host, DialogPrompts()); });
+    form.SetHandler("HelpAbout", [f] {
+        auto* box = new TAboutBox(DialogPrompts(), QString::fromLatin1(kVersionText), TMainForm::GetReleaseDate(), f);
+        box->exec();
+        box->deleteLater();
+    });
+}
+
+}  // namespace quarn

@@ -1,0 +1,125 @@
+// The input dialogs' rules without widgets: the maximum-diameter rule, the loading write-back,
+// the title, the design-chart points and settlements.
+
+#include "app/ui/dialogs/input_dialog_logic.h"
+#include "widgets/widget_test_support.h"
+
+namespace quarn::test {
+namespace {
+
+TEST(InputDialogLogicTest, MaxDiameterIsDisabledOnlyForGivenLengthWithMultipleLengths)
+{
+    TTestHost host;
+    TProgramData project(host);
+    struct Case {
+        int method, ipent;
+        bool enabled;
+    };
+    for (const Case c : {Case{2, 1, false}, Case{2, 0, true}, Case{1, 1, true}, Case{1, 0, true}}) {
+        project.METHOD = c.method;
+        project.IPENT = c.ipent;
+        EXPECT_EQ(MaxDiameterEnabled(project), c.enabled) << c.method << " " << c.ipent;
+    }
+}
+
+TEST(InputDialogLogicTest, LengthAndLoadClearEachOtherOnlyWhenAboveZero)
+{
+    TTestHost host;
+    TProgramData project(host);
+    struct Case {
+        bool length;  // the shaft-length dialog, else the design-load one
+        Extended value;
+        Extended PD, LPD;  // afterwards, from PD 40 and LPD 100
+    };
+    for (const Case c : {Case{true, 50, 50, 0}, Case{true, 0, 0, 100}, Case{false, 200, 0, 200},
+                         Case{false, 0, 40, 0}}) {
+        project.PD = 40;
+        project.LPD = 100;
+        if (c.length)
+            StoreShaftLength(project, c.value, false, 0.5L);
+        else
+            StoreDesignLoad(project, c.value, false, 0.5L);
+        EXPECT_EQ(project.PD, c.PD);
+        EXPECT_EQ(project.LPD, c.LPD);
+    }
+}
+
+TEST(InputDialogLogicTest, CompressionStoresReductionOneAndUpliftItsFactor)
+{
+    TTestHost host;
+    TProgramData project(host);
+    StoreShaftLength(project, 30, false, 0.7L);
+    EXPECT_EQ(project.KCYCL, 1);
+    EXPECT_EQ(project.RCYCL, 1.0L);
+    StoreDesignLoad(project, 30, true, 0.7L);
+    EXPECT_EQ(project.KCYCL, 2);
+    EXPECT_EQ(project.RCYCL, 0.7L);
+
+    EXPECT_TRUE(LoadingState(project).Uplift);
+    EXPECT_EQ(LoadingState(project).Reduction, std::optional<Extended>(0.7L));
+    project.KCYCL = 1;
+    EXPECT_FALSE(LoadingState(project).Uplift);
+    EXPECT_FALSE(LoadingState(project).Reduction);
+}
+
+TEST(InputDialogLogicTest, TitleIsOneLineOfAtMostEightyCharacters)
+{
+    const std::string first(60, 'a');
+    const std::string second(40, 'b');
+    EXPECT_EQ(CleanTitle(first + "\r\n" + second), first);
+    EXPECT_EQ(CleanTitle(std::string(100, 'x')), std::string(80, 'x'));
+    // Characters, not bytes: 81 degree signs keep 80 of them.
+    std::string degrees;
+    for (int i = 0; i < 81; ++i)
+        degrees += "\u00b0";
+    EXPECT_EQ(CleanTitle(degrees), degrees.substr(0, 160));
+
+    TTestHost host;
+    TProgramData project(host);
+    project.Title = "Pier 7";
+    EXPECT_FALSE(StoreTitle(project, "Pier 7"));
+    EXPECT_TRUE(StoreTitle(project, "Pier 8\nsecond line"));
+    EXPECT_EQ(project.Title, "Pier 8");
+}
+
+TEST(InputDialogLogicTest, ChartPointsStayWithinOneToTen)
+{
+    EXPECT_EQ(ShownChartPoints(0), 5);  // an older project without points
+    EXPECT_EQ(ShownChartPoints(3), 3);
+    EXPECT_EQ(ShownChartPoints(12), 10);
+    EXPECT_EQ(ChartPointRows(2.6L), std::optional<int>(3));
+    EXPECT_EQ(ChartPointRows(10.4L), std::optional<int>(10));
+    EXPECT_FALSE(ChartPointRows(0.4L));
+    EXPECT_FALSE(ChartPointRows(11));
+    EXPECT_EQ(StepChartPoints(10, 1), 10);
+    EXPECT_EQ(StepChartPoints(9, 1), 10);
+    EXPECT_EQ(StepChartPoints(1, -1), 1);
+    EXPECT_EQ(StepChartPoints(2, -1), 1);
+}
+
+TEST(InputDialogLogicTest, SettlementsAsTextAndBack)
+{
+    EXPECT_EQ(SettlementHeading(1), "Settlement (in)");
+    EXPECT_EQ(SettlementHeading(2), "Settlement (m)");
+    EXPECT_EQ(SettlementText(0.25L), "0.25");
+    EXPECT_EQ(SettlementText(0.00635L), "0.00635");
+    EXPECT_EQ(ReadSettlement(" 0.75 "), std::optional<Extended>(0.75L));
+    EXPECT_FALSE(ReadSettlement("abc"));
+    EXPECT_FALSE(ReadSettlement(""));
+    EXPECT_EQ(ConversionErrorMessage("abc"), "'abc' is not a valid floating point value");
+}
+
+TEST(InputDialogLogicTest, ShaftEntriesCarryTheirBoundsAndUnits)
+{
+    const auto& entries = ShaftPropertyEntries();
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[0].Field, &TProgramData::DSTART);
+    EXPECT_EQ(entries[5].Field, &TProgramData::BS);
+    EXPECT_EQ(entries[5].MaxVal, 100.0L);
+    EXPECT_EQ(entries[6].MaxVal, 300000000.0L);
+    EXPECT_TRUE(entries[3].UnitsAsWritten);
+    EXPECT_EQ(ShaftPropertiesText().size(), 13u);
+}
+
+}  // namespace
+}  // namespace quarn::test

@@ -1,0 +1,143 @@
+// The input dialogs in the main window: opened by the Data menu's commands and tool buttons,
+// committed by the menus and the commands that commit, and their edits saved.
+
+#include "main_form_fixture.h"
+
+#include "app/ui/dialogs/shaft_properties_dialog.h"
+#include "app/ui/dialogs/title_dialog.h"
+#include "app/ui/dialogs/water_depth_dialog.h"
+#include "data/project_file_writer.h"
+#include "widgets/widget_test_support.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+namespace quarn::test {
+namespace {
+
+class InputDialogsInMainFormTest : public MainFormTest {
+protected:
+    TRecordingMessages messages;
+    std::string path;
+
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        projectFiles = &realFiles;
+        make();
+        path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "pier.qn8d");
+        dialogs.opens = {TOpenChoice{path, 1}};
+        trigger("FileOpen");
+        ASSERT_EQ(form->Project().FileName, path);
+        form->show();
+        QApplication::processEvents();
+    }
+    template <class Dialog>
+    Dialog* active() const
+    {
+        QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
+        return frame ? qobject_cast<Dialog*>(frame->widget()) : nullptr;
+    }
+    static void type(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        edit->del();
+        edit->insert(text);
+    }
+};
+
+TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
+{
+    struct Case {
+        const char* command;
+        TChildKind kind;
+        const char* caption;
+    };
+    for (const Case c : {Case{"DataTitle", TChildKind::Title, "Project Title"},
+                         Case{"SpeedButton13", TChildKind::Title, "Project Title"},
+                         Case{"PileProperties1", TChildKind::DSP, "Drilled-Shaft Properties"},
+                         Case{"SpeedButton12", TChildKind::DSP, "Drilled-Shaft Properties"},
+                         Case{"SoilParameters1", TChildKind::SP, "Factor of Safety (F.S.)"},
+                         Case{"SpeedButton11", TChildKind::SP, "Factor of Safety (F.S.)"},
+                         Case{"PrintingIncrements1", TChildKind::PI, "Water Table"},
+                         Case{"shaftlength", TChildKind::cPP, "Drilled Shaft Length"},
+                         Case{"shaftload", TChildKind::ncPP, "Specification of Design Load"},
+                         Case{"OptionsControl", TChildKind::Options, "Control Options"},
+                         Case{"Penetration1", TChildKind::ncvary, "Multiple Shaft Lengths"},
+                         Case{"DesignCharts1", TChildKind::ncchart, "ASD/LRFD Design Charts"}}) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(form->Action(QString::fromLatin1(c.command))->isEnabled());
+        trigger(c.command);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Exists(c.kind));
+        const auto windows = form->findChildren<TInputDialog*>();
+        const bool found = std::any_of(windows.begin(), windows.end(), [&](TInputDialog* w) {
+            return w->windowTitle() == QString::fromLatin1(c.caption);
+        });
+        EXPECT_TRUE(found);
+    }
+    // The two loading dialogs exclude each other, and each sets the design control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form->Exists(TChildKind::cPP));
+    EXPECT_EQ(form->Project().METHOD, 1);
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
+TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)
+{
+    const std::string original = ReadWholeFile(path);
+    trigger("PrintingIncrements1");
+    auto* dialog = active<TfrmWaterDepth>();
+    ASSERT_NE(dialog, nullptr);
+    const QString shown = dialog->Entries()[0]->text();
+    type(dialog->Entries()[0], QStringLiteral("5*"));
+
+    // The close box, a menu's commit and a command's short cut.
+    dialog->parentWidget()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->Exists(TChildKind::PI));
+    openMenu("DataMenu");
+    EXPECT_FALSE(form->CommitActiveChild());
+    trigger("FileSave");  // Ctrl+S
+    EXPECT_EQ(ReadWholeFile(path), original);
+    EXPECT_TRUE(form->Exists(TChildKind::PI));
+    EXPECT_EQ(messages.Shown.size(), 4u);
+    EXPECT_EQ(dialog->Entries()[0]->text(), QStringLiteral("5*"));
+
+    // The project holds nothing of the refused edit.
+    RunGuarded([&] { Save(form->Project()); });
+    EXPECT_EQ(ReadWholeFile(path), original);
+    type(dialog->Entries()[0], shown);
+    trigger("FileSave");
+    EXPECT_EQ(ReadWholeFile(path), original);
+}
+
+TEST_F(InputDialogsInMainFormTest, EditsThroughTheDialogsAreSavedAndReadBack)
+{
+    trigger("PileProperties1");
+    auto* shaft = active<TfrmShaftpeneta>();
+    ASSERT_NE(shaft, nullptr);
+    type(shaft->Entries()[0], QStringLiteral("3.5"));
+    type(shaft->Entries()[6], QStringLiteral("4100000"));
+    trigger("DataTitle");  // activating another dialog writes the shaft properties back
+    auto* title = active<TdlgTitle>();
+    ASSERT_NE(title, nullptr);
+    title->TitleMemo()->selectAll();
+    title->TitleMemo()->insertPlainText(QString(90, QLatin1Char('t')) + QStringLiteral("\r\nmore"));
+    EXPECT_TRUE(form->Document().DataChanged());
+    trigger("FileSave");
+    EXPECT_EQ(form->Project().Title, std::string(80, 't'));
+
+    TTestHost host;
+    const auto reread = CreateFromFile(host, path, kCurrentVersionFilter);
+    EXPECT_EQ(reread->Title, std::string(80, 't'));
+    EXPECT_EQ(reread->DSTART, 3.5L);
+    EXPECT_EQ(reread->EPILE, 4100000.0L);
+    const std::string text = ReadWholeFile(path);
+    EXPECT_EQ(text.substr(0, 82), std::string(80, 't') + "\r\n");
+}
+
+}  // namespace
+}  // namespace quarn::test
