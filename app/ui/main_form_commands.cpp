@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace quarn {
@@ -65,8 +66,9 @@ void TMainForm::runCommand(const std::string& name)
         const TCommand* command = fCommandTable.Find(name);
         if (!command || !command->Handler)
             return;
-        // Short cuts and buttons skip the menus' open events, so such a command commits itself.
-        if (command->Commits && !CommitActiveChild())
+        // Short cuts and buttons skip the menus' open events, so a command not picked from
+        // an open menu commits itself; the project commands and the run always do.
+        if ((command->Commits || !fMenuOpen) && !CommitActiveChild())
             return;
         // A copy: the handler may replace the table's entry while it runs.
         const std::function<void()> handler = command->Handler;
@@ -89,8 +91,13 @@ void TMainForm::createCommands()
             menu->menuAction()->setObjectName(name);
             menu->menuAction()->setVisible(command.Visible);
             fMenus[name] = menu;
-            if (!parent)
+            if (!parent) {
+                connect(menu, &QMenu::aboutToHide, this, [this] {
+                    // The item picked is triggered after the menu hides.
+                    QTimer::singleShot(0, this, [this] { fMenuOpen = false; });
+                });
                 connect(menu, &QMenu::aboutToShow, this, [this, name] {
+                    fMenuOpen = true;
                     RunGuarded([&] {
                         const auto event = fOpenEvents.find(name);
                         if (event != fOpenEvents.end() && event->second)
@@ -98,6 +105,7 @@ void TMainForm::createCommands()
                         UpdateCommandStates();
                     });
                 });
+            }
             break;
         }
         case TCommandKind::Separator: {

@@ -84,6 +84,18 @@ private:
     bool* fAccept;
 };
 
+// The run's messages recorded; the wait cursor counted.
+class TRecordingRunUi : public IRunUi {
+public:
+    std::vector<std::string> messages;
+    int waits = 0;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showInformation(const std::string& text) override { messages.push_back(text); }
+    void showWarning(const std::string& text) override { messages.push_back(text); }
+    int setWaitCursor() override { return ++waits; }
+    void restoreCursor(int) override {}
+};
+
 class MainFormTest : public ::testing::Test {
 protected:
     TTempFolder folder;
@@ -95,6 +107,10 @@ protected:
     IProjectFiles* projectFiles = &files;
     std::vector<std::string> reported;
     std::unique_ptr<TMainForm> form;
+    // Optional stand-ins of the run's messages, the batch's file dialogs and the document viewer.
+    IRunUi* runUi = nullptr;
+    IBatchFileDialogs* batchFiles = nullptr;
+    std::function<bool(const QString&)> openDocument;
 
     void SetUp() override
     {
@@ -114,6 +130,9 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
+        services.RunUi = runUi;
+        services.BatchFiles = batchFiles;
+        services.OpenDocument = openDocument;
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
         return *form;
