@@ -66,6 +66,12 @@ void TMainForm::runCommand(const std::string& name)
         const TCommand* command = fCommandTable.Find(name);
         if (!command || !command->Handler)
             return;
+        // The rules are evaluated again as the command acts: a short cut or a button may
+        // come before any menu has opened since the project changed.
+        if (!TCommandTable::IsEnabled(*command)) {
+            UpdateCommandStates();
+            return;
+        }
         // Short cuts and buttons skip the menus' open events, so a command not picked from
         // an open menu commits itself; the project commands and the run always do.
         if ((command->Commits || !fMenuOpen) && !CommitActiveChild())

@@ -306,6 +306,21 @@ TEST_F(MenusTest, ARefusedEntryStopsShortCutsAndButtons)
     form->Document().SetDataChanged(false);
 }
 
+TEST_F(MenusTest, AResultCommandWhoseFileWentIsRefusedAsItActs)
+{
+    runExample("sand_clay_english.qn8d", "gone/sand.qn8d");
+    openMenu("GraphicsMenu");
+    ASSERT_TRUE(form->Action("mSkin")->isEnabled());
+    // The plot data deleted after the run: the item no longer shows its plot.
+    std::filesystem::remove(folder.File("gone/sand.qn8p"));
+    const auto frames = form->MdiArea()->subWindowList().size();
+    emit form->Action("mSkin")->triggered();
+    QApplication::processEvents();
+    EXPECT_EQ(form->MdiArea()->subWindowList().size(), frames);
+    EXPECT_FALSE(form->Action("mSkin")->isEnabled());
+    EXPECT_FALSE(form->Action("ExportExcel")->isEnabled());
+}
+
 TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
 {
     folder.Make("program/batch.in", "1\r\n");
@@ -348,6 +363,13 @@ TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
     EXPECT_EQ(saved.back(), "");
     saved.pop_back();
     EXPECT_EQ(saved, log);
+    // "Open Run Messages" hands the chosen file to the editor.
+    useStandInEditor();
+    batch.messagesToOpen = QString::fromStdString(folder.File("b/saved.kxm"));
+    dialog.Button("Open Run Messages")->click();
+    const std::vector<std::string> edited = editorLines(1);
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited.front(), folder.File("b/saved.kxm"));
     dialog.Button("Clear All File List")->click();
     EXPECT_EQ(dialog.ListBox()->count(), 0);
     batch.listToOpen = QString::fromStdString(list);
