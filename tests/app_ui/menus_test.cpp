@@ -210,8 +210,7 @@ TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
     openMenu("ComputationMenu");
     EXPECT_FALSE(form->Action("CompOutput")->isEnabled());
     EXPECT_TRUE(form->Action("CompInput")->isEnabled());
-    // "View Output" with its report gone since.
-    form->SetHandler("SpeedButton5", form->CommandTable().Find("SpeedButton5")->Handler);
+    // A report that is not there (as for "View Output" after the report was deleted).
     form->OpenInEditor(QString::fromStdString(WithExtension(path, ".qn8o")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages.back(), MissingFileMessage(WithExtension(path, ".qn8o")));
