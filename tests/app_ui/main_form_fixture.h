@@ -162,8 +162,8 @@ protected:
         std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
     }
-    // Stand-ins for the windows still to come behind the result buttons, so that their
-    // enabled rules show.
+    // Stand-ins behind the result buttons, so that a test sees their enabled rules without
+    // opening windows.
     void attachResultHandlers()
     {
         for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",
