@@ -88,6 +88,10 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
 
 TMainForm::~TMainForm()
 {
+    // A window deleted from here on (one closed and awaiting its deletion goes with the
+    // widget tree) must not call back into this half-destroyed window.
+    for (const QMetaObject::Connection& connection : fChildConnections)
+        disconnect(connection);
     // The child windows go now, before the document whose project and tables they show.
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
@@ -128,7 +132,8 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         }
         child = window;
         fDocument->SetExists(kind, true);
-        connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
+        fChildConnections.push_back(
+            connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); }));
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
         frame->show();

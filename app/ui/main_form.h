@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMdiArea;
@@ -163,6 +164,7 @@ private:
     QToolBar* fToolBar = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
     std::array<std::function<QWidget*(QWidget*)>, kChildKindCount> fChildFactories;
+    std::vector<QMetaObject::Connection> fChildConnections;
     // A menu is open or has just closed: its open event has let the active child commit.
     bool fMenuOpen = false;
 
