@@ -2,8 +2,13 @@
 
 #include "data/errors.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -19,24 +24,77 @@ namespace {
     throw EInOutError("Cannot write file \"" + FileName + "\": " + reason);
 }
 
-// Creates a temporary file beside the target that did not exist before ("x": never one of
-// the user's files), trying a few names.
-std::FILE* createTemporary(const fs::path& target, fs::path& temporary)
+// The process id of a temporary name "<base>.<pid>.<n>.tmp", 0 when the name is not one.
+long temporaryOwner(const std::string& name, const std::string& base)
 {
-    int lastError = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += attempt == 0 ? ".tmp" : "." + std::to_string(attempt) + ".tmp";
-        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx"))
-            return file;
-        lastError = errno;
-        if (lastError != EEXIST)
-            break;
+    const std::string prefix = base + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const auto dot = middle.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size())
+        return 0;
+    for (std::size_t k = 0; k < middle.size(); ++k)
+        if (k != dot && (middle[k] < '0' || middle[k] > '9'))
+            return 0;
+    if (dot > 9)
+        return 0;
+    return std::stol(middle.substr(0, dot));
+}
+
+bool processRuns(long pid)
+{
+    return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Left-overs of killed saves of target: their process is gone, and they are old enough
+// not to be a save of a process of the same number on another machine sharing the folder.
+void removeLeftOvers(const fs::path& target)
+{
+    std::error_code ec;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string base = target.filename().string();
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const long pid = temporaryOwner(name, base);
+        if (pid <= 0 || processRuns(pid))
+            continue;
+        std::error_code ignored;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (ignored || now - written < std::chrono::minutes(1))
+            continue;
+        if (fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+            fs::remove(it->path(), ignored);
     }
-    raiseWriteError(target.string(), std::strerror(lastError));
 }
 
 } // namespace
+
+std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporary)
+{
+    static std::atomic<unsigned long> counter{0};
+    removeLeftOvers(fs::path(target));
+    const std::string stem = target + "." + std::to_string(getpid()) + ".";
+    for (;;) {
+        temporary = stem + std::to_string(counter++) + ".tmp";
+        // O_EXCL: never one of the user's files, never another save's.
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (std::FILE* file = fdopen(fd, "wb"))
+                return file;
+            const int error = errno;
+            close(fd);
+            unlink(temporary.c_str());
+            errno = error;
+            return nullptr;
+        }
+        if (errno != EEXIST)
+            return nullptr;
+    }
+}
 
 void ReplaceFileContents(const std::string& FileName, std::string_view contents)
 {
@@ -56,8 +114,10 @@ void ReplaceFileContents(const std::string& FileName, std::string_view contents)
     if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         raiseWriteError(FileName, "the file is read-only");
 
-    fs::path temporary;
-    std::FILE* file = createTemporary(target, temporary);
+    std::string temporary;
+    std::FILE* file = CreateTemporaryBeside(target.string(), temporary);
+    if (!file)
+        raiseWriteError(FileName, std::strerror(errno));
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
     const int writeError = errno;
     const bool closed = std::fclose(file) == 0;

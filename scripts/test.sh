@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${QUARN_JOBS:-$(nproc)}
 
 # Warnings fail the build here, as in CI.
 bash "$root/scripts/build.sh" "$root/build" -DQUARN_WERROR=ON

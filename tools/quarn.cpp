@@ -1,6 +1,8 @@
 // Runs the analysis library on project files from the command line, through the same batch
-// run as the program: quarn FILE.qn8d... or quarn LIST.kxb. Prints the log and where each
-// report is; exits 1 when any file was not analysed to the end, 2 on a usage error.
+// run as the program: quarn FILE.qn8d... or quarn LIST.kxb. Each analysis runs in a scratch
+// folder of its own, so that any number of quarn processes may run at once; the results land
+// beside each project. Prints the log and each file's outcome in words; exits 0 when every
+// file was analysed to its end, 1 otherwise, 2 on a usage error.
 #include <clocale>
 #include <iostream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "app/core/batch_file_list.h"
 #include "app/core/batch_run.h"
 #include "app/core/run_file_list.h"
+#include "app/core/run_outcome.h"
 #include "app/core/run_project.h"
 #include "data/errors.h"
 #include "data/main_tables.h"
@@ -72,7 +75,8 @@ public:
     {
         fData.reset();
         fData = CreateFromFile(*this, path, kCurrentVersionFilter);
-        return fData != nullptr;
+        // A project read only in part is not run: its checks would judge the part that was read.
+        return fData != nullptr && !fData->ReadIncomplete;
     }
     void OpenNewFile() override { fData.reset(); }
 
@@ -82,19 +86,23 @@ private:
     std::unique_ptr<TProgramData> fData;
 };
 
-const char* outcomeText(TBatchOutcome outcome)
+std::string outcomeText(const TBatchFileResult& r)
 {
-    switch (outcome) {
+    switch (r.outcome) {
     case TBatchOutcome::Missing: return "not found";
+    case TBatchOutcome::NotAFile: return "not a file";
     case TBatchOutcome::WrongVersion: return "not a current-version project file";
     case TBatchOutcome::NotRead: return "could not be read";
     case TBatchOutcome::CheckFailed: return "refused by the data checks";
-    case TBatchOutcome::ListNotWritten: return "names.dat could not be written";
+    case TBatchOutcome::Locked: return "refused: another run of this project is going on";
+    case TBatchOutcome::ListNotWritten: return "not run: the run's files could not be prepared";
     case TBatchOutcome::StillBound: return "the analysis library was still bound";
     case TBatchOutcome::BindFailed: return "the analysis library could not be bound";
-    case TBatchOutcome::VersionRefused: return "the analysis library refused the version";
-    case TBatchOutcome::Failed: return "the analysis failed";
-    case TBatchOutcome::Completed: return "completed";
+    case TBatchOutcome::VersionRefused:
+    case TBatchOutcome::Failed:
+    case TBatchOutcome::StoppedEarly:
+    case TBatchOutcome::Completed:
+        return r.status >= 0 ? StatusWords(r.status) : "failed";
     }
     return "";
 }
@@ -122,6 +130,8 @@ int main(int argc, char** argv)
 
     std::vector<std::string> items;
     std::string listFile;
+    // A list that cannot be read is reported and counts as a file not analysed; the others run.
+    std::vector<std::string> unreadLists;
     for (const auto& argument : arguments) {
         if (!isFileList(argument)) {
             items.push_back(argument);
@@ -130,13 +140,15 @@ int main(int argc, char** argv)
         try {
             const auto listed = ReadFileListFile(argument);
             items.insert(items.end(), listed.begin(), listed.end());
-        } catch (const Exception& e) {
-            std::cerr << "quarn: " << e.what() << "\n";
-            return 2;
+            if (arguments.size() == 1)
+                listFile = argument;
+        } catch (const std::exception& e) {
+            std::cout << argument << ": file list not read: " << e.what() << "\n";
+            unreadLists.push_back(argument);
         }
-        if (arguments.size() == 1)
-            listFile = argument;
     }
+    if (items.empty() && !unreadLists.empty())
+        return 1;
 
     TConsoleUi ui;
     TConsoleView view;
@@ -144,6 +156,7 @@ int main(int argc, char** argv)
     TEngineBinding binding;
     TProcessNumericLocale locale;
     TBatchRun batch(host, ui, view, binding, locale);
+    batch.SetPrivateRunFolders(true);
     std::vector<TBatchFileResult> results;
     try {
         results = batch.RunAllAnalyses(items, listFile);
@@ -154,20 +167,25 @@ int main(int argc, char** argv)
 
     std::size_t succeeded = 0;
     for (const auto& r : results) {
-        std::cout << r.path << ": " << outcomeText(r.outcome);
+        std::cout << r.path << ": " << outcomeText(r);
         if (r.status >= 0)
             std::cout << " (status " << r.status << ")";
         std::cout << "\n";
+        if (!Succeeded(r.outcome) && !r.reason.empty())
+            std::cout << "  Reason: " << r.reason << "\n";
         if (r.status >= 0)
             std::cout << "  Report: " << WithExtension(r.path, ".qn8o") << "\n"
                       << "  Run notes: " << WithExtension(r.path, ".qn8r") << "\n";
+        for (const auto& earlier : r.earlierOutputs)
+            std::cout << "  From an earlier run, not this one: " << earlier << "\n";
         if (Succeeded(r.outcome))
             ++succeeded;
     }
     if (results.size() < items.size())
         std::cout << items.size() - results.size() << " file(s) not reached: the batch stopped.\n";
-    std::cout << succeeded << " of " << items.size() << " analyses completed.\n";
+    const std::size_t total = items.size() + unreadLists.size();
+    std::cout << succeeded << " of " << total << " analyses completed.\n";
     if (!listFile.empty())
         std::cout << "Messages: " << WithExtension(listFile, kMessageFileExtension) << "\n";
-    return succeeded == items.size() ? 0 : 1;
+    return succeeded == total ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A child window of the main window's work area. The data dialogs derive from it: the
 // activation handler loads the project's values, the deactivation handler writes them back.
+// The work area owns the window; closing it deletes it later, from the event loop, and the
+// project it showed may be gone by then: after its close a window touches no project data.
 
 #include <QWidget>
 

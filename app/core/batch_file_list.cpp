@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <system_error>
 
 #include "app/core/replacing_file.h"
 #include "data/errors.h"
@@ -30,12 +32,20 @@ bool equalIgnoringCase(const std::string& text, std::size_t at, const std::strin
 
 std::vector<std::string> ReadFileListFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw EInOutError("Cannot open the file list " + path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        throw EInOutError("The file list " + path + " is not a file");
+    std::string text;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in)
+            throw EInOutError("Cannot open the file list " + path);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw EInOutError("Cannot read the file list " + path);
+    } catch (const std::ios_base::failure&) {
         throw EInOutError("Cannot read the file list " + path);
+    }
 
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -10,6 +10,8 @@
 #include "app/core/run_driver.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
+#include "app/core/run_isolation.h"
+#include "app/core/run_outcome.h"
 
 namespace quarn {
 
@@ -57,6 +59,36 @@ bool Succeeded(TBatchOutcome outcome)
 {
     return outcome == TBatchOutcome::Completed;
 }
+
+std::string BatchCompletedBox(const std::vector<TBatchFileResult>& results, std::size_t n)
+{
+    std::size_t completed = 0;
+    for (const auto& r : results)
+        completed += Succeeded(r.outcome) ? 1 : 0;
+    if (completed == n)
+        return kBatchCompletedBox;
+    return "Computations ended: " + std::to_string(completed) + " of " + std::to_string(n) +
+           kBatchNotAllCompletedBoxEnd;
+}
+
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
+}
+
+// A message in one line.
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+}  // namespace
 
 std::string LocalDateTimeText()
 {
@@ -136,7 +168,7 @@ void TBatchRun::CheckFiles(const std::vector<std::string>& items)
         progress(i, n);
         log(progressLine(i, n, item), nullptr);
         log("- Checking File", nullptr);
-        log(FileExists(item) ? kBatchFileExists : kBatchMissingFile, nullptr);
+        log(FileExists(item) ? kBatchFileExists : isFolder(item) ? kBatchNotAFile : kBatchMissingFile, nullptr);
         log("", nullptr);
     }
     log("* Multi-File Check Completed *", nullptr);
@@ -182,17 +214,29 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
         log(progressLine(i, n, result.path), file);
         log("- Reading File", file);
         std::string msg;
-        if (OpenFileBatch(result.path, msg, result)) {
-            log("- Analyzing File", file);
-            const bool goOn = RunFileBatch(msg, result);
-            log(msg, file);
-            results.push_back(result);
-            if (!goOn)
-                break;
-        } else {
-            log(msg, file);
-            results.push_back(result);
+        bool goOn = true;
+        try {
+            if (OpenFileBatch(result.path, msg, result)) {
+                log("- Analyzing File", file);
+                goOn = RunFileBatch(msg, result);
+            }
+        } catch (const std::exception& e) {
+            // Whatever the file system or the file did, the batch goes on with the next file.
+            msg = std::string("  * ") + e.what() + ". Please check.";
+            result.outcome = TBatchOutcome::Failed;
+            result.reason = e.what();
         }
+        // A project that was found but not run: its result files on disk are not this run's.
+        const bool found = result.outcome != TBatchOutcome::Missing && result.outcome != TBatchOutcome::NotAFile &&
+                           result.outcome != TBatchOutcome::WrongVersion;
+        if (found && result.status < 0 && !Succeeded(result.outcome))
+            result.earlierOutputs = ExistingResultFiles(result.path);
+        if (!result.earlierOutputs.empty())
+            msg += std::string("\r") + kBatchEarlierOutputs;
+        log(msg, file);
+        results.push_back(result);
+        if (!goOn)
+            break;
         log("", file);
     }
 
@@ -202,7 +246,7 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
     progress(n, n);
     fHost.OpenNewFile();
     wait.restore();
-    fUi.showInformation(kBatchCompletedBox);
+    fUi.showInformation(BatchCompletedBox(results, items.size()));
     if (messages)
         messages->Commit();
     return results;
@@ -211,8 +255,10 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
 bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchFileResult& result)
 {
     if (!FileExists(path)) {
-        msg = kBatchMissingFile;
-        result.outcome = TBatchOutcome::Missing;
+        const bool folder = isFolder(path);
+        msg = folder ? kBatchNotAFile : kBatchMissingFile;
+        result.outcome = folder ? TBatchOutcome::NotAFile : TBatchOutcome::Missing;
+        result.reason = folder ? "not a file" : "not found";
         return false;
     }
     if (lowerAscii(extensionOf(path)) != ".qn8d") {
@@ -225,12 +271,15 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
     bool read = false;
     try {
         read = fHost.OpenProjectForBatch(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         read = false;
+        result.reason = e.what();
     }
     if (!read) {
         msg = kBatchNotRead;
         result.outcome = TBatchOutcome::NotRead;
+        if (result.reason.empty())
+            result.reason = "the project could not be read whole; the data checks were not run on the part read";
         return false;
     }
     return true;
@@ -239,27 +288,57 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
 bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
 {
     const TRunProject project = fHost.RunProject();
-    if (project.FileName == kDefaultProjectFileName || !CheckData(project, fUi)) {
+    if (project.FileName == kDefaultProjectFileName) {
         msg = kBatchCheckFailed;
         result.outcome = TBatchOutcome::CheckFailed;
         return true;
     }
+    if (const auto failure = CheckDataFailure(project.check)) {
+        fUi.showWarning(*failure);
+        msg = kBatchCheckFailed;
+        result.outcome = TBatchOutcome::CheckFailed;
+        result.reason = oneLine(*failure);
+        return true;
+    }
+    const TProjectRunLock lock(project.FileName);
+    if (!lock.Held()) {
+        msg = kBatchLocked;
+        result.outcome = TBatchOutcome::Locked;
+        result.reason = oneLine(lock.Refusal());
+        return true;
+    }
 
     TNumericLocaleScope numeric(fLocale);
-    const std::string folder = FolderOf(project.FileName);
-    if (!MakeCurrentFolder(folder) || !WriteRunFileList(folder, project.FileName)) {
+    // The scratch folder outlives the current directory's scope below, which leaves it first.
+    std::unique_ptr<TPrivateRunFolder> scratch;
+    std::string folder = FolderOf(project.FileName);
+    if (fPrivateRunFolders) {
+        scratch = std::make_unique<TPrivateRunFolder>();
+        if (!scratch->Made()) {
+            msg = kBatchNoScratchFolder;
+            result.outcome = TBatchOutcome::ListNotWritten;
+            result.reason = "no scratch folder could be made in the temporary folder";
+            return true;
+        }
+        folder = scratch->Folder();
+    }
+    const TCurrentFolderScope currentFolder;
+    if (!MakeCurrentFolder(folder) || !WriteRunFileList(folder, project.FileName, scratch ? folder : "")) {
         msg = kBatchListNotWritten;
         result.outcome = TBatchOutcome::ListNotWritten;
+        result.reason = "names.dat could not be written";
         return true;
     }
     switch (BindEngine(fBinding, fUi)) {
     case TBindResult::StillBound:
         msg = kBatchReinitialize;
         result.outcome = TBatchOutcome::StillBound;
+        result.reason = "the analysis library was still bound";
         return false;
     case TBindResult::Failed:
         msg = kBatchInitializeFailed;
         result.outcome = TBatchOutcome::BindFailed;
+        result.reason = "the analysis library could not be bound";
         return false;
     case TBindResult::Bound:
         break;
@@ -271,18 +350,26 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
     ReleaseEngine(fBinding);
     DeleteFileIfExists(folder + kNamesFile);
 
+    const std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
+    if (result.status != kStatusFinished && result.status != kStatusVersionRefused)
+        result.reason = RunNotesReason(WithExtension(project.FileName, ".qn8r"));
     switch (result.status) {
+    case kStatusFinished:
+        msg = kBatchCompleted;
+        result.outcome = TBatchOutcome::Completed;
+        return true;
     case kStatusVersionRefused:
         msg = kBatchNotConsistent;
         result.outcome = TBatchOutcome::VersionRefused;
+        result.reason = StatusWords(result.status);
         return false;
     case kStatusIoFailure:
-        msg = kBatchFailed;
+        msg = kBatchFailed + statusLine;
         result.outcome = TBatchOutcome::Failed;
         return true;
     default:
-        msg = kBatchCompleted;
-        result.outcome = TBatchOutcome::Completed;
+        msg = kBatchCompleted + statusLine;
+        result.outcome = TBatchOutcome::StoppedEarly;
         return true;
     }
 }

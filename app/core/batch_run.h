@@ -19,7 +19,10 @@ class TReplacingFile;
 inline constexpr const char* kBatchMissingFile = "  * Input file does not exist. Please check";
 inline constexpr const char* kBatchWrongExtension =
     "  * File extension is not compatible with current version of the program. Please check";
+inline constexpr const char* kBatchNotAFile = "  * Input file is not a file (a folder?). Please check";
 inline constexpr const char* kBatchNotRead = "  * Input file could not be read. Please check";
+inline constexpr const char* kBatchLocked = "  * The project is being analysed by another run. Please check.";
+inline constexpr const char* kBatchNoScratchFolder = "  * No scratch folder could be made for the run. Please check.";
 inline constexpr const char* kBatchCheckFailed = "  * Input data check failed. Please check";
 inline constexpr const char* kBatchListNotWritten = "  * File list names.dat could not be written. Please check.";
 inline constexpr const char* kBatchReinitialize = "  * Attempt to reinitialize DLL. Please check.";
@@ -27,34 +30,49 @@ inline constexpr const char* kBatchInitializeFailed = "  * Attempt to initialize
 inline constexpr const char* kBatchNotConsistent = "  * Executable files are not consistent. Please check.";
 inline constexpr const char* kBatchFailed = "  * Computation failed. Please check the run notes.";
 inline constexpr const char* kBatchCompleted = "  * Computation completed.\r    Please check your results";
+inline constexpr const char* kBatchEarlierOutputs = "    The output files beside it are from an earlier run.";
 inline constexpr const char* kBatchFileExists = "  Input file Exists ";
 inline constexpr const char* kBatchCompletedBox =
     "Computations Completed\rPlease check the output file and/or processor notes files";
+// The final box when not every file was analysed to its end: "Computations ended: ", the
+// count, " of ", the number of files and the rest of this text.
+inline constexpr const char* kBatchNotAllCompletedBoxEnd =
+    " analyses completed\rPlease check the run messages, the output file and/or processor notes files";
 
 // What became of one file of a batch.
 enum class TBatchOutcome {
     Missing,         // no such file
+    NotAFile,        // a folder or another thing that is no file
     WrongVersion,    // not a ".qn8d" file
-    NotRead,         // no project could be read from it
+    NotRead,         // the project could not be read whole from it
     CheckFailed,     // the data checks refused it
-    ListNotWritten,  // names.dat could not be written
+    Locked,          // another run of the same project was going on
+    ListNotWritten,  // names.dat (or the run's scratch folder) could not be made
     StillBound,      // a binding was alive: the batch stopped
     BindFailed,      // the library could not be bound: the batch stopped
     VersionRefused,  // status 1: the batch stopped
-    Failed,          // the library could not complete the run (its input/output status)
-    Completed,       // any other status
+    Failed,          // status 3 (input/output failure), or an error while the file was handled
+    StoppedEarly,    // statuses 2, 4, 5 and 7: the files are written, the analysis is not whole
+    Completed,       // status 0
 };
 
 struct TBatchFileResult {
     std::string path;
     TBatchOutcome outcome = TBatchOutcome::Missing;
     int status = -1;  // the engine status when the library was called
+    // Why the file was not analysed to its end, in one line: the check's message, the reason
+    // in the run notes, the error; empty otherwise.
+    std::string reason;
+    // The library was not called and result files of an earlier run lie beside the project.
+    std::vector<std::string> earlierOutputs;
 };
 
 // Whether the batch goes on after a file: a stop ends it.
 bool StopsBatch(TBatchOutcome outcome);
-// Whether the file was analysed to the end (statuses other than 1 and the failure status).
+// Whether the file was analysed to its end: status 0.
 bool Succeeded(TBatchOutcome outcome);
+// The final box of a run of n files.
+std::string BatchCompletedBox(const std::vector<TBatchFileResult>& results, std::size_t n);
 
 // What the batch shows while it runs: the dialog repaints after each call.
 class IBatchView {
@@ -72,6 +90,11 @@ std::string LocalDateTimeText();
 class TBatchRun {
 public:
     TBatchRun(IBatchHost& host, IRunUi& ui, IBatchView& view, TEngineBinding& binding, INumericLocale& locale);
+
+    // Each analysis in a scratch folder of its own (the command line) rather than in the
+    // project's folder (the program): the results still land beside the project, the scratch
+    // and fixed-name files go with the folder, and runs of projects of one folder never meet.
+    void SetPrivateRunFolders(bool on) { fPrivateRunFolders = on; }
 
     // The clock of the start and end lines; LocalDateTimeText unless set.
     void SetDateTimeText(std::function<std::string()> now) { fNow = std::move(now); }
@@ -105,7 +128,10 @@ private:
     IBatchView& fView;
     TEngineBinding& fBinding;
     INumericLocale& fLocale;
+    bool runFile(const std::string& path, std::string& msg, TBatchFileResult& result);
+
     std::function<std::string()> fNow = LocalDateTimeText;
+    bool fPrivateRunFolders = false;
     std::vector<std::string> fLog;
     int fProgressMaximum = 0;
 };

@@ -50,6 +50,11 @@ std::optional<std::string> CheckDataFailure(const TCheckDataInput& in)
                    realText(in.PD) + " " + unit + "\r" + "is smaller than minimum required: " +
                    realText(minimumLength) + " " + unit + "\r" + "Please check !";
     }
+    // The library writes the chart block for any switch above 0; anything but 0 and 1 is a
+    // damaged or hand-made file.
+    if (in.IChart != 0 && in.IChart != 1)
+        return "Design chart option should be 0 (no design charts) or 1 (design charts).\r"
+               "The project gives " + std::to_string(in.IChart) + ".\r" + "Please check !";
     return std::nullopt;
 }
 

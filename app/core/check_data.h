@@ -17,6 +17,8 @@ struct TCheckDataInput {
     Extended TOPLENG = 0;
     Extended BS = 0;
     int IPENT = 0;
+    // The design-chart switch: 0 off, 1 on.
+    int IChart = 0;
     // Column 1 of the soil-layer table, top layer first.
     std::vector<Extended> bottomDepths;
 };

@@ -30,6 +30,19 @@ std::string currentFolder()
 // What a reader failure that is no input/output error says.
 constexpr const char* kUnreadableFile = "This file either invalid or incomplete.";
 
+// Whether two names are one file (the second need not exist).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec))
+        return true;
+    const auto normal = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored).lexically_normal();
+    };
+    return normal(a) == normal(b);
+}
+
 }  // namespace
 
 TProjectCommands::TProjectCommands(TProjectDocument& document, IProjectFiles& files, ISettingsStore& store)
@@ -62,7 +75,7 @@ void TProjectCommands::Start(const std::string* firstArgument, const std::string
         }
     }
     replaceByNewProject();
-    fDocument.View().SetCaption(MainCaption(Project().FileName));
+    fDocument.View().SetCaption(caption());
     ApplyLrfdColumns();
 }
 
@@ -86,7 +99,7 @@ void TProjectCommands::FileNew()
 {
     if (ConfirmAction()) {
         replaceByNewProject();
-        fDocument.View().SetCaption(MainCaption(Project().FileName));
+        fDocument.View().SetCaption(caption());
     }
     afterReplace();
 }
@@ -94,7 +107,7 @@ void TProjectCommands::FileNew()
 void TProjectCommands::OpenNewFile()
 {
     replaceByNewProject();
-    fDocument.View().SetCaption(MainCaption(Project().FileName));
+    fDocument.View().SetCaption(caption());
     afterReplace();
 }
 
@@ -112,7 +125,12 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
     const std::string path = AbsolutePath(fileName, currentFolder());
     if (!replaceByFile(path, filter))
         return;
-    fDocument.View().SetCaption(MainCaption(Project().FileName));
+    fDocument.View().SetCaption(caption());
+    if (Project().ReadIncomplete) {
+        fReadInPartFrom = path;
+        // The reader's own message names no file: at start-up nothing else would.
+        fDocument.Dialogs().ShowMessage(PartialProjectMessage(path));
+    }
 
     TResultFlags results;
     const std::string plotFile = ChangeFileExt(Project().FileName, ".qn8p");
@@ -132,14 +150,16 @@ bool TProjectCommands::OpenFileBatch(const std::string& fileName)
     const std::string path = AbsolutePath(fileName, currentFolder());
     if (!replaceByFile(path, kFilterCurrent))
         return false;
-    fDocument.View().SetCaption(MainCaption(Project().FileName));
-    return true;
+    fDocument.View().SetCaption(caption());
+    // A project read only in part is not run: its checks would judge the part that was read.
+    return !Project().ReadIncomplete;
 }
 
 bool TProjectCommands::replaceByFile(const std::string& path, int filter)
 {
     fDocument.View().HideAll();
     fDocument.SetProject(nullptr);
+    fReadInPartFrom.clear();
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
@@ -168,10 +188,21 @@ bool TProjectCommands::FileSaveAs()
     TProgramData& project = Project();
     const std::string& current = project.FileName;
     const auto chosen = fDocument.Dialogs().ChooseProjectToSave(SaveAsTitle(current), Settings.CurDir, SaveAsProposedName(current));
+    if (chosen && project.ReadIncomplete && !fReadInPartFrom.empty() && sameFile(*chosen, fReadInPartFrom)) {
+        // Writing the part that was read over the file it came from would lose the rest.
+        fDocument.Dialogs().ShowMessage(PartialSaveRefusedMessage(fReadInPartFrom));
+        filesaved = false;
+        ResetResultCommands();
+        fDocument.View().HideAll();
+        return false;
+    }
     if (chosen) {
         project.FileName = *chosen;
-        fDocument.View().SetCaption(MainCaption(project.FileName));
+        fDocument.View().SetCaption(caption());
         fFiles.Write(project);
+        // Written whole now: no longer a project read in part.
+        fDocument.View().SetCaption(caption());
+        fReadInPartFrom.clear();
         UpdatePrevFile(project.FileName);
         UpdateRegister();
     } else {
@@ -180,6 +211,26 @@ bool TProjectCommands::FileSaveAs()
     ResetResultCommands();
     fDocument.View().HideAll();
     return chosen.has_value();
+}
+
+std::string TProjectCommands::caption() const
+{
+    const std::string text = MainCaption(Project().FileName);
+    return Project().ReadIncomplete ? text + kPartialProjectCaptionMark : text;
+}
+
+std::string PartialProjectMessage(const std::string& fileName)
+{
+    return "The project file " + fileName + " could be read only in part.\r"
+           "What was read is open; the rest of the project has its default values.\r"
+           "Save As will not write it over this file.";
+}
+
+std::string PartialSaveRefusedMessage(const std::string& fileName)
+{
+    return "This project was read only in part from " + fileName + ".\r"
+           "Saving it there would replace the whole file by the part that was read.\r"
+           "Please choose another file name.";
 }
 
 void TProjectCommands::OpenRecentFile(int index)

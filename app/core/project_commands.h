@@ -12,6 +12,13 @@ namespace quarn {
 class TProgramData;
 class TProjectDocument;
 
+// Follows the caption of a project read only in part.
+inline constexpr const char* kPartialProjectCaptionMark = " (read only in part)";
+// Shown after a project was read only in part, naming its file.
+std::string PartialProjectMessage(const std::string& fileName);
+// Shown when Save As is given the file that a project read only in part came from.
+std::string PartialSaveRefusedMessage(const std::string& fileName);
+
 // The commands work on the document that carries them: its project, tables and result
 // flags, its window (caption, result buttons, child windows) and its dialogs.
 class TProjectCommands {
@@ -45,12 +52,13 @@ public:
     // open-dialog filter index, where "All Files" reads by the file's extension.
     void OpenFileName(const std::string& fileName, int filter);
     // A project of a batch run, read as the current version: its folder becomes the
-    // current one, the caption names it. False when nothing could be read from the file;
-    // a new project is then open.
+    // current one, the caption names it. False when the file could not be read whole (a new
+    // project is open when nothing could be read).
     bool OpenFileBatch(const std::string& fileName);
     // True when the project was written; false when a Save As was cancelled. A project never
     // saved, read from an older version or read only in part goes through Save As.
     bool FileSave();
+    // Refuses, with a message, the file that a project read only in part was read from.
     bool FileSaveAs();
 
     // Recent file index (from 0) of the File menu.
@@ -70,6 +78,8 @@ public:
     void ApplyLrfdColumns();
 
 private:
+    // The main window's caption, marked when the project was read only in part.
+    std::string caption() const;
     void replaceByNewProject();
     // False when the reader failed outright (a new project is open then).
     bool replaceByFile(const std::string& path, int filter);
@@ -80,6 +90,8 @@ private:
     TProjectDocument& fDocument;
     IProjectFiles& fFiles;
     ISettingsStore& fStore;
+    // The file the project was read from when it was read only in part.
+    std::string fReadInPartFrom;
 };
 
 }  // namespace quarn

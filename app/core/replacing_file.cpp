@@ -1,18 +1,16 @@
 #include "app/core/replacing_file.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "data/errors.h"
+#include "data/file_replace.h"
 
 namespace quarn {
 
-TReplacingFile::TReplacingFile(std::string target)
-    : fTarget(std::move(target)), fTemporary(fTarget + "." + std::to_string(getpid()) + ".tmp")
+TReplacingFile::TReplacingFile(std::string target) : fTarget(std::move(target))
 {
-    fFile = std::fopen(fTemporary.c_str(), "wb");
+    fFile = CreateTemporaryBeside(fTarget, fTemporary);
 }
 
 TReplacingFile::~TReplacingFile()

@@ -2,6 +2,7 @@
 
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
+#include "app/core/run_isolation.h"
 #include "data/errors.h"
 
 namespace quarn {
@@ -46,6 +47,12 @@ void TRunDriver::CompRunClick()
     if (project.FileName == kDefaultProjectFileName || !quarn::CheckData(project, fUi))
         return;
 
+    // A command-line run of the same project at this moment would write the same files.
+    const TProjectRunLock lock(project.FileName);
+    if (!lock.Held()) {
+        fUi.showInformation(lock.Refusal());
+        return;
+    }
     const std::string folder = FolderOf(project.FileName);
     {
         TNumericLocaleScope numeric(fLocale);

@@ -1,6 +1,7 @@
 #include "app/core/run_file_list.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace quarn {
 
@@ -23,18 +24,20 @@ std::string FolderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
-std::vector<std::string> RunFileListLines(const std::string& projectFile)
+std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder)
 {
     std::vector<std::string> lines{GetVersion(), projectFile};
-    for (const char* extension : kRunFileExtensions)
-        lines.push_back(WithExtension(projectFile, extension));
+    const std::string scratchBase = scratchFolder + projectFile.substr(FolderOf(projectFile).size());
+    for (std::size_t k = 0; k < std::size(kRunFileExtensions); ++k)
+        lines.push_back(WithExtension(k < kFirstScratchExtension || scratchFolder.empty() ? projectFile : scratchBase,
+                                      kRunFileExtensions[k]));
     return lines;
 }
 
-bool WriteRunFileList(const std::string& folder, const std::string& projectFile)
+bool WriteRunFileList(const std::string& folder, const std::string& projectFile, const std::string& scratchFolder)
 {
     std::string text;
-    for (const auto& line : RunFileListLines(projectFile))
+    for (const auto& line : RunFileListLines(projectFile, scratchFolder))
         text += line + "\r\n";
     // stdio rather than a stream: every failure, the close included, is seen.
     std::FILE* file = std::fopen((folder + kNamesFile).c_str(), "wb");

@@ -2,6 +2,7 @@
 // The file list names.dat that hands one project to the analysis library: the version text,
 // then the project file and the eight files of its run, one full path a line.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ std::string WithExtension(const std::string& fileName, const std::string& extens
 // The folder of a file name with its trailing "/", empty for a bare name.
 std::string FolderOf(const std::string& fileName);
 
-// The ten lines of names.dat for a project file, without line ends.
-std::vector<std::string> RunFileListLines(const std::string& projectFile);
+// The extensions of the four scratch files, lines 7 to 10.
+inline constexpr std::size_t kFirstScratchExtension = 4;
 
-// Writes names.dat anew in folder (the project's folder, the run's current directory):
-// every line ended by CR LF, the names byte for byte. False when it could not be written
-// completely; a run must not start then.
-bool WriteRunFileList(const std::string& folder, const std::string& projectFile);
+// The ten lines of names.dat for a project file, without line ends. With a scratch folder
+// (with its trailing "/") the four scratch files are named in it, the results stay beside
+// the project.
+std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder = "");
+
+// Writes names.dat anew in folder (the run's current directory: the project's folder, or the
+// scratch folder of a run that has one): every line ended by CR LF, the names byte for byte.
+// False when it could not be written completely; a run must not start then.
+bool WriteRunFileList(const std::string& folder, const std::string& projectFile,
+                      const std::string& scratchFolder = "");
 
 }  // namespace quarn

@@ -48,8 +48,9 @@ public:
     // The save prompt for the project open now; false cancels the batch.
     virtual bool ConfirmAction() = 0;
     // Replaces the project by the one in path, read as the current version; the reader shows
-    // its own input/output errors and keeps what it read. False when no project could be
-    // read from the file at all.
+    // its own input/output errors and keeps what it read. False when the project could not
+    // be read whole: a project read only in part is not run (its checks would judge the
+    // part that was read).
     virtual bool OpenProjectForBatch(const std::string& path) = 0;
     // A new empty project, with the result commands reset.
     virtual void OpenNewFile() = 0;

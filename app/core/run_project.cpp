@@ -15,6 +15,7 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
     c.TOPLENG = data.TOPLENG;
     c.BS = data.BS;
     c.IPENT = data.IPENT;
+    c.IChart = data.IChart;
     for (int r = 0; r < D.RowCount(); ++r)
         c.bottomDepths.push_back(D.Data(kBottomDepthCol, r).Float());
     return project;

@@ -9,6 +9,8 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
 #include "graphics/ui/plot_form.h"
+#include "graphics/ui/plot_menu.h"
+#include "graphics/ui/side_view.h"
 #include "widgets/mdi_child.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QDropEvent>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
@@ -28,6 +31,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace quarn {
 
@@ -80,14 +85,22 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
 
     createCommands();
     createToolBar();
+    // The active plot window's "&Plot" menu joins the menu bar.
+    connect(fMdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* frame) { MergePlotMenu(*menuBar(), frame); });
     attachShellHandlers();
+<<<<<<< HEAD
     attachMenuCommands();
+=======
+    createExportDialog(services.Export);
+>>>>>>> main
 
     resize(1024, 720);
 }
 
 TMainForm::~TMainForm()
 {
+<<<<<<< HEAD
     // A window deleted from here on (one closed and awaiting its deletion goes with the
     // widget tree) must not call back into this half-destroyed window.
     for (const QMetaObject::Connection& connection : fChildConnections)
@@ -98,6 +111,15 @@ TMainForm::~TMainForm()
     for (auto& child : fChildren)
         delete child.data();
     delete fBatch.data();
+=======
+    // The child windows go now, before the document whose project and tables they show,
+    // while their going can still be told to this window.
+    for (QPointer<QObject>& window : fWindows)
+        delete window.data();
+    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
+        delete frame;
+    delete fDlgExport;
+>>>>>>> main
     fDocument.reset();
 }
 
@@ -132,8 +154,16 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         }
         child = window;
         fDocument->SetExists(kind, true);
+<<<<<<< HEAD
         fChildConnections.push_back(
             connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); }));
+=======
+        // Windows gone already leave their places to the new one.
+        const auto gone = [](const QPointer<QObject>& w) { return w.isNull(); };
+        fWindows.erase(std::remove_if(fWindows.begin(), fWindows.end(), gone), fWindows.end());
+        fWindows.emplace_back(watched);
+        connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
+>>>>>>> main
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
         frame->show();
@@ -144,6 +174,16 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         child->activateWindow();
     }
     return child;
+}
+
+TDlgSideView* TMainForm::OpenSideView()
+{
+    return qobject_cast<TDlgSideView*>(OpenChild(TChildKind::Side, [this](QWidget* parent) -> QWidget* {
+        auto* view = new TDlgSideView(Project(), *fDocument->Tables().D, parent);
+        // Closed, the view is gone for the document at once: the next command makes a new one.
+        view->OnClosed = [this, view] { forgetChild(TChildKind::Side, view); };
+        return view;
+    }));
 }
 
 void TMainForm::forgetChild(TChildKind kind, const QWidget* window)

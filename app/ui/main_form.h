@@ -10,6 +10,7 @@
 #include "app/core/project_document.h"
 #include "app/core/run_ui.h"
 #include "app/core/shell_view.h"
+#include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,7 +28,11 @@ class QToolBar;
 
 namespace quarn {
 
+<<<<<<< HEAD
 class IBatchFileDialogs;
+=======
+class TDlgSideView;
+>>>>>>> main
 
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
@@ -35,12 +40,17 @@ struct TMainFormServices {
     IShellDialogs* Dialogs = nullptr;
     // The program's folder (the default project folder); the executable's folder when empty.
     QString ProgramFolder;
+<<<<<<< HEAD
     // The run's and the batch's messages and wait cursor.
     IRunUi* RunUi = nullptr;
     // The batch dialog's file dialogs.
     IBatchFileDialogs* BatchFiles = nullptr;
     // Opens a document (a manual) in the desktop's viewer; false when it could not.
     std::function<bool(const QString& path)> OpenDocument;
+=======
+    // The spreadsheet export's opener, message box and folder.
+    TExportServices Export;
+>>>>>>> main
 };
 
 class IBatchFileDialogs;
@@ -86,6 +96,7 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
+<<<<<<< HEAD
     // The window of a kind by its maker registered with SetChildFactory; none without one.
     void SetChildFactory(TChildKind kind, std::function<QWidget*(QWidget* parent)> make);
     QWidget* OpenKnownChild(TChildKind kind);
@@ -105,6 +116,10 @@ public:
     // The batch dialog, made on first use; it lives as long as the main window.
     TDlgBatch& BatchDialog();
     TEngineBinding& EngineBinding() { return fBinding; }
+=======
+    // The elevation view of the project and its layer table (View Shaft Elevation).
+    TDlgSideView* OpenSideView();
+>>>>>>> main
 
     // IShellView
     void SetCaption(const std::string& caption) override;
@@ -112,6 +127,9 @@ public:
     void HideAll() override;
     void Set3DViewCommandsVisible(bool visible) override;
     void ReloadUnitDialogs() override;
+
+    // The export dialog, made with the window and shown modally by "Export Plots to Excel".
+    TDlgExport* DlgExport() const { return fDlgExport; }
 
     // Opens a file dropped on the window (as the drop handler does).
     void OpenDroppedFile(const QString& path);
@@ -128,6 +146,9 @@ private:
     void createCommands();
     void createToolBar();
     void attachShellHandlers();
+    // main_form_export.cpp: the export dialog and its command.
+    void createExportDialog(const TExportServices& services);
+    void ExportExcelClick();
     void runCommand(const std::string& name);
     // main_form_menus.cpp: the Data, Computation, Graphics and Help commands and the rules
     // of their menus.
@@ -162,7 +183,9 @@ private:
     std::map<QString, std::function<void()>> fOpenEvents;
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
+    TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+<<<<<<< HEAD
     std::array<std::function<QWidget*(QWidget*)>, kChildKindCount> fChildFactories;
     std::vector<QMetaObject::Connection> fChildConnections;
     // A menu is open or has just closed: its open event has let the active child commit.
@@ -176,6 +199,11 @@ private:
     TEngineBinding fBinding;
     TProcessNumericLocale fLocale;
     QPointer<TDlgBatch> fBatch;
+=======
+    // Every child window made (its frame in the work area), closed ones that wait for their
+    // deletion included; the main window's end deletes what is left before the document goes.
+    std::vector<QPointer<QObject>> fWindows;
+>>>>>>> main
 };
 
 }  // namespace quarn

@@ -2,6 +2,7 @@
 // per command, shared by the menu item and the tool button that give it.
 
 #include "app/ui/main_form.h"
+#include "app/ui/soil_layers_command.h"
 
 #include "app/ui/quarn_application.h"
 #include "app/ui/tool_icons.h"
@@ -187,6 +188,9 @@ void TMainForm::attachShellHandlers()
     SetHandler("FileExit", [this] { close(); });
     for (int i = 0; i < TCommandTable::RecentFileItems; ++i)
         SetHandler("RecentFile" + std::to_string(i + 1), [this, i] { Commands().OpenRecentFile(i); });
+
+    AttachSoilLayerCommand(*this);
+    SetHandler("ViewSoil", [this] { OpenSideView(); });
 
     SetHandler("WindowCascade", [this] { fMdiArea->cascadeSubWindows(); });
     SetHandler("WindowArrange", [this] { ArrangeIcons(); });

@@ -1,5 +1,6 @@
 #include "capacity/capacity_table.h"
 
+#include "base/whole_steps.h"
 #include "capacity/case_messages.h"
 #include "capacity/tip_averaging.h"
 #include "core/soil_type.h"
@@ -25,7 +26,7 @@ Int wholeFeet(Real v)
         return -1000000;
     if (!(v < 1e6f))
         return 1000000;
-    return static_cast<Int>(v);
+    return wholeSteps(v);
 }
 
 Int nearestWholeFeet(Real v)
@@ -145,19 +146,23 @@ std::vector<CapacityPoint> interpolatedCapacityRows(const CapacityPoint* points,
     if (NPT < 1 || !(PINC > 0))
         return rows;
     const Real lastLength = points[NPT - 1].length;
-    const double m = std::floor(static_cast<double>(lastLength) / static_cast<double>(PINC) + 1);
-    const Int M = m > kMaxInterpolatedRows ? kMaxInterpolatedRows : static_cast<Int>(std::max(m, 0.0));
+    const double m = static_cast<double>(lastLength) / static_cast<double>(PINC) + 1;
+    const Int M = m > kMaxInterpolatedRows ? kMaxInterpolatedRows : std::max(wholeSteps(m), Int(0));
     const CapacityPoint origin{};
     for (Int j = 1; j <= M; ++j) {
-        const Real x = static_cast<Real>(j) * PINC;
-        if (x > lastLength)
+        // The row depth is the index times the increment, worked in double so that a
+        // length the increment divides is reached exactly, not one unit in the last place
+        // beyond it.
+        const double exact = static_cast<double>(j) * static_cast<double>(PINC);
+        if (!atMostNearly(exact, lastLength))
             continue;
+        const Real x = std::min(static_cast<Real>(exact), lastLength);
         Int n = 0;
         while (n < NPT - 1 && points[n].length < x)
             ++n;
         const CapacityPoint& a = n == 0 ? origin : points[n - 1];
         const CapacityPoint p = interpolate(a, points[n], x, lrfd);
-        if (x > minLength && x <= maxLength)
+        if (x > minLength && atMostNearly(x, maxLength))
             rows.push_back(p);
     }
     return rows;

@@ -1,5 +1,7 @@
 #include "capacity/case_geometry.h"
 
+#include "base/whole_steps.h"
+
 #include <cmath>
 
 namespace quarn::engine {
@@ -29,7 +31,7 @@ Int averagingLength(Real Bb)
         return 0;
     if (!(Bb < 1e6f))
         return 2000000;
-    return static_cast<Int>(2 * Bb);
+    return wholeSteps(2 * Bb);
 }
 
 CaseGeometry caseGeometry(Real D, Real RATIO, Real BELANGL)

@@ -1,6 +1,7 @@
 #include "capacity/depth_walk.h"
 
 #include "base/engine_error.h"
+#include "base/whole_steps.h"
 #include "capacity/clay_shale.h"
 #include "capacity/gravels.h"
 #include "capacity/layer_values.h"
@@ -327,7 +328,7 @@ private:
                 B = in_.DIAM;
             r_.AREA = kQuarterPi * B * B;
             // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
-            r_.N2B = std::max(Int(1), static_cast<Int>(std::min(2.0f * B, Real(kLengthEntries))));
+            r_.N2B = std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kLengthEntries))));
             rockTipSeen_ = true;
             const bool carriesTip = code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
             if (carriesTip && !uplift) {

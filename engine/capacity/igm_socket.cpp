@@ -41,10 +41,11 @@ WeakRockSocket scanWeakRockSocket(const Layers& layers, Real ZDEP, Real DGH, Rea
     return s;
 }
 
-Real weakRockSocketLength(Real scannedLength, Real ds)
+Real weakRockSocketLength(const WeakRockSocket& socket, Real ds)
 {
-    const Real L = scannedLength < 0.0f ? 1.0f : scannedLength;
-    return std::max(L, ds);
+    if (!socket.found)
+        return ds;
+    return socket.L < 0.0f ? 1.0f : socket.L;
 }
 
 } // namespace quarn::engine

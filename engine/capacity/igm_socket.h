@@ -20,8 +20,9 @@ struct WeakRockSocket {
 // at the ground surface is a socket top like any other.
 WeakRockSocket scanWeakRockSocket(const Layers& layers, Real ZDEP, Real DGH, Real DIAM);
 
-// The socket length in use: a negative scanned length counts as 1 ft, and a socket is
-// never shorter than its diameter ds (which also keeps L / Ds at 1 or more).
-Real weakRockSocketLength(Real scannedLength, Real ds);
+// The socket length in use: the scanned length (the larger of the layer's bottom socket
+// diameter as given and the depth below the socket top), a negative one counting as 1 ft.
+// A scan that found no socket has no length; the socket is then taken as one diameter ds.
+Real weakRockSocketLength(const WeakRockSocket& socket, Real ds);
 
 } // namespace quarn::engine

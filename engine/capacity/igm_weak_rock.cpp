@@ -90,12 +90,15 @@ Real weakRockBaseTerm(Real Em, Real L, Real Ds, const SocketShape& shape)
 Real weakRockKf(Real n, Real theta)
 {
     Real kf;
-    if (!(theta > n))
+    if (!(theta > n)) {
         kf = theta;
-    else if (n >= 1.0f)
-        kf = 1.0f; // slip from the first movement: fully mobilised
-    else
+    } else {
         kf = n + (theta - n) * (1.0f - n) / ((1.0f - n) - n + theta);
+        // At the pole of the formula (theta = 2n - 1, only with n above 1) the socket
+        // slips from the first movement: fully mobilised.
+        if (!std::isfinite(kf))
+            kf = 1.0f;
+    }
     if (!(kf > 0.0f))
         return 0.0f;
     return std::min(kf, 1.0f);
@@ -143,7 +146,7 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
 
     out.Ds = weakRockSocketDiameter(v.BDS, in.DIARAT, in.DIAM);
     out.wt = 0.05f * out.Ds;
-    out.L = weakRockSocketLength(out.socket.L, out.Ds);
+    out.L = weakRockSocketLength(out.socket, out.Ds);
     out.zc = socketMidDepth(in.DGH, out.socket.TOPIGM);
 
     WeakRockSocketInput s;

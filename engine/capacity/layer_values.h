@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/whole_steps.h"
 
 #include <algorithm>
 
@@ -19,11 +20,15 @@ inline Real interpolateInLayer(Real top, Real bot, Real S, Real t)
 }
 
 // The trend, but never below both end values: the rock rules fall back on the top value
-// where rounding or a step past the layer bottom would take it there.
+// where a step past the layer bottom would take it there. At the layer bottom the value is
+// the bottom value, and a value below both ends by no more than 32-bit rounding is kept.
 inline Real interpolateWithinEnds(Real top, Real bot, Real S, Real t)
 {
+    if (t != 0 && S == t)
+        return bot;
     const Real v = interpolateInLayer(top, bot, S, t);
-    return (v < top && v < bot) ? top : v;
+    const Real lowest = std::min(top, bot);
+    return (v < lowest && !atMostNearly(lowest, v)) ? top : v;
 }
 
 // Value of a coefficient pair at a step. Both ends given: the trend. One end given: that

@@ -1,5 +1,7 @@
 #include "capacity/tip_averaging.h"
 
+#include "base/whole_steps.h"
+
 #include <cmath>
 
 namespace quarn::engine {
@@ -28,7 +30,7 @@ Real lengthTipResistance(const PerLengthResults& r, Int L, const TipAveragingInp
     const Real offset = in.BS + in.HBELL;
     if (!(std::abs(offset) < static_cast<Real>(kLengthEntries)))
         return 0; // no length of the storage has its tip zone there
-    const Int k0 = static_cast<Int>(offset);
+    const Int k0 = wholeSteps(offset);
     const Int first = L + k0 + 1;
     // One foot of zone has only the zero weight just below the tip.
     if (in.DIAM < 1 || in.N2B < 2)

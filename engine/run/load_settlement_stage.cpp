@@ -94,7 +94,7 @@ WeakRockInput weakRockInput(const RunState& rs, const CaseContext& cs)
         weakRockValuesAt(layers, cs.ITIP, DGH - igmLayerTop(layers, cs.ITIP), isSI(rs.UNITS));
     in.Ds = weakRockSocketDiameter(v.BDS, cs.DIARAT, cs.DIAM);
     const WeakRockSocket socket = scanWeakRockSocket(layers, DGH, DGH, cs.DIAM);
-    in.socketLength = weakRockSocketLength(socket.L, in.Ds);
+    in.socketLength = weakRockSocketLength(socket, in.Ds);
 
     WeakRockSocketInput s;
     s.qu = v.qu;

@@ -81,7 +81,7 @@ public:
         P(pltLoad).SetUnits(u);
 
         readCases();
-        if (pd.IChart == 1)
+        if (pd.IChart > 0) // as the engine writes the block
             readCharts();
         setCaseNames();
         copyCombined();

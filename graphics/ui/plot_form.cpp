@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QPrinter>
 #include <QVBoxLayout>
@@ -66,6 +67,8 @@ TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent
     fLegend = new TPlotLegend(plot, fPaintBox);
     LimitActiveCurves(plot);
     fLegend->SetUpRows();
+    fLegend->installEventFilter(this);
+    createMenu();
     resize(640, 480);
 }
 
@@ -173,9 +176,14 @@ void TPlotForm::paintBoxResized()
 void TPlotForm::paintPlot(QPainter& painter)
 {
     fLegendToCorner = false;
-    if (fPlot)
+    if (fPlot) {
         DrawPlot(painter, fDrawWindow, *fPlot, View());
-    else
+        if (fZooming) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRect(QPoint(fZoomOrigin.X, fZoomOrigin.Y), QPoint(fMovePoint.X, fMovePoint.Y)).normalized());
+        }
+    } else
         painter.fillRect(fPaintBox->rect(), Qt::white);
 }
 

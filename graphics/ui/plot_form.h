@@ -8,7 +8,13 @@
 #include "graphics/ui/plot_geometry.h"
 #include "widgets/mdi_child.h"
 
+#include <QString>
+
+#include <memory>
+
+class QDialog;
 class QImage;
+class QMenu;
 class QMouseEvent;
 class QMdiArea;
 class QPrinter;
@@ -16,6 +22,27 @@ class QPrinter;
 namespace quarn {
 
 class TPlotLegend;
+class TPlotMenu;
+
+// The prompts of the plot window's commands; the program shows Qt's dialogs, tests put
+// scripted answers in their place.
+class IPlotPrompts {
+public:
+    virtual ~IPlotPrompts() = default;
+    // The print dialog; true when confirmed.
+    virtual bool PrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // The page-setup dialog on printer's page layout; true when confirmed.
+    virtual bool PageSetupDialog(QWidget* parent, QPrinter& printer) = 0;
+    // The save dialog for a bitmap file; empty when cancelled.
+    virtual QString SaveFileName(QWidget* parent) = 0;
+    // One of the formatting dialogs shown modally; its result.
+    virtual int Exec(QDialog& dialog) = 0;
+    // An information box with an OK button, and a plain message.
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    virtual void Message(QWidget* parent, const QString& text) = 0;
+};
+// Qt's dialogs and message boxes.
+IPlotPrompts& QtPlotPrompts();
 
 class TPlotForm : public TMdiChild, public IPlotWindow {
     Q_OBJECT
@@ -56,6 +83,36 @@ public:
     // The plot drawn into image (its size as it is) by the image layout.
     void RenderImage(QImage& image) const;
 
+    // The window's "&Plot" menu, which the main window shows while this window is active.
+    QMenu* PlotMenu() const;
+    TPlotMenu* Menu() const { return fMenu; }
+    void SetPrompts(IPlotPrompts* prompts) { fPrompts = prompts ? prompts : &QtPlotPrompts(); }
+    // Print and Page Setup are offered only when a printer is installed.
+    void SetPrinterInstalled(bool installed);
+    QPrinter& Printer();
+
+    // The menu's commands.
+    void PlotLegendClick();
+    void PlotSoilLayerClick();
+    void MarkClick(int tag);
+    void SizeClick(int tag);
+    void WidthClick(int tag);
+    void PlotPrintClick();
+    void PlotPageClick();
+    void PlotSaveClick();
+    void PlotCaptionClick();
+    void mLineNameClick();
+    void ActiveGraphsClick();
+    void CurveMenuItemClick(int tag);
+    // A double click on legend row row.
+    void LegendDblClick(int row);
+    // Writes image to file as BMP beside it, then in its place; false (and a message) when
+    // it cannot be written.
+    bool WriteBitmap(const QImage& image, const QString& file);
+
+    // A zoom box being dragged, from ZoomOrigin to MovePoint.
+    bool Zooming() const { return fZooming; }
+
     // IPlotWindow. The plot's curves or options changed: window and legend are drawn again;
     // the ranges stay as they were computed at creation.
     void PlotChanged() override;
@@ -69,15 +126,19 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The paint box's mouse events, in its pixels (the window's client area).
-    virtual void PaintBoxMouseDown(QMouseEvent*) {}
-    virtual void PaintBoxMouseMove(QMouseEvent*) {}
-    virtual void PaintBoxMouseUp(QMouseEvent*) {}
+    virtual void PaintBoxMouseDown(QMouseEvent* event);
+    virtual void PaintBoxMouseMove(QMouseEvent* event);
+    virtual void PaintBoxMouseUp(QMouseEvent* event);
+    // The legend's mouse events: dragging and double clicks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class TPaintBox;
     friend class TPaintBox;
 
     TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent);
+    void createMenu();
+    void refreshCurveRows();
     void paintPlot(QPainter& painter);
     void paintBoxResized();
     // The plot no longer points at this window (it was freed, or the window closes).
@@ -97,6 +158,15 @@ private:
     bool fLegendToCorner = true;
     bool fClosing = false;
     bool fShown = false;
+
+    TPlotMenu* fMenu = nullptr;
+    IPlotPrompts* fPrompts = &QtPlotPrompts();
+    std::unique_ptr<QPrinter> fPrinter;
+    bool fZooming = false;
+    TPixelPoint fZoomOrigin;
+    TPixelPoint fMovePoint;
+    bool fDragLegend = false;
+    TPixelPoint fDragPoint;
 };
 
 // The window factory of the plots: plot windows as child windows of area, opened maximised.

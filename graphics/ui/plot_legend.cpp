@@ -61,6 +61,15 @@ void TPlotLegend::SetUpRows()
     update();
 }
 
+void TPlotLegend::RefreshRows()
+{
+    if (!fPlot)
+        return;
+    fRows = LegendCurves(*fPlot);
+    fitBox(width());
+    update();
+}
+
 void TPlotLegend::SetupLegend(int fontSize)
 {
     if (!fPlot)

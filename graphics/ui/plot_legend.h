@@ -23,6 +23,10 @@ public:
     // / 10 points, rows one and a half times that in pixels, the box sized again.
     void SetupLegend(int fontSize);
 
+    // After curves were renamed or (de)activated: a row for each active curve again, the
+    // height fitted to the rows and the width widened where a row no longer fits.
+    void RefreshRows();
+
     // The curve index of each row.
     const std::vector<int>& Rows() const { return fRows; }
     // The row at a height inside the box, -1 below the last.

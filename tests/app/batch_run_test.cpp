@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/core/run_file_list.h"
+#include "app/core/run_outcome.h"
 #include "run_test_support.h"
 
 namespace quarn {
@@ -54,6 +55,10 @@ Lines join(std::initializer_list<Lines> parts)
     return all;
 }
 const Lines completed = {"  * Computation completed.", "    Please check your results"};
+Lines stoppedEarly(int status)
+{
+    return {"  * Computation completed.", "    Please check your results", "    Status " + std::to_string(status) + ": " + StatusWords(status)};
+}
 
 class BatchRunTest : public RunFolderTest {
 protected:
@@ -97,7 +102,7 @@ TEST_F(BatchRunTest, EachFileIsLoggedRunOrSkipped)
     const Lines expected = join({startBlock(), fileBlock(1, 4, first, completed),
                                  fileBlock(2, 4, missing, {kBatchMissingFile}, false),
                                  fileBlock(3, 4, older, {kBatchWrongExtension}, false),
-                                 fileBlock(4, 4, second, completed), endBlock()});
+                                 fileBlock(4, 4, second, stoppedEarly(2)), endBlock()});
     EXPECT_EQ(log, expected);
     // The message file beside the list holds the same lines.
     std::string text;
@@ -110,7 +115,7 @@ TEST_F(BatchRunTest, EachFileIsLoggedRunOrSkipped)
     EXPECT_EQ(results[0].status, 0);
     EXPECT_EQ(results[1].outcome, TBatchOutcome::Missing);
     EXPECT_EQ(results[2].outcome, TBatchOutcome::WrongVersion);
-    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::StoppedEarly);
     EXPECT_EQ(results[3].status, 2);
     EXPECT_EQ(host.opened, (Lines{first, second}));
 
@@ -127,7 +132,7 @@ TEST_F(BatchRunTest, EachFileIsLoggedRunOrSkipped)
 
     // The end: a new project, the cursor back, then the final box; the locale as it was.
     EXPECT_EQ(host.newProjects, 1);
-    EXPECT_EQ(ui.texts(), Lines{kBatchCompletedBox});
+    EXPECT_EQ(ui.texts(), Lines{std::string("Computations ended: 1 of 4") + kBatchNotAllCompletedBoxEnd});
     EXPECT_FALSE(ui.shown.back().underWait);
     EXPECT_EQ(ui.cursor, RecordingUi::arrow);
     EXPECT_EQ(locale.name, "de_DE.UTF-8");
@@ -149,7 +154,7 @@ TEST_F(BatchRunTest, StatusOneStopsTheBatch)
     EXPECT_FALSE(called(second));
     EXPECT_FALSE(fs::exists(root / "a" / "names.dat"));
     EXPECT_EQ(host.newProjects, 1);
-    EXPECT_EQ(ui.texts(), Lines{kBatchCompletedBox});
+    EXPECT_EQ(ui.texts(), Lines{std::string("Computations ended: 0 of 2") + kBatchNotAllCompletedBoxEnd});
     EXPECT_FALSE(fs::exists(root / "runs.kxm"));
 }
 
@@ -164,23 +169,25 @@ TEST_F(BatchRunTest, FailedChecksAndFailedRunsAreLoggedAndTheBatchGoesOn)
     const auto results = run({thin, failing, unreadable, last});
 
     EXPECT_EQ(log, join({startBlock(), fileBlock(1, 4, thin, {kBatchCheckFailed}),
-                         fileBlock(2, 4, failing, {kBatchFailed}), fileBlock(3, 4, unreadable, {kBatchNotRead}, false),
-                         fileBlock(4, 4, last, completed), endBlock()}));
+                         fileBlock(2, 4, failing, {kBatchFailed, "    Status 3: " + StatusWords(3)}),
+                         fileBlock(3, 4, unreadable, {kBatchNotRead}, false), fileBlock(4, 4, last, stoppedEarly(7)),
+                         endBlock()}));
     ASSERT_EQ(results.size(), 4u);
     EXPECT_EQ(results[0].outcome, TBatchOutcome::CheckFailed);
     EXPECT_EQ(results[1].outcome, TBatchOutcome::Failed);
     EXPECT_EQ(results[1].status, 3);
     EXPECT_EQ(results[2].outcome, TBatchOutcome::NotRead);
-    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::StoppedEarly);
     EXPECT_EQ(results[3].status, 7);
     EXPECT_FALSE(Succeeded(results[1].outcome));
-    EXPECT_TRUE(Succeeded(results[3].outcome));
+    EXPECT_FALSE(Succeeded(results[3].outcome));
+    EXPECT_EQ(results[0].reason.rfind("Thickness of layer should be at least 2 ft ", 0), 0u) << results[0].reason;
     EXPECT_FALSE(called(thin));
     // The check's own warning came first, under the batch's wait cursor.
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].box, Box::Warning);
     EXPECT_TRUE(ui.shown[0].underWait);
-    EXPECT_EQ(ui.shown[1].text, kBatchCompletedBox);
+    EXPECT_EQ(ui.shown[1].text, std::string("Computations ended: 0 of 4") + kBatchNotAllCompletedBoxEnd);
 }
 
 TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
@@ -317,11 +324,72 @@ TEST_F(BatchRunTest, TheAnalysisLibraryRunsEveryExample)
     EXPECT_FALSE(fs::exists(root / "examples" / "names.dat"));
 }
 
+// The command line's runs: the library works in a scratch folder of its own; the results
+// land beside the project, nothing else does, and the current directory comes back. Each
+// status has its outcome, and the reason of a stop is the run notes' last notice.
+TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
+{
+    struct Case {
+        int status;
+        const char* notes;
+        TBatchOutcome outcome;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {0, "", TBatchOutcome::Completed, ""},
+        {3, "\r\n     *** THE ANALYSIS STOPPED: INPUT/OUTPUT FAILURE ***\r\n     cannot write channel 6\r\n",
+         TBatchOutcome::Failed, "THE ANALYSIS STOPPED: INPUT/OUTPUT FAILURE cannot write channel 6"},
+        {5, "\r\n                             **** WARNING ****\r\n     THE LOAD TRANSFER ANALYSIS GAVE NO FINITE "
+            "VALUE, BOUND 1,\r\n     TIP MOVEMENT = 0.100E+01 IN.\r\n\r\n     - CASE ANALYZED : 1\r\n",
+         TBatchOutcome::StoppedEarly,
+         "WARNING THE LOAD TRANSFER ANALYSIS GAVE NO FINITE VALUE, BOUND 1, TIP MOVEMENT = 0.100E+01 IN."},
+        {7, "\r\n   *********** NEED ANOTHER SOIL LAYER ************\r\n", TBatchOutcome::StoppedEarly,
+         "NEED ANOTHER SOIL LAYER"},
+    };
+    // status.in and notes.in are read beside the project, so each gets a folder.
+    std::vector<std::string> items;
+    for (const auto& c : cases) {
+        const std::string folder = "s" + std::to_string(c.status);
+        const std::string project = makeProject(folder, "pier.qn8d", c.status);
+        writeText(root / folder / "notes.in", c.notes);
+        items.push_back(project);
+    }
+    fs::current_path(root);
+    TBatchRun batch(host, ui, view, binding, locale);
+    batch.SetPrivateRunFolders(true);
+    const auto results = batch.RunAllAnalyses(items, "");
+    // Back in the last project's folder, as opening it left it, not in the scratch folder.
+    EXPECT_EQ(fs::current_path(), fs::path(items.back()).parent_path());
+    ASSERT_EQ(results.size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const auto& c = cases[k];
+        EXPECT_EQ(results[k].status, c.status);
+        EXPECT_EQ(results[k].outcome, c.outcome) << c.status;
+        EXPECT_EQ(results[k].reason, c.reason) << c.status;
+        const fs::path dir = fs::path(items[k]).parent_path();
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (Lines{"notes.in", "pier.qn8d", "pier.qn8o", "pier.qn8r", "pier.qn8z", "seen.calls",
+                                "seen.locale", "seen.names", "status.in"}))
+            << c.status;
+        // The scratch files were named in the scratch folder, the results beside the project.
+        const std::string names_dat = readText(dir / "seen.names");
+        EXPECT_TRUE(names_dat.find(WithExtension(items[k], ".qn8z") + "\r\n") != std::string::npos);
+        EXPECT_TRUE(names_dat.find("/quarn-run-") != std::string::npos) << names_dat;
+        EXPECT_FALSE(names_dat.find(WithExtension(items[k], ".qn8w")) != std::string::npos) << names_dat;
+    }
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+        EXPECT_NE(entry.path().filename().string().rfind("quarn-run-", 0), 0u) << entry.path();
+    EXPECT_EQ(ui.texts().back(), std::string("Computations ended: 1 of 4") + kBatchNotAllCompletedBoxEnd);
+}
+
 TEST(BatchOutcomes, StopAndSuccessRules)
 {
     using O = TBatchOutcome;
-    for (O o : {O::Missing, O::WrongVersion, O::NotRead, O::CheckFailed, O::ListNotWritten, O::StillBound,
-                O::BindFailed, O::VersionRefused, O::Failed, O::Completed}) {
+    for (O o : {O::Missing, O::NotAFile, O::WrongVersion, O::NotRead, O::CheckFailed, O::Locked, O::ListNotWritten,
+                O::StillBound, O::BindFailed, O::VersionRefused, O::Failed, O::StoppedEarly, O::Completed}) {
         const bool stops = o == O::StillBound || o == O::BindFailed || o == O::VersionRefused;
         EXPECT_EQ(StopsBatch(o), stops);
         EXPECT_EQ(Succeeded(o), o == O::Completed);

@@ -83,6 +83,27 @@ TEST(CheckData, FirstFailureByTable)
         EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
 }
 
+// The library writes the design-chart block for a switch above 0 and the plot-data reader
+// reads it so: any value but 0 and 1 comes from a damaged file and is refused last.
+TEST(CheckData, DesignChartSwitchIsZeroOrOne)
+{
+    const auto withSwitch = [](int ichart) {
+        TCheckDataInput c = profile(1, 3, 20, {10, 40});
+        c.IChart = ichart;
+        return c;
+    };
+    EXPECT_EQ(CheckDataFailure(withSwitch(0)), std::nullopt);
+    EXPECT_EQ(CheckDataFailure(withSwitch(1)), std::nullopt);
+    for (int ichart : {2, 9, -1})
+        EXPECT_EQ(CheckDataFailure(withSwitch(ichart)),
+                  "Design chart option should be 0 (no design charts) or 1 (design charts).\rThe project gives " +
+                      std::to_string(ichart) + ".\rPlease check !")
+            << ichart;
+    TCheckDataInput thin = withSwitch(2);
+    thin.bottomDepths = {1, 40};
+    EXPECT_EQ(CheckDataFailure(thin), thicknessMessage("2", " ft", 1, "1"));
+}
+
 TEST(CheckData, MinimumThicknessByUnits)
 {
     EXPECT_EQ(MinimumLayerThickness(1), 2.0L);

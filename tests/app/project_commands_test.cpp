@@ -310,6 +310,27 @@ TEST_F(ProjectCommandsTest, OpeningReadsThePlotDataAndTellsThePlots)
     EXPECT_EQ(notices, 2);
 }
 
+TEST_F(ProjectCommandsTest, TheBatchOpensThroughTheDocument)
+{
+    start();
+    IBatchHost& batch = document;
+    const std::string path = project("batch/pier.qn8d", "Batch pier");
+    const int hides = shell.hideAlls;
+    EXPECT_TRUE(batch.OpenProjectForBatch(path));
+    EXPECT_EQ(files.log.back(), "current " + path);
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Pier.qn8d");
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("batch"));
+    EXPECT_GT(shell.hideAlls, hides);
+    EXPECT_EQ(commands.Settings.Recent.NumberPrevFile(), 0);  // a batch file is no recent file
+    EXPECT_EQ(batch.RunProject().FileName, path);
+
+    // Nothing read: a new project is open.
+    const std::string bad = folder.Make("batch/bad.qn8d", "throw\r\n");
+    EXPECT_FALSE(batch.OpenProjectForBatch(bad));
+    EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    EXPECT_EQ(shell.messages, std::vector<std::string>{"Unexpected failure in " + bad});
+}
+
 TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)
 {
     start();
@@ -333,7 +354,9 @@ TEST_F(ProjectCommandsTest, AnyReaderFailureLeavesAUsableNewProject)
     shell.messages.clear();
     const std::string truncated = folder.Make("short.qn8d", "Short\r\n1\r\n");
     commands.OpenFileName(truncated, 1);
-    EXPECT_EQ(shell.messages, std::vector<std::string>{"This file either invalid or incomplete."});
+    EXPECT_EQ(shell.messages,
+              (std::vector<std::string>{"This file either invalid or incomplete.", PartialProjectMessage(truncated)}));
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Short.qn8d (read only in part)");
     EXPECT_EQ(commands.Project().FileName, truncated);
     EXPECT_EQ(commands.Project().Title, "Short");
     EXPECT_EQ(commands.Settings.Recent.PrevFile(0), truncated);
@@ -343,6 +366,41 @@ TEST_F(ProjectCommandsTest, AnyReaderFailureLeavesAUsableNewProject)
     EXPECT_FALSE(commands.FileSave());
     EXPECT_EQ(shell.saveProposed, "short.qn8d");
     EXPECT_EQ(files.log.back(), "current " + truncated);  // nothing written
+    EXPECT_EQ(test::ReadWholeFile(truncated), "Short\r\n1\r\n");
+}
+
+// Save As of a project read only in part refuses the file it came from, by any spelling of
+// its name, and writes elsewhere; the mark leaves the caption once the project is saved.
+TEST_F(ProjectCommandsTest, PartialProjectIsNeverSavedOverItsFile)
+{
+    const std::string truncated = folder.Make("short.qn8d", "Short\r\n1\r\n");
+    start(&truncated);
+    // At start-up too the file is named.
+    EXPECT_EQ(shell.messages.back(), PartialProjectMessage(truncated));
+    shell.messages.clear();
+    const std::string sameByAnotherName = folder.File("sub/../short.qn8d");
+    std::filesystem::create_directories(folder.File("sub"));
+    for (const std::string& chosen : {truncated, sameByAnotherName}) {
+        shell.saves = {chosen};
+        commands.filesaved = true;
+        EXPECT_FALSE(commands.FileSaveAs()) << chosen;
+        EXPECT_FALSE(commands.filesaved);
+        EXPECT_EQ(shell.messages, std::vector<std::string>{PartialSaveRefusedMessage(truncated)}) << chosen;
+        EXPECT_EQ(test::ReadWholeFile(truncated), "Short\r\n1\r\n");
+        EXPECT_EQ(commands.Project().FileName, truncated);
+        shell.messages.clear();
+    }
+    EXPECT_EQ(files.log, std::vector<std::string>{"current " + truncated});
+    // Save goes through Save As too, with the same refusal.
+    shell.saves = {truncated};
+    EXPECT_FALSE(commands.FileSave());
+    EXPECT_EQ(shell.messages.size(), 1u);
+
+    const std::string other = folder.File("short copy.qn8d");
+    shell.saves = {other};
+    EXPECT_TRUE(commands.FileSaveAs());
+    EXPECT_EQ(files.log.back(), "write " + other);
+    EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Short copy.qn8d");
     EXPECT_EQ(test::ReadWholeFile(truncated), "Short\r\n1\r\n");
 }
 

@@ -5,9 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/core/run_isolation.h"
+#include "app/core/run_outcome.h"
+
+#include "app/core/batch_run.h"
+#include "app/core/run_file_list.h"
 #include "run_test_support.h"
 
 extern char** environ;
@@ -122,10 +130,163 @@ TEST_F(QuarnCommandTest, ExitsWithOneWhenAnyFileWasNotAnalysed)
 TEST_F(QuarnCommandTest, UsageErrors)
 {
     EXPECT_EQ(quarn({}).exitCode, 2);
-    EXPECT_EQ(quarn({(root / "no list.kxb").string()}).exitCode, 2);
+    // A list that cannot be read is a file not analysed, not a usage error.
+    const Finished noList = quarn({(root / "no list.kxb").string()});
+    EXPECT_EQ(noList.exitCode, 1);
+    EXPECT_TRUE(holds(noList.out, "no list.kxb: file list not read: Cannot open the file list ")) << noList.out;
     const Finished help = quarn({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(holds(help.out, "usage: quarn PROJECT.qn8d"));
+}
+
+// The text of a file with the lines that carry the date and time of the run left out.
+std::string withoutClock(const fs::path& file)
+{
+    std::string text = readText(file);
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\n', start);
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+        if (!holds(line, "Date:  "))
+            kept += line;
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return kept;
+}
+
+// A project given as a folder, and a file list that is a folder: each is reported as what it
+// is, and the projects listed with them are analysed all the same.
+TEST_F(QuarnCommandTest, FoldersAreNotFilesAndTheBatchGoesOn)
+{
+    const std::string english = example("sand_clay_english.qn8d");
+    fs::create_directories(root / "dir.kxb");
+    fs::create_directories(root / "folder.qn8d");
+    const Finished run = quarn({(root / "dir.kxb").string(), (root / "folder.qn8d").string(), english});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(holds(run.out, "dir.kxb: file list not read: The file list " + (root / "dir.kxb").string() +
+                                   " is not a file\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "folder.qn8d: not a file\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, kBatchNotAFile)) << run.out;
+    EXPECT_TRUE(holds(run.out, english + ": completed (status 0)\n")) << run.out;
+    EXPECT_TRUE(holds(run.out, "1 of 3 analyses completed.\n")) << run.out;
+}
+
+// Status 7: the run wrote its files but stopped; it is said so, with the reason of the run
+// notes, and the exit status tells it was not a complete analysis.
+TEST_F(QuarnCommandTest, AnalysisStoppedEarlyIsNotCompleted)
+{
+    const std::string belled = example("belled_clay_design_load.qn8d");
+    std::string text = readText(belled);
+    // A design load of 250000 tons: no length of the profile carries it.
+    const std::string line = "3 12 250 2 3\r\n";
+    ASSERT_NE(text.find(line), std::string::npos);
+    text.replace(text.find(line), line.size(), "3 12 250000 2 3\r\n");
+    writeText(belled, text);
+    const Finished run = quarn({belled});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(holds(run.out, belled + ": " + StatusWords(7) + " (status 7)\n  Reason: NEED ANOTHER SOIL LAYER\n"))
+        << run.out;
+    EXPECT_TRUE(holds(run.out, "0 of 1 analyses completed.\n")) << run.out;
+}
+
+// A refused run says that the files beside the project are not its own; the design-chart
+// switch of 2 is one such refusal.
+TEST_F(QuarnCommandTest, RefusedRunSaysTheFilesOnDiskAreFromAnEarlierRun)
+{
+    const std::string si = example("clay_rock_si.qn8d");
+    ASSERT_EQ(quarn({si}).exitCode, 0);
+    std::string text = readText(si);
+    const std::string options = "2 1 1 0.5 1 1 0 1 1 100 0\r\n";
+    ASSERT_NE(text.find(options), std::string::npos);
+    text.replace(text.find(options), options.size(), "2 1 1 0.5 1 1 0 2 1 100 0\r\n");
+    writeText(si, text);
+    const std::string report = readText(WithExtension(si, ".qn8o"));
+    const Finished run = quarn({si});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(holds(run.out, si + ": refused by the data checks\n  Reason: Design chart option should be 0")) << run.out;
+    for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
+        EXPECT_TRUE(holds(run.out, "  From an earlier run, not this one: " + WithExtension(si, extension) + "\n"))
+            << run.out;
+    EXPECT_TRUE(holds(run.out, kBatchEarlierOutputs)) << run.out;
+    EXPECT_EQ(readText(WithExtension(si, ".qn8o")), report);
+}
+
+// A letter in a number: the project is not run, and no check judges the half that was read.
+TEST_F(QuarnCommandTest, ProjectReadOnlyInPartIsNotRun)
+{
+    const fs::path bad = root / "examples" / "bad.qn8d";
+    fs::create_directories(bad.parent_path());
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/fixtures/bad_integer_line13_item5.qn8d", bad);
+    const Finished run = quarn({bad.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(holds(run.out, bad.string() + ": could not be read\n")) << run.out;
+    EXPECT_FALSE(holds(run.out, "Thickness")) << run.out;
+    EXPECT_FALSE(fs::exists(WithExtension(bad.string(), ".qn8o")));
+}
+
+// The program's run holds the project's lock: a command-line run of it meanwhile is refused.
+TEST_F(QuarnCommandTest, RunOfAProjectUnderAnotherRunIsRefused)
+{
+    const std::string english = example("sand_clay_english.qn8d");
+    {
+        const TProjectRunLock held(english);
+        ASSERT_TRUE(held.Held()) << held.Refusal();
+        const TProjectRunLock second(english);
+        EXPECT_FALSE(second.Held());
+        const Finished run = quarn({english});
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_TRUE(holds(run.out, english + ": refused: another run of this project is going on\n  Reason: The project " +
+                                       english + " is being analysed by another run (process " +
+                                       std::to_string(getpid()) + " on "))
+            << run.out;
+        EXPECT_FALSE(fs::exists(WithExtension(english, ".qn8o")));
+    }
+    EXPECT_FALSE(fs::exists(RunLockFileName(english)));
+    // A lock file left by a run that was killed holds nothing.
+    writeText(RunLockFileName(english), "999999 elsewhere\n");
+    EXPECT_EQ(quarn({english}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(RunLockFileName(english)));
+}
+
+// Two command-line runs of different projects of one folder at once: each in its own scratch
+// folder, so their results are those of runs made one after the other, and nothing of the
+// runs is left in the folder but the results.
+TEST_F(QuarnCommandTest, RunsOfProjectsOfOneFolderAtOnceDoNotMeet)
+{
+    const std::string english = example("sand_clay_english.qn8d");
+    const std::string gravels = example("gravels_multiple_lengths.qn8d");
+    const std::vector<std::string> projects = {english, gravels};
+    const std::vector<const char*> results = {".qn8o", ".qn8p", ".qn8r", ".qn8z"};
+    std::map<std::string, std::string> alone;
+    for (const auto& project : projects) {
+        ASSERT_EQ(quarn({project}).exitCode, 0);
+        for (const char* extension : results)
+            alone[WithExtension(project, extension)] = withoutClock(WithExtension(project, extension));
+    }
+    for (int round = 0; round < 10; ++round) {
+        for (const auto& project : projects)
+            for (const char* extension : results)
+                fs::remove(WithExtension(project, extension));
+        Finished first, second;
+        std::thread a([&] { first = quarn({english}); });
+        std::thread b([&] { second = quarn({gravels}); });
+        a.join();
+        b.join();
+        ASSERT_EQ(first.exitCode, 0) << first.out;
+        ASSERT_EQ(second.exitCode, 0) << second.out;
+        for (const auto& [file, text] : alone)
+            ASSERT_EQ(withoutClock(file), text) << file << ", round " << round;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root / "examples"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"gravels_multiple_lengths.qn8d", "gravels_multiple_lengths.qn8o",
+                                              "gravels_multiple_lengths.qn8p", "gravels_multiple_lengths.qn8r",
+                                              "gravels_multiple_lengths.qn8z", "sand_clay_english.qn8d",
+                                              "sand_clay_english.qn8o", "sand_clay_english.qn8p",
+                                              "sand_clay_english.qn8r", "sand_clay_english.qn8z"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/core/run_driver.h"
+#include "app/core/run_isolation.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,27 @@ TEST_F(RunDriverTest, UnreadablePlotDataShowsTheReaderMessageAfterTheCompletion)
     EXPECT_FALSE(host.results.ShowOutput);
     EXPECT_FALSE(host.results.TzPlotsEnabled());
     EXPECT_TRUE(host.results.ViewOutputEnabled());
+}
+
+// A command-line run of the project going on: the program's run is refused with a message.
+TEST_F(RunDriverTest, ProjectUnderAnotherRunIsRefused)
+{
+    {
+        const TProjectRunLock other(file);
+        ASSERT_TRUE(other.Held());
+        run();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].box, Box::Information);
+        EXPECT_EQ(ui.shown[0].text.rfind("The project " + file + " is being analysed by another run (process ", 0), 0u)
+            << ui.shown[0].text;
+        EXPECT_FALSE(engineCalled());
+        EXPECT_TRUE(locale.applied.empty());
+        EXPECT_FALSE(fs::exists(folder / "names.dat"));
+    }
+    ui.shown.clear();
+    run();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{kCompletedMessage});
+    EXPECT_FALSE(fs::exists(RunLockFileName(file)));
 }
 
 TEST_F(RunDriverTest, NothingRunsWithoutASavedNamedProject)

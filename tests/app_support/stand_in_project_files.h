@@ -42,6 +42,7 @@ public:
             << project.Units() << "\r\n"
             << project.NLRFD << "\r\n"
             << project.Host().Tables().D->RowCount() << "\r\n";
+        project.ReadIncomplete = false;
         project.Host().SetDataChanged(false);
     }
 

@@ -106,6 +106,8 @@ protected:
     // program's own.
     IProjectFiles* projectFiles = &files;
     std::vector<std::string> reported;
+    // The spreadsheet export's opener, messages and folder; the program's own when empty.
+    TExportServices exportServices;
     std::unique_ptr<TMainForm> form;
     // Optional stand-ins of the run's messages, the batch's file dialogs and the document viewer.
     IRunUi* runUi = nullptr;
@@ -130,9 +132,13 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
+<<<<<<< HEAD
         services.RunUi = runUi;
         services.BatchFiles = batchFiles;
         services.OpenDocument = openDocument;
+=======
+        services.Export = exportServices;
+>>>>>>> main
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
         return *form;

@@ -138,8 +138,10 @@ TEST_F(RealProjectFilesTest, AFileReadOnlyInPartIsNeverReplacedByThePart)
     make();
     const std::string path = fixture("bad_truncated_after_layer2.qn8d", "short.qn8d");
     open(path, 1);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"This file either invalid or incomplete."});
-    EXPECT_EQ(caption(), "QUARN 2017.8.12 - Short.qn8d");
+    // The reader's message, then one that names the file; the caption marks the project.
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<std::string>{"This file either invalid or incomplete.", PartialProjectMessage(path)}));
+    EXPECT_EQ(caption(), "QUARN 2017.8.12 - Short.qn8d (read only in part)");
     EXPECT_EQ(form->Settings().Recent.PrevFile(0), path);
 
     // Save asks for a name; cancelled, the file stays as it was.
@@ -147,6 +149,14 @@ TEST_F(RealProjectFilesTest, AFileReadOnlyInPartIsNeverReplacedByThePart)
     trigger("FileSave");
     EXPECT_EQ(dialogs.saveProposed, "short.qn8d");
     EXPECT_EQ(ReadWholeFile(path), fixtureBytes("bad_truncated_after_layer2.qn8d"));
+
+    // Choosing the file it was read from is refused with a message.
+    dialogs.messages.clear();
+    dialogs.saves = {path};
+    trigger("FileSaveAs");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{PartialSaveRefusedMessage(path)});
+    EXPECT_EQ(ReadWholeFile(path), fixtureBytes("bad_truncated_after_layer2.qn8d"));
+    EXPECT_EQ(caption(), "QUARN 2017.8.12 - Short.qn8d (read only in part)");
 }
 
 TEST_F(RealProjectFilesTest, OpeningAProjectReadsItsRunResults)

@@ -9,9 +9,11 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 
@@ -111,6 +113,41 @@ TEST_F(SaveProject, LeavesAFileOfTheUserWithTheTemporaryNameAlone)
     Save(*data);
     EXPECT_EQ(fileBytes(target + ".tmp"), "mine");
     EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"pier.qn8d", "pier.qn8d.tmp"}));
+}
+
+TEST_F(SaveProject, HundredTemporaryFilesAlreadyThereNeverBlockTheSave)
+{
+    // Left by earlier saves of this process and by the old naming: all of them stay.
+    std::vector<std::string> expected{"pier.qn8d"};
+    for (int k = 0; k < 100; ++k) {
+        for (const std::string& name : {"pier.qn8d." + std::to_string(getpid()) + "." + std::to_string(k) + ".tmp",
+                                        k == 0 ? std::string("pier.qn8d.tmp") : "pier.qn8d." + std::to_string(k) + ".tmp"}) {
+            writeBytes((dir / name).string(), "left");
+            expected.push_back(name);
+        }
+    }
+    Save(*data);
+    EXPECT_EQ(fileBytes(target), fileBytes(fixturePath("expected_new_project.qn8d")));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folderEntries(dir), expected);
+}
+
+TEST_F(SaveProject, LeftOversOfAKilledSaveAreRemovedByTheNextSave)
+{
+    // A process that has ended: a child that exits at once.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    const std::string dead = (dir / ("pier.qn8d." + std::to_string(child) + ".0.tmp")).string();
+    const std::string fresh = (dir / ("pier.qn8d." + std::to_string(child) + ".1.tmp")).string();
+    writeBytes(dead, "half a project");
+    writeBytes(fresh, "another machine's save, maybe");
+    fs::last_write_time(dead, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    Save(*data);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_EQ(fileBytes(target), fileBytes(fixturePath("expected_new_project.qn8d")));
 }
 
 TEST_F(SaveProject, FolderThatRefusesNewFilesKeepsTheOldFileAndTheChangedState)

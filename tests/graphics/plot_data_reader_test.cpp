@@ -349,6 +349,16 @@ TEST_F(PlotDataReaderTest, NoCasesGiveEmptyCombinedCurvesAndTheRestIsStillRead)
     expectPoint(plots.Chart(0), 0, 1, 4, 20);
 }
 
+// The library writes the chart block for any switch above 0 (a damaged project's 2 too):
+// the reader takes it so and does not fail on the block it would otherwise skip.
+TEST_F(PlotDataReaderTest, ChartBlockIsReadForAnySwitchAboveZero)
+{
+    project = englishAsdProject();
+    project.IChart = 2;
+    ASSERT_TRUE(read(writeFile("0 2 0\n1 1 2\n0.5\n36.0000\n120 4000\n240 8000\n")));
+    expectPoint(plots.Chart(0), 0, 1, 4, 20);
+}
+
 TEST_F(PlotDataReaderTest, LoadDistributionStaysInDepthsInElevationMode)
 {
     project = englishAsdProject();

@@ -134,6 +134,34 @@ TEST(CapacityTable, InterpolatedTableAtTheReportIncrement)
               (std::vector<Real>{10, 15, 20, 25, 30}));
 }
 
+TEST(CapacityTable, RowAtTheGivenLengthIsKept)
+{
+    // SI: a 13.5 m shaft (44.2908 ft) stops at the 45 ft row, 13.7162 m; PINC 0.3 m. The row
+    // depths are j x 0.3 m and the last printed is 45 x 0.3 = 13.5 m (13.500001 when summed
+    // in 32-bit reals, which lay beyond the given length).
+    std::vector<CapacityPoint> si;
+    for (int L = 3; L <= 45; ++L) {
+        const Real x = static_cast<Real>(L) / 3.2808f;
+        si.push_back(point(x, 2.0f * x, 50, 0.25f * x));
+    }
+    const Real dgh = 13.5f * 3.2808f;
+    const auto rows = interpolatedCapacityRows(si.data(), static_cast<Int>(si.size()), 0.3f, 1, dgh / 3.2808f, true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(rows.back().length, 13.5, 1e-6);
+    EXPECT_NEAR(rows.back().QS, 27, 1e-4);
+    EXPECT_NEAR(rows[rows.size() - 2].length, 13.2, 1e-5);
+    EXPECT_EQ(rows.size(), 42u); // 1.2 m (the first past 1 m) to 13.5 m
+
+    // English: rows to 45 ft with PINC 0.3 ft end with the 45 ft row (150 x 0.3).
+    std::vector<CapacityPoint> en;
+    for (int L = 3; L <= 45; ++L)
+        en.push_back(point(static_cast<Real>(L), 2.0f * static_cast<Real>(L), 50, 0.25f * static_cast<Real>(L)));
+    const auto enRows = interpolatedCapacityRows(en.data(), static_cast<Int>(en.size()), 0.3f, 44, 1e30f, true);
+    ASSERT_EQ(lengthsOf(enRows).size(), 4u); // 44.1, 44.4, 44.7, 45.0
+    EXPECT_FLOAT_EQ(enRows.back().length, 45);
+    EXPECT_FLOAT_EQ(enRows.back().QS, 90);
+}
+
 TEST(CapacityTable, FirstIntervalRunsFromTheOrigin)
 {
     // Rows from 6 ft; at 5 ft the row is 5/6 of the first one, growing from nothing.

@@ -66,6 +66,10 @@ TEST(CaseGeometry, AveragingLengthIsTruncated)
 {
     EXPECT_EQ(averagingLength(3.0f), 6);
     EXPECT_EQ(averagingLength(2.99f), 5);
+    // 2 x 5.6 x 7.5 / 7 = 12 ft, one unit in the last place short in 32-bit reals.
+    const Real ratio = 7.5f / 7.0f;
+    EXPECT_EQ(averagingLength(5.6f * ratio), 12);
+    EXPECT_EQ(averagingLength(5.99f), 11);
     EXPECT_EQ(averagingLength(0.4f), 0);
     EXPECT_EQ(averagingLength(-1), 0);
 }

@@ -1,5 +1,6 @@
 #include "base/engine_error.h"
 #include "capacity/depth_walk.h"
+#include "capacity/layer_values.h"
 #include "capacity/overburden.h"
 #include "capacity/sand.h"
 
@@ -222,6 +223,60 @@ TEST(DepthWalk, StrongRockSideOrTip)
     setPair(l.BDS, 2, 0, 0);
     r = w.run(l, straightShaft3ft());
     EXPECT_NEAR(r.perLength.QS(1), 4.7434f * kPerimeter3ft, 1e-2f);
+}
+
+TEST(DepthWalk, RockValuesAtTheLayerBottomAreTheBottomValues)
+{
+    // Spacing 2.819 ft at the top, 0.36 ft at the bottom: at the bottom step (z = 10) the
+    // 32-bit trend gives 0.35999990, which is no value below both ends.
+    struct {
+        const char* what;
+        Real S, expected;
+    } const cases[] = {
+        {"layer top", 0, 2.819f},
+        {"layer bottom", 10, 0.36f},
+        {"mid-layer", 5, 1.5895f},
+        {"past the bottom (fractional top length)", 10.5f, 2.819f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(interpolateWithinEnds(2.819f, 0.36f, c.S, 10), c.expected) << c.what;
+
+    // Strong rock (code 7) 0-10 ft, qu 100 tsf, d 0.01 ft, B 3 ft: at the bottom step
+    // Ksp = (3 + 0.36/3) / (10 sqrt(1 + 3 / 0.36)) = 0.10212597,
+    // QB = 3 x 100 x Ksp x 0.7854 x 9 = 216.566 tons (with the top spacing: 581.48).
+    Layers l = makeProfile({{7, 10}});
+    setPair(l.QUR, 2, 200000, 200000);
+    setPair(l.QUCON, 2, 200000, 200000);
+    setPair(l.CS, 2, 2.819f, 0.36f);
+    setPair(l.DISCT, 2, 0.01f, 0.01f);
+    setPair(l.BDS, 2, 3, 3);
+    setPair(l.GAMMA, 2, 150, 150);
+    Walk w;
+    const DepthWalkResult r = w.run(l, straightShaft3ft());
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NEAR(r.perLength.QB(10), 216.566f, 0.01f);
+}
+
+TEST(DepthWalk, SocketOfAWholeNumberOfFeetGivesItsWholeZone)
+{
+    // Socket 5.6 ft at the first diameter 7 ft, case diameter 7.5 ft: B = 5.6 x 7.5 / 7 =
+    // 6.0 ft (5.9999995 in 32-bit reals), so the tip zone is 2 x 6 = 12 steps.
+    Layers l = makeProfile({{7, 40}});
+    setPair(l.QUR, 2, 200000, 200000);
+    setPair(l.QUCON, 2, 200000, 200000);
+    setPair(l.CS, 2, 2, 2);
+    setPair(l.DISCT, 2, 0.01f, 0.01f);
+    setPair(l.BDS, 2, 5.6f, 5.6f);
+    setPair(l.GAMMA, 2, 150, 150);
+    DepthWalkInput in = straightShaft3ft();
+    in.DIAM = in.BASE = 7.5f;
+    in.DSTART = 7;
+    in.DIARAT = in.DIAM / in.DSTART;
+    Walk w;
+    const DepthWalkResult r = w.run(l, in);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.N2B, 12);
+    EXPECT_NEAR(r.AREA, 0.7854f * 36, 1e-4f);
 }
 
 TEST(DepthWalk, RockWithoutDiscontinuitySpacingIsRefused)

@@ -64,19 +64,24 @@ TEST(WeakRockSocket, NoRockReachingThePointLeavesNoSocket)
     EXPECT_FLOAT_EQ(s.upperLength, 0.0f);
 }
 
-TEST(WeakRockSocketLength, NeverShorterThanTheSocketDiameter)
+TEST(WeakRockSocketLength, TheScannedLengthOrOneDiameterWithoutASocket)
 {
     struct {
+        bool found;
         float scanned, ds, expected;
     } const cases[] = {
-        {10.0f, 3.0f, 10.0f}, // long socket unchanged
-        {2.0f, 3.0f, 3.0f},   // shorter than its diameter: one diameter
-        {0.0f, 3.0f, 3.0f},   // no socket found: one diameter, never 0 (L / Ds of 0)
-        {-2.0f, 0.5f, 1.0f},  // a negative length counts as 1 ft
+        {true, 10.0f, 3.0f, 10.0f}, // long socket unchanged
+        // The scan's length (bottom BDS as given) holds even below a larger scaled diameter.
+        {true, 2.0f, 3.0f, 2.0f},
+        {false, 0.0f, 3.0f, 3.0f}, // no socket found: one diameter, never 0 (L / Ds of 0)
+        {true, -2.0f, 0.5f, 1.0f}, // a negative length counts as 1 ft
     };
-    for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(weakRockSocketLength(c.scanned, c.ds), c.expected)
-            << c.scanned << " " << c.ds;
+    for (const auto& c : cases) {
+        WeakRockSocket s;
+        s.found = c.found;
+        s.L = c.scanned;
+        EXPECT_FLOAT_EQ(weakRockSocketLength(s, c.ds), c.expected) << c.scanned << " " << c.ds;
+    }
 }
 
 TEST(IgmValueAt, ExactEndValuesDeepInTheProfile)

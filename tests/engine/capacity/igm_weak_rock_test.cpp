@@ -91,6 +91,25 @@ TEST(WeakRockSideResistance, RoughSocketByHand)
     EXPECT_EQ(r.warnings.count, 0); // L/D 6.67 and 8.67, Ec/Em 114.3, Ds 3
 }
 
+TEST(WeakRockSideResistance, LaterDiameterTakesTheSocketLengthFromTheGivenBottomBds)
+{
+    // Second diameter 4.5 ft of a run that started at 3 ft (DIARAT 1.5), point 1 ft below the
+    // socket top: L = max(bottom BDS 3 ft as given, 11 - 10) = 3 ft, not the scaled 4.5 ft;
+    // Ds = 3 x 1.5 = 4.5 ft, s = sqrt(3 / 4.5) = 0.816497.
+    WeakRockProfile p(41660, 1);
+    WeakRockSideInput in = p.at(11);
+    in.DIAM = 4.5f;
+    in.DIARAT = 1.5f;
+    WeakRockCaseState state;
+    const WeakRockSideResult r = WeakRockSideResistance(p.layers, in, state);
+    EXPECT_FLOAT_EQ(r.L, 3.0f);
+    EXPECT_FLOAT_EQ(r.Ds, 4.5f);
+    EXPECT_NEAR(r.response.shape.s, 0.816497f, 1e-6f);
+    // Further down the depth below the socket top decides: 16 - 10 = 6 ft.
+    in.ZDEP = 16;
+    EXPECT_FLOAT_EQ(WeakRockSideResistance(p.layers, in, state).L, 6.0f);
+}
+
 TEST(WeakRockSideResistance, RockStrengthCapsTheTip)
 {
     // As above with qu 20830: fa = 0.5 x 20830 x 0.88 = 9165.2, theta 7.421516, n 0.122414,
@@ -282,9 +301,17 @@ TEST(WeakRockKf, StaysBetweenZeroAndOne)
         {"theta far beyond n tends to 1", 0.3f, 1e6f, 1.0f},
         {"negative theta", 0.3f, -0.5f, 0.0f},
         {"theta above 1 below n", 1.5f, 1.2f, 1.0f},
-        // n >= 1: the formula gave 2.9 + 0.1 x (-1.9) / (-1.8) = 3.006, or 0 / 0 at n 2, theta 3.
-        {"n above 1", 2.9f, 3.0f, 1.0f},
-        {"n 2, theta 3", 2.0f, 3.0f, 1.0f},
+        // n >= 1: the formula wherever it is finite and inside 0..1.
+        // qu 3000 psf, n 1.5: 1.5 + 31.75 x (-0.5) / 31.25 = 0.992.
+        {"n 1.5, theta 33.25", 1.5f, 33.25f, 0.992f},
+        // n 1: 1 + 0 = 1 for every theta beyond n.
+        {"n 1", 1.0f, 4.0f, 1.0f},
+        // above 1: 2.9 + 0.1 x (-1.9) / (-1.8) = 3.006; 1.5 + 0.3 x (-0.5) / (-0.2) = 2.25.
+        {"n 2.9, theta 3 (above 1)", 2.9f, 3.0f, 1.0f},
+        {"n 1.5, theta 1.8 (above 1)", 1.5f, 1.8f, 1.0f},
+        // the pole theta = 2n - 1: fully mobilised.
+        {"n 2, theta 3 (pole)", 2.0f, 3.0f, 1.0f},
+        {"n 1.5, theta 2 (pole)", 1.5f, 2.0f, 1.0f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(weakRockKf(c.n, c.theta), c.expected, 1e-5f) << c.what;

@@ -1,0 +1,85 @@
+#include "app/core/run_outcome.h"
+
+#include <fstream>
+
+#include "app/core/run_file_list.h"
+#include "app/core/run_folder.h"
+
+namespace quarn {
+
+namespace {
+
+// The line without asterisks, its blanks folded to one and trimmed.
+std::string plainLine(const std::string& line)
+{
+    std::string text;
+    for (char c : line) {
+        if (c == '*' || c == '\r' || c == '\t')
+            c = ' ';
+        if (c == ' ' && (text.empty() || text.back() == ' '))
+            continue;
+        text += c;
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string StatusWords(int status)
+{
+    switch (status) {
+    case 0: return "completed";
+    case 1: return "refused: the analysis library does not accept this version";
+    case 2: return "stopped early: a t-z curve depth lies beyond the strength table of the layers";
+    case 3: return "failed: an input/output failure or a value that is not finite ended the analysis";
+    case 4: return "stopped early: the shaft tip lies below the bottom of the last layer";
+    case 5: return "stopped early: no finite load-settlement result, only the first case was analysed";
+    case 7: return "stopped early: no shaft length within the soil profile reaches the design load";
+    default: return "ended with an unknown status";
+    }
+}
+
+bool StoppedEarly(int status)
+{
+    return status == 2 || status == 4 || status == 5 || status == 7;
+}
+
+std::string RunNotesReason(const std::string& runNotesFile)
+{
+    std::ifstream in(runNotesFile, std::ios::binary);
+    if (!in)
+        return std::string();
+    // The last notice: a line marked with asterisks, with the lines that follow it up to an
+    // empty one.
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("***") != std::string::npos) {
+            start = lines.size();
+            found = true;
+        }
+        lines.push_back(plainLine(line));
+    }
+    if (!found)
+        return std::string();
+    std::string reason = lines[start];
+    for (std::size_t j = start + 1; j < lines.size() && j < start + 4 && !lines[j].empty(); ++j)
+        reason += (reason.empty() ? "" : " ") + lines[j];
+    return reason;
+}
+
+std::vector<std::string> ExistingResultFiles(const std::string& projectFile)
+{
+    std::vector<std::string> files;
+    for (std::size_t k = 0; k < kFirstScratchExtension; ++k) {
+        const std::string file = WithExtension(projectFile, kRunFileExtensions[k]);
+        if (FileExists(file))
+            files.push_back(file);
+    }
+    return files;
+}
+
+}  // namespace quarn

@@ -1,0 +1,100 @@
+#pragma once
+// The modal parameter dialog of one soil layer ("Data for Layer n"): the page of the layer's
+// soil type with a top and a bottom entry per parameter, written back into the layer's
+// parameter table when it closes.
+
+#include "app/ui/dialogs/soils_logic.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace quarn {
+
+class TDataEdit;
+
+class TDlgSoils : public QDialog {
+    Q_OBJECT
+public:
+    // table: the layer's parameter table (row 0 top, row 1 bottom); markChanged is called
+    // when a stored value changed.
+    TDlgSoils(TGridTable& table, int layerNumber, int layerType, int units, std::function<void()> markChanged,
+              QWidget* parent = nullptr);
+
+    int LayerNumber() const { return fLayerNumber; }
+    int LayerType() const { return fLayerType; }
+    TSoilPage Page() const { return fPage; }
+    QTabWidget* Pages() const { return fPages; }
+
+    // The entries and labels of the shown page, by the parameter's place in the page's list
+    // (none for the weak-rock condition, which has lists).
+    TDataEdit* TopEdit(int param) const;
+    TDataEdit* BottomEdit(int param) const;
+    QLabel* ParamLabel(int param) const;
+    QComboBox* TopCondition() const { return fConditionTop; }
+    QComboBox* BottomCondition() const { return fConditionBottom; }
+    QLabel* Title() const;
+    QPushButton* CopyButton() const;
+    QPushButton* CloseButton() const;
+    QRadioButton* MethodButton(int method) const;
+    // The sand page's notes by name: "EstimateNote", "SptNote", "ExponentNote", "Label11",
+    // "Label81"; the clay page's "Label19", "Label85", "Label87".
+    QLabel* Note(const char* name) const;
+    int Method() const;
+
+    // Checks every entry, then writes them all; false (nothing written, the refused entry
+    // focused) when one is refused.
+    bool CommitEntries();
+    // Copy Values From Top To Bottom.
+    void CopyTopToBottom();
+    // The page's Close button.
+    void CloseClicked();
+
+    void done(int result) override;
+
+private:
+    struct TRow {
+        TDataEdit* Top = nullptr;
+        TDataEdit* Bottom = nullptr;
+        QLabel* Label = nullptr;
+        // What each entry showed when loaded, and the stored value behind it.
+        QString TopText, BottomText;
+        Extended TopValue = 0.0L, BottomValue = 0.0L;
+    };
+    struct TPageWidgets {
+        QWidget* Page = nullptr;
+        QLabel* Title = nullptr;
+        QPushButton* Copy = nullptr;
+        QPushButton* Close = nullptr;
+        std::vector<TRow> Rows;
+    };
+
+    QWidget* buildPage(TSoilPage page);
+    void loadEntries();
+    void methodUpdate();
+    TPageWidgets& shown() { return fWidgets[static_cast<std::size_t>(fPage)]; }
+    const TPageWidgets& shown() const { return fWidgets[static_cast<std::size_t>(fPage)]; }
+
+    TGridTable& fTable;
+    int fLayerNumber;
+    int fLayerType;
+    int fUnits;
+    TSoilPage fPage;
+    std::function<void()> fMarkChanged;
+    QTabWidget* fPages = nullptr;
+    std::array<TPageWidgets, 6> fWidgets;
+    std::array<QRadioButton*, 3> fMethods{};
+    QComboBox* fConditionTop = nullptr;
+    QComboBox* fConditionBottom = nullptr;
+    bool fClosing = false;
+};
+
+}  // namespace quarn

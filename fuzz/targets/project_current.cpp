@@ -1,0 +1,7 @@
+// libFuzzer target: project_current.
+#include "fuzz/fuzz_entries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return quarn::fuzz::ProjectCurrent(data, size);
+}

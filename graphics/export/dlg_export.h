@@ -1,0 +1,102 @@
+#pragma once
+// The export dialog "Export to Excel": the list of available plots, the markers box and the
+// buttons. The export itself is ExportPlots; the dialog only gathers the choice.
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/export/export_plots.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace quarn {
+
+class TPlotCatalogue;
+
+// What the dialog uses that tests replace; empty entries take the program's own.
+struct TExportServices {
+    IWorkbookOpener* Opener = nullptr;    // the desktop's spreadsheet program
+    IExportMessages* Messages = nullptr;  // an information box
+    std::string Folder;                   // parent of the fresh folders: the temporary folder
+};
+
+// Opens a workbook through the desktop (the program registered for spreadsheets).
+class TDesktopWorkbookOpener : public IWorkbookOpener {
+public:
+    bool OpenWorkbook(const std::string& file) override;
+};
+
+// The information box with OK, over parent.
+class TQtExportMessages : public IExportMessages {
+public:
+    explicit TQtExportMessages(QWidget* parent) : fParent(parent) {}
+    void ShowInformation(const std::string& text) override;
+
+private:
+    QWidget* fParent;
+};
+
+class TDlgExport : public QDialog {
+    Q_OBJECT
+public:
+    // plots: the main window's 26 plots; available: whether the menu item of a plot number
+    // (ExportMenuItem) is enabled at the moment the dialog shows.
+    TDlgExport(const TPlotCatalogue& plots, std::function<bool(int)> available, TExportServices services = {},
+               QWidget* parent = nullptr);
+    ~TDlgExport() override;
+
+    // The workbook's name without extension (the project's base name).
+    void SetWorkbookName(const std::string& name) { fWorkbookName = name; }
+
+    // Rebuilds the list from the available plots, every row checked; runs whenever the
+    // dialog shows.
+    void FormActivate();
+    // "Generate Excel File" is enabled exactly when a row is checked.
+    void CheckGenerateBtn();
+    int GetNPlots() const;
+    // "Select All" / "Unselect All".
+    void SelectAll(bool checked);
+    // "Generate Excel File": the export of the checked rows in list order.
+    void Button3Click();
+
+    // The plot number of each list row.
+    const std::vector<int>& indices() const { return fIndices; }
+    int nplotst() const { return static_cast<int>(fIndices.size()); }
+    // What the last export did.
+    const TExportOutcome& LastOutcome() const { return fLastOutcome; }
+
+    QGroupBox* GroupBox1 = nullptr;
+    QListWidget* CheckListBoxPlots = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const TPlotCatalogue& fPlots;
+    std::function<bool(int)> fAvailable;
+    TExportServices fServices;
+    std::unique_ptr<IWorkbookOpener> fOwnOpener;
+    std::unique_ptr<IExportMessages> fOwnMessages;
+    std::string fWorkbookName;
+    std::vector<int> fIndices;
+    TExportOutcome fLastOutcome;
+};
+
+}  // namespace quarn

@@ -1,0 +1,88 @@
+#include "graphics/export/export_plots.h"
+
+#include <stdlib.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace quarn {
+
+namespace {
+
+constexpr std::array<const char*, 26> kMenuItems{
+    "mSkin",          "mTip",          "mTotal",
+    "fsmSkin",        "fsmTip",        "fsmTotal",
+    "mCombine",       "dCombine",      "mAxial",
+    "AxialLoadvsSettlementupperbound1", "AxialLoadvsSettlementlowerbound1", "CombinedSettlement1",
+    "Tzcurvesaveraged", "Qwcurvesaveraged", "AddTzcurvesaveraged",
+    "mload",          "DesignChart1",  "Designchart2",
+    "DesignChart3",   "DesignChart4",  "DesignChart5",
+    "DesignChart6",   "DesignChart7",  "DesignChart8",
+    "DesignChart9",   "DesignChart10",
+};
+
+// A new folder inside parent, kept after the export; empty and the reason when it fails.
+std::string MakeFreshFolder(const std::string& parent, std::string& why)
+{
+    std::filesystem::path base = parent;
+    if (base.empty()) {
+        std::error_code ec;
+        base = std::filesystem::temp_directory_path(ec);
+        if (ec) {
+            why = ec.message();
+            return {};
+        }
+    }
+    std::string pattern = (base / "quarn-export-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        why = std::strerror(errno);
+        return {};
+    }
+    return pattern;
+}
+
+std::string WorkbookFileName(const std::string& name)
+{
+    const std::string base = std::filesystem::path(name).filename().string();
+    return (base.empty() ? std::string("Plots") : base) + ".xlsx";
+}
+
+}  // namespace
+
+std::string ExportMenuItem(int plotNumber)
+{
+    if (plotNumber < 1 || plotNumber > static_cast<int>(kMenuItems.size()))
+        return {};
+    return kMenuItems[static_cast<std::size_t>(plotNumber - 1)];
+}
+
+TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener)
+{
+    TExportOutcome outcome;
+    std::string why;
+    const std::string folder = MakeFreshFolder(request.parentFolder, why);
+    if (folder.empty()) {
+        const std::string parent =
+            request.parentFolder.empty() ? std::string("the temporary folder") : request.parentFolder;
+        outcome.message = "No folder for the Excel file could be made in " + parent + ":\r" + why;
+        return outcome;
+    }
+    outcome.file = (std::filesystem::path(folder) / WorkbookFileName(request.workbookName)).string();
+    outcome.result = WritePlotWorkbook(outcome.file, request.plots, request.markers);
+    if (outcome.result.written)
+        opener.OpenWorkbook(outcome.file);
+    if (!outcome.result.written)
+        outcome.message = "The Excel file could not be written:\r" + outcome.result.error + "\rFile: " + outcome.file;
+    else if (!outcome.result.error.empty())
+        outcome.message = "Export to Excel stopped:\r" + outcome.result.error +
+                          "\rWhat was exported so far is in the file " + outcome.file;
+    else
+        outcome.message = std::string(outcome.result.more255 ? kExportCompletedMore255 : kExportCompleted) +
+                          "File: " + outcome.file;
+    return outcome;
+}
+
+}  // namespace quarn

@@ -1,0 +1,63 @@
+#pragma once
+// The export of chosen plots to a spreadsheet workbook, without widgets: which plots the
+// export offers, the fresh folder that receives the workbook, the workbook's opening and
+// the message that ends the export.
+
+#include <string>
+#include <vector>
+
+#include "graphics/export/plot_workbook.h"
+
+namespace quarn {
+
+class TGraphPlot;
+
+// The main window's menu item whose enabled state makes plot number (1 to 26) available
+// to the export; empty outside 1 to 26.
+std::string ExportMenuItem(int plotNumber);
+
+// Opens a written workbook with the desktop's spreadsheet program; false when none did.
+class IWorkbookOpener {
+public:
+    virtual ~IWorkbookOpener() = default;
+    virtual bool OpenWorkbook(const std::string& file) = 0;
+};
+
+// The information box with OK.
+class IExportMessages {
+public:
+    virtual ~IExportMessages() = default;
+    virtual void ShowInformation(const std::string& text) = 0;
+};
+
+inline constexpr const char* kExportCompleted =
+    "Export to Excel Completed\rPlease note that you need to save the excel file\r";
+inline constexpr const char* kExportCompletedMore255 =
+    "Export to Excel Completed\rPlease note that you need to save the excel file\r"
+    "Some plots show only 255 series because Excel limitation \rPlease check \r";
+
+struct TExportRequest {
+    // The plots in list order.
+    std::vector<const TGraphPlot*> plots;
+    bool markers = true;
+    // Where the fresh folder is made: the system's temporary folder when empty.
+    std::string parentFolder;
+    // The workbook's name without extension (a project's base name); "Plots" when empty.
+    std::string workbookName;
+};
+
+struct TExportOutcome {
+    // The workbook's full name; empty when no folder could be made for it.
+    std::string file;
+    TWorkbookResult result;
+    // What the information box shows at the end.
+    std::string message;
+};
+
+// Makes a fresh folder that is kept, writes the workbook there as a new file, has opener
+// open it when it was written and returns the closing message: the completion message
+// naming the file, or the failure with the library's or the system's message and the file
+// or folder it concerns.
+TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener);
+
+}  // namespace quarn

@@ -1,0 +1,88 @@
+#pragma once
+// The elevation view: the soil layers of the layer table as hatched bands, the ground and
+// the shaft in its four sections, to one scale on both axes; the depth under the pointer in
+// the caption; printing on one landscape page.
+
+#include "graphics/ui/elevation_geometry.h"
+#include "graphics/ui/side_view_prompts.h"
+#include "widgets/mdi_child.h"
+
+#include <QMetaObject>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QPainter;
+class QPushButton;
+
+namespace quarn {
+
+inline constexpr const char* kSideViewCaption = "Elevation View";
+inline constexpr const char* kSideViewDocumentTitle = "Soil-Pile Profile";
+
+class TDlgSideView : public TMdiChild {
+    Q_OBJECT
+public:
+    // The view of the project and its layer table D, which outlive the window (creating a
+    // project closes every child window first). Without prompts the program's own are used.
+    TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent = nullptr,
+                 IElevationPrompts* prompts = nullptr);
+    ~TDlgSideView() override;
+
+    // Told once, when the window closes or is destroyed.
+    std::function<void()> OnClosed;
+
+    // Builds the outline from the project's current values (on every activation): the
+    // shaft-length repair, the sections, the extent and the view window.
+    void RebuildOutline();
+    void LoadEntries() override { RebuildOutline(); }
+
+    // The Print button: a printer chosen, then one landscape page; false when nothing was
+    // printed (nothing to print, cancelled, printer not started).
+    bool Print();
+    // The page on a printer that is already chosen.
+    bool PrintOn(QPrinter& printer);
+    // Draws the printed page of pageWidth x pageHeight pixels on painter; false, with
+    // nothing drawn, when there is nothing to print.
+    bool Draw2(QPainter& painter, int pageWidth, int pageHeight);
+
+    // The client area of the stored design.
+    QSize sizeHint() const override { return {754, 422}; }
+
+    const TElevationModel& Model() const { return fModel; }
+    const TViewWindow& View() const { return fView; }
+    bool NoDraw() const { return fView.problem != TElevationProblem::None; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void applyViewWindow();
+    void placeButtons();
+    void watchActivation();
+    void closeView();
+    void notifyClosed();
+
+    TProgramData& fData;
+    const TGridTable& fD;
+    std::unique_ptr<IElevationPrompts> fOwnPrompts;
+    IElevationPrompts* fPrompts;
+
+    QLabel* Label1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QCheckBox* OmitHatchCheckBox = nullptr;
+    QPushButton* OK_Button = nullptr;
+
+    TElevationModel fModel;
+    TViewWindow fView;
+    QMetaObject::Connection fActivation;
+    bool fClosedTold = false;
+};
+
+}  // namespace quarn

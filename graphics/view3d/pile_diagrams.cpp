@@ -1,0 +1,224 @@
+#include "graphics/view3d/pile_diagrams.h"
+
+#include "data/format_settings.h"
+#include "data/number_text.h"
+#include "graphics/model/view3d_interaction.h"
+#include "graphics/view3d/factor_entry.h"
+#include "graphics/view3d/view3d_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace quarn {
+
+namespace {
+
+QLabel* underlined(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    return label;
+}
+
+}  // namespace
+
+TDlgPileDiagrams::TDlgPileDiagrams(TDlgBlock& view, QWidget* mainWindow)
+    : QWidget(&view, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      fView(view)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Combined Plots"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* bevel = new QFrame(this);
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(bevel);
+    auto* box = new QVBoxLayout(bevel);
+
+    CheckBoxPileDiagrams = new QCheckBox(QStringLiteral("Show Plots"), bevel);
+    box->addWidget(CheckBoxPileDiagrams);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Select Plots"), bevel);
+    auto* radios = new QVBoxLayout(RadioGroup1);
+    RadioUltimate = new QRadioButton(QStringLiteral("Ultimate Effects"), RadioGroup1);
+    RadioDesign = new QRadioButton(QStringLiteral("ASD/LRFD Effects"), RadioGroup1);
+    radios->addWidget(RadioUltimate);
+    radios->addWidget(RadioDesign);
+    box->addWidget(RadioGroup1);
+
+    Label11 = underlined("Select Results", bevel);
+    box->addWidget(Label11);
+    CheckBox1 = new QCheckBox(QStringLiteral("Skin Friction"), bevel);
+    CheckBox2 = new QCheckBox(QStringLiteral("Tip Resistance"), bevel);
+    CheckBox3 = new QCheckBox(QStringLiteral("Total Capacity"), bevel);
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) {
+        c->setChecked(true);
+        box->addWidget(c);
+    }
+
+    Label1 = underlined("Options", bevel);
+    box->addWidget(Label1);
+    CheckBoxDistValues = new QCheckBox(QStringLiteral("Show Maximum Values"), bevel);
+    box->addWidget(CheckBoxDistValues);
+
+    auto* factorRow = new QHBoxLayout;
+    Label2 = new QLabel(QStringLiteral("Size Factor"), bevel);
+    EditDistFactor = new TFactorEntry(bevel);
+    Label2->setBuddy(EditDistFactor);
+    auto* updown = new QVBoxLayout;
+    updown->setSpacing(0);
+    UpButton = new QToolButton(bevel);
+    UpButton->setArrowType(Qt::UpArrow);
+    DownButton = new QToolButton(bevel);
+    DownButton->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {UpButton, DownButton}) {
+        b->setFixedSize(18, 12);
+        updown->addWidget(b);
+    }
+    factorRow->addWidget(Label2);
+    factorRow->addWidget(EditDistFactor, 1);
+    factorRow->addLayout(updown);
+    box->addLayout(factorRow);
+    box->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    Button3 = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addStretch(1);
+    buttons->addWidget(Button3);
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+
+    ShowMessage = [this](const std::string& text) {
+        QMessageBox::warning(this, windowTitle(), QString::fromStdString(text));
+    };
+
+    connect(CheckBoxPileDiagrams, &QCheckBox::clicked, this, [this](bool checked) {
+        fView.ShowUltimateEffects = checked;
+        enableControls();
+        fView.RedrawComplete();
+    });
+    connect(RadioUltimate, &QRadioButton::clicked, this, [this] {
+        fView.ShowUltimateResults = 0;
+        fView.RedrawComplete();
+    });
+    connect(RadioDesign, &QRadioButton::clicked, this, [this] {
+        fView.ShowUltimateResults = 1;
+        fView.RedrawComplete();
+    });
+    auto flag = [this](QCheckBox* box, bool TDlgBlock::*field) {
+        connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
+            fView.*field = checked;
+            fView.RedrawComplete();
+        });
+    };
+    flag(CheckBox1, &TDlgBlock::ShowSkinFriction);
+    flag(CheckBox2, &TDlgBlock::ShowTipResistance);
+    flag(CheckBox3, &TDlgBlock::ShowTotalCapacity);
+    flag(CheckBoxDistValues, &TDlgBlock::ShowUltimateEffectsValues);
+    connect(EditDistFactor, &QLineEdit::textChanged, this, [this] { EditDistFactorChange(); });
+    connect(UpButton, &QToolButton::clicked, this, [this] { UpDownClick(true); });
+    connect(DownButton, &QToolButton::clicked, this, [this] { UpDownClick(false); });
+    connect(Button3, &QPushButton::clicked, this, &QWidget::close);
+
+    // Client 293 x 390 in the stored design; the layout decides with the fonts at hand.
+    resize(293, 390);
+    adjustSize();
+    setFixedSize(std::max(width(), 293), std::max(sizeHint().height(), 390));
+    if (mainWindow) {
+        const QRect g = mainWindow->frameGeometry();
+        const TWindowPlace p = PlaceOptionsWindow(g.left(), g.top(), g.width(), g.height(), width(), height());
+        move(p.left, p.top);
+    }
+    FormActivate();
+}
+
+void TDlgPileDiagrams::FormActivate()
+{
+    fLoading = true;
+    CheckBoxPileDiagrams->setChecked(fView.ShowUltimateEffects);
+    CheckBox1->setChecked(fView.ShowSkinFriction);
+    CheckBox2->setChecked(fView.ShowTipResistance);
+    CheckBox3->setChecked(fView.ShowTotalCapacity);
+    CheckBoxDistValues->setChecked(fView.ShowUltimateEffectsValues);
+    EditDistFactor->SetText(FactorText(fView.UltimateEffectsFactor));
+    (fView.ShowUltimateResults == 1 ? RadioDesign : RadioUltimate)->setChecked(true);
+    enableControls();
+    fLoading = false;
+}
+
+void TDlgPileDiagrams::enableControls()
+{
+    const bool on = CheckBoxPileDiagrams->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup1, CheckBox1, CheckBox2, CheckBox3,
+                                                      CheckBoxDistValues, EditDistFactor, UpButton, DownButton})
+        w->setEnabled(on);
+}
+
+void TDlgPileDiagrams::EditDistFactorChange()
+{
+    if (fLoading)
+        return;
+    const std::string text = EditDistFactor->Text();
+    if (text.empty())
+        return;
+    Extended v = 0;
+    if (!TryTextToExtended(text, FormatSettings().DecimalSeparator, v)) {
+        // The factor keeps its last value.
+        if (ShowMessage)
+            ShowMessage("'" + text + "' is not a valid floating point value");
+        return;
+    }
+    fView.UltimateEffectsFactor = v;
+    fView.RedrawComplete();
+}
+
+void TDlgPileDiagrams::UpDownClick(bool up)
+{
+    const std::string text = EditDistFactor->Text();
+    const auto v = StepFactor(text, up);
+    if (!v) {
+        if (ShowMessage)
+            ShowMessage("'" + text + "' is not a valid floating point value");
+        return;
+    }
+    EditDistFactor->SetText(FactorText(*v));
+    fView.RedrawComplete();
+}
+
+void TDlgPileDiagrams::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TDlgPileDiagrams::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TDlgPileDiagrams::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    fView.PileDiagramsClosed();
+}
+
+}  // namespace quarn

@@ -1,0 +1,66 @@
+#pragma once
+// The "Combined Plots" window of the 3-D view: which capacity diagrams it draws, their
+// values and their size factor.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace quarn {
+
+class TDlgBlock;
+class TFactorEntry;
+
+class TDlgPileDiagrams : public QWidget {
+    Q_OBJECT
+public:
+    // Owned by the view; placed against mainWindow.
+    TDlgPileDiagrams(TDlgBlock& view, QWidget* mainWindow);
+
+    // Shows a message (a size factor that is no number); a message box unless replaced.
+    std::function<void(const std::string&)> ShowMessage;
+
+    // Loads every control from the view (the activation).
+    void FormActivate();
+    // The up-down's clicks.
+    void UpDownClick(bool up);
+
+    QCheckBox* CheckBoxPileDiagrams = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioUltimate = nullptr;
+    QRadioButton* RadioDesign = nullptr;
+    QLabel* Label11 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLabel* Label1 = nullptr;
+    QCheckBox* CheckBoxDistValues = nullptr;
+    QLabel* Label2 = nullptr;
+    TFactorEntry* EditDistFactor = nullptr;
+    QToolButton* UpButton = nullptr;
+    QToolButton* DownButton = nullptr;
+    QPushButton* Button3 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void enableControls();
+    void EditDistFactorChange();
+
+    TDlgBlock& fView;
+    bool fLoading = false;
+};
+
+}  // namespace quarn

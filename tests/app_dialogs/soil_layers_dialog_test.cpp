@@ -1,0 +1,205 @@
+// The soil-layer table editor over an example project: opening it changes nothing, entries
+// reach D only when accepted, layers are added, inserted and deleted with the question, the
+// layer dialog is reached from the rows, and a change of units or design method while it is
+// open leaves D converted.
+
+#include "app/ui/dialogs/soil_layers_dialog.h"
+#include "app/ui/dialogs/soils_dialog.h"
+#include "app_dialogs/soil_layers_support.h"
+#include "ui_support/screenshots.h"
+#include "widgets/data_edit.h"
+#include "widgets/widget_test_support.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace quarn::test {
+namespace {
+
+class SoilLayersDialogTest : public ::testing::Test {
+protected:
+    TRecordingMessages messages;
+    TLayerHost host;
+    std::unique_ptr<TProgramData> project = ReadExampleProject(host, "sand_clay_english.qn8d");
+    TGridTable& D = *host.tables.D;
+    TScriptedConfirmation confirm;
+    std::function<void(TDlgSoils&)> runDialog;
+    std::vector<bool> soilExists;
+    std::unique_ptr<TDlgSoilLayers> editor;
+
+    TDlgSoilLayers& open()
+    {
+        TSoilLayersServices services;
+        services.Confirm = &confirm;
+        services.SetSoilExists = [this](bool exists) { soilExists.push_back(exists); };
+        services.RunSoilDialog = [this](TDlgSoils& dialog) {
+            if (runDialog)
+                runDialog(dialog);
+            dialog.reject();
+        };
+        editor = std::make_unique<TDlgSoilLayers>(*project, services);
+        editor->show();
+        return *editor;
+    }
+    std::string file() { return ProjectFileText(*project); }
+};
+
+TEST_F(SoilLayersDialogTest, OpeningAndClosingChangesNothing)
+{
+    const std::string before = file();
+    ASSERT_EQ(D.RowCount(), 3);
+    TDlgSoilLayers& e = open();
+    EXPECT_EQ(e.Grid()->rowCount(), 3);
+    EXPECT_EQ(e.Grid()->columnCount(), 5);
+    EXPECT_EQ(e.LayerButton(2)->text(), QStringLiteral("Edit Layer 3"));
+    // The lists show the layers' types without retyping them.
+    EXPECT_EQ(e.TypeList(0)->currentIndex(), kSand - 1);
+    EXPECT_EQ(e.TypeList(1)->currentIndex(), kClay - 1);
+    EXPECT_EQ(e.TypeList(0)->count(), 9);
+    EXPECT_EQ(e.Entry(1, 0)->text(), QStringLiteral("45"));
+    EXPECT_EQ(e.Grid()->horizontalHeaderItem(2)->text(), QStringLiteral("Depth at Bottom * \n of each layer (ft) "));
+    EXPECT_TRUE(e.CommitEntries());
+    e.close();
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(host.changedMarks, 0);
+    // Every layer's dialog opened and closed without edits.
+    open();
+    for (int r = 0; r < 3; ++r)
+        editor->ButtonClick(r);
+    EXPECT_EQ(soilExists, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_TRUE(editor->CommitEntries());
+    EXPECT_EQ(file(), before);
+}
+
+TEST_F(SoilLayersDialogTest, AnEntryReachesDOnlyWhenAccepted)
+{
+    TDlgSoilLayers& e = open();
+    const Extended depth = D.Data(kBottomDepthCol, 0).Float();
+    for (const char* bad : {"1/0", "sqrt(-1)", "abc"}) {
+        e.Entry(0, 0)->setText(QString::fromLatin1(bad));
+        EXPECT_FALSE(e.CommitEntries()) << bad;
+        EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), depth);
+    }
+    // Nor does an operation run past it.
+    e.AddButton()->click();
+    EXPECT_EQ(D.RowCount(), 3);
+    e.Entry(0, 0)->setText(QStringLiteral("2*12.5"));
+    e.Entry(2, 2)->setText(QStringLiteral("9000"));
+    EXPECT_TRUE(e.CommitEntries());
+    EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), 25.0L);
+    EXPECT_EQ(D.Data(kMaxEndBearingCol, 2).Float(), 9000.0L);
+    EXPECT_GT(host.changedMarks, 0);
+}
+
+TEST_F(SoilLayersDialogTest, AddInsertAndDeleteWithTheQuestion)
+{
+    TDlgSoilLayers& e = open();
+    e.Entry(1, 0)->setText(QStringLiteral("46"));
+    // Insert before the clay layer; the typed depth goes with it.
+    e.ButtonClick(1);
+    e.InsertButton()->click();
+    ASSERT_EQ(D.RowCount(), 4);
+    EXPECT_EQ(e.Grid()->rowCount(), 4);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kSand);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 2).Int(), kClay);
+    EXPECT_EQ(e.Entry(2, 0)->text(), QStringLiteral("46"));
+    EXPECT_EQ(e.TypeList(2)->currentIndex(), kClay - 1);
+    EXPECT_EQ(e.LayerButton(3)->text(), QStringLiteral("Edit Layer 4"));
+
+    // No deletes nothing; Yes deletes the focus layer.
+    confirm.answers = {false, true};
+    e.DeleteButton()->click();
+    EXPECT_EQ(D.RowCount(), 4);
+    EXPECT_EQ(confirm.questions.back(), "Do you want to delete soil layer in row 2");
+    e.DeleteButton()->click();
+    EXPECT_EQ(D.RowCount(), 3);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kClay);
+    // Unchecked: at once, without asking.
+    e.ConfirmDeletion()->setChecked(false);
+    e.ButtonClick(2);
+    e.DeleteButton()->click();
+    EXPECT_EQ(D.RowCount(), 2);
+    EXPECT_EQ(confirm.questions.size(), 2u);
+    EXPECT_EQ(e.FocusRow(), 3);
+    e.DeleteButton()->click();
+    e.DeleteButton()->click();
+    EXPECT_EQ(D.RowCount(), 0);
+    EXPECT_FALSE(e.DeleteButton()->isEnabled());
+    // Insert on an empty table gives the first layer.
+    e.InsertButton()->click();
+    EXPECT_EQ(D.RowCount(), 1);
+    while (e.AddButton()->isEnabled())
+        e.AddButton()->click();
+    EXPECT_EQ(D.RowCount(), kMaxSoilLayers);
+    EXPECT_FALSE(e.InsertButton()->isEnabled());
+    EXPECT_TRUE(e.CommitEntries());
+    EXPECT_EQ(D.RowCount(), kMaxSoilLayers);
+}
+
+TEST_F(SoilLayersDialogTest, RetypingFromTheList)
+{
+    TDlgSoilLayers& e = open();
+    const Extended unitWeight = LayerParam(D, 1, clay_col::kUnitWeight, 0);
+    emit e.TypeList(1)->activated(kSand - 1);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kSand);
+    EXPECT_EQ(LayerParam(D, 1, sand_col::kUnitWeight, 0), unitWeight);
+    EXPECT_EQ(e.FocusRow(), 3);
+    EXPECT_GT(host.changedMarks, 0);
+}
+
+TEST_F(SoilLayersDialogTest, TheLayerDialogWritesIntoTheLayerAndTheRowShowsIt)
+{
+    TDlgSoilLayers& e = open();
+    runDialog = [](TDlgSoils& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Data for Layer 2"));
+        EXPECT_EQ(dialog.Page(), TSoilPage::Clay);
+        dialog.TopEdit(1)->setText(QStringLiteral("1750"));
+    };
+    e.LayerButton(1)->click();
+    EXPECT_EQ(e.LayerNumber(), 2);
+    EXPECT_EQ(LayerParam(D, 1, clay_col::kCohesion, 0), 1750);
+    EXPECT_GT(host.changedMarks, 0);
+}
+
+TEST_F(SoilLayersDialogTest, UnitsAndMethodChangedWhileOpen)
+{
+    TDlgSoilLayers& e = open();
+    e.Entry(1, 0)->setText(QStringLiteral("50"));
+    // The Data menu commits before its command runs.
+    ASSERT_TRUE(e.CommitEntries());
+    project->SetUnits(2);
+    project->NLRFD = 1;
+    const Extended depth0 = D.Data(kBottomDepthCol, 0).Float();
+    // A commit before the window was entered again writes nothing of the old units.
+    EXPECT_TRUE(e.CommitEntries());
+    EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), depth0);
+    EXPECT_NEAR(static_cast<double>(D.Data(kBottomDepthCol, 1).Float()), 50.0 / 3.2808, 1e-3);
+    // Entering the window shows the SI rows with the factor columns.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&e, &enter);
+    EXPECT_EQ(e.Grid()->columnCount(), 7);
+    EXPECT_TRUE(e.Grid()->horizontalHeaderItem(2)->text().contains(QStringLiteral("(m)")));
+    e.Entry(0, 3)->setText(QStringLiteral("0.7"));
+    e.Entry(2, 0)->setText(QStringLiteral("30"));
+    ASSERT_TRUE(e.CommitEntries());
+    EXPECT_EQ(D.Data(kRFSideCol, 0).Float(), 0.7L);
+    EXPECT_EQ(D.Data(kBottomDepthCol, 2).Float(), 30.0L);
+    EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), depth0);
+    EXPECT_NEAR(static_cast<double>(D.Data(kBottomDepthCol, 1).Float()), 50.0 / 3.2808, 1e-3);
+}
+
+TEST_F(SoilLayersDialogTest, Screenshot)
+{
+    TDlgSoilLayers& e = open();
+    e.resize(e.sizeHint());
+    EXPECT_TRUE(SaveScreenshot(e, "soil_layers.png"));
+}
+
+}  // namespace
+}  // namespace quarn::test

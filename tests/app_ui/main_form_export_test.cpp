@@ -1,0 +1,64 @@
+// The Graphics menu's export command shows the export dialog with the plots whose items
+// are enabled.
+
+#include "main_form_fixture.h"
+
+#include "graphics/export/dlg_export.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quarn::test {
+namespace {
+
+struct TExportRecorder : IWorkbookOpener, IExportMessages {
+    std::vector<std::string> opened, shown;
+    bool OpenWorkbook(const std::string& file) override
+    {
+        opened.push_back(file);
+        return true;
+    }
+    void ShowInformation(const std::string& text) override { shown.push_back(text); }
+};
+
+TEST_F(MainFormTest, ExportPlotsToExcelShowsTheDialogModally)
+{
+    TExportRecorder recorder;
+    exportServices.Opener = &recorder;
+    exportServices.Messages = &recorder;
+    exportServices.Folder = folder.Path().string();
+    make();
+    QAction* command = form->Action("ExportExcel");
+    ASSERT_TRUE(command->isEnabled());
+    // Only the plot whose item is enabled is offered.
+    form->SetHandler("mSkin", [] {});
+
+    QStringList listed;
+    bool modal = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        TDlgExport* dlg = form->DlgExport();
+        modal = dlg->isVisible() && dlg->isModal();
+        for (int r = 0; r < dlg->CheckListBoxPlots->count(); ++r)
+            listed << dlg->CheckListBoxPlots->item(r)->text();
+        dlg->Button3->click();
+        dlg->Button4->click();
+    });
+    command->trigger();
+
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(listed, QStringList{"Ultimate Skin Friction vs Depth"});
+    EXPECT_FALSE(form->DlgExport()->isVisible());
+    const std::string file = form->DlgExport()->LastOutcome().file;
+    EXPECT_EQ(std::filesystem::path(file).filename(), "NewQuarn.xlsx");
+    EXPECT_EQ(recorder.opened, std::vector<std::string>{file});
+    EXPECT_EQ(recorder.shown, std::vector<std::string>{std::string(kExportCompleted) + "File: " + file});
+    EXPECT_TRUE(reported.empty());
+}
+
+}  // namespace
+}  // namespace quarn::test

@@ -1,0 +1,559 @@
+#include "graphics/ui/plot_form.h"
+
+#include "example_plots.h"
+#include "support/temp_folder.h"
+#include "ui_support/screenshots.h"
+
+#include "graphics/ui/active_lines_dialog.h"
+#include "graphics/ui/plot_axes.h"
+#include "graphics/ui/format_dialog.h"
+#include "graphics/ui/graph_caption_dialog.h"
+#include "graphics/ui/line_names_dialog.h"
+#include "graphics/ui/plot_legend.h"
+#include "graphics/ui/plot_menu.h"
+#include "widgets/data_edit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+namespace quarn {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TExampleRun;
+
+// Scripted answers to the window's prompts.
+struct TScriptedPrompts : IPlotPrompts {
+    bool PrintDialog(QWidget*, QPrinter&) override { return Print; }
+    bool PageSetupDialog(QWidget*, QPrinter& printer) override
+    {
+        if (PageSetup)
+            PageSetup(printer);
+        return bool(PageSetup);
+    }
+    QString SaveFileName(QWidget*) override { return File; }
+    int Exec(QDialog& dialog) override
+    {
+        Shown.push_back(dialog.windowTitle().toStdString());
+        if (Script)
+            return Script(dialog);
+        return QDialog::Rejected;
+    }
+    void Information(QWidget*, const QString& text) override { Messages.push_back(text.toStdString()); }
+    void Message(QWidget*, const QString& text) override { Messages.push_back(text.toStdString()); }
+
+    bool Print = false;
+    std::function<void(QPrinter&)> PageSetup;
+    QString File;
+    std::function<int(QDialog&)> Script;
+    std::vector<std::string> Shown;
+    std::vector<std::string> Messages;
+};
+
+void Curves(TGraphPlot& plot, int n)
+{
+    plot.Caption = "Test Plot";
+    plot.SetLineCount(n);
+    plot.SetCount(3);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < 3; ++j)
+            plot.Data(i, j) = {static_cast<Extended>(10 * j + i), static_cast<Extended>(5 * j)};
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QPoint GraphPixel(const TPlotForm& form, double fx, double fy)
+{
+    const TPixelRect& g = form.DrawWindow().GraphArea;
+    return {g.Left + static_cast<int>(fx * g.Width()), g.Top + static_cast<int>(fy * g.Height())};
+}
+
+class PlotCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame.resize(1000, 720);
+        frame.menuBar()->addMenu(QStringLiteral("&File"));
+        frame.menuBar()->addMenu(QStringLiteral("&Help"));
+        area = new QMdiArea(&frame);
+        frame.setCentralWidget(area);
+        QObject::connect(area, &QMdiArea::subWindowActivated, &frame,
+                         [this](QMdiSubWindow* w) { MergePlotMenu(*frame.menuBar(), w); });
+        frame.show();
+    }
+    void TearDown() override
+    {
+        area->closeAllSubWindows();
+        settle();
+    }
+    void settle()
+    {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    TPlotForm* show(TGraphPlot& plot)
+    {
+        plot.SetWindowFactory(MdiPlotWindowFactory(*area));
+        plot.Show();
+        settle();
+        auto* form = area->activeSubWindow() ? qobject_cast<TPlotForm*>(area->activeSubWindow()->widget()) : nullptr;
+        if (form)
+            form->SetPrompts(&prompts);
+        return form;
+    }
+    void close()
+    {
+        area->closeAllSubWindows();
+        settle();
+    }
+    std::vector<std::string> menuBarTitles()
+    {
+        std::vector<std::string> titles;
+        for (QAction* a : frame.menuBar()->actions())
+            titles.push_back(a->text().toStdString());
+        return titles;
+    }
+
+    QMainWindow frame;
+    QMdiArea* area = nullptr;
+    TScriptedPrompts prompts;
+};
+
+TEST_F(PlotCommandsTest, MenuJoinsTheMenuBarWhileThePlotWindowIsActive)
+{
+    TGraphPlot plot;
+    Curves(plot, 3);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(menuBarTitles(), (std::vector<std::string>{"&File", "&Plot", "&Help"}));
+
+    // The 14 fixed items in order, then one item per active curve.
+    std::vector<std::string> items;
+    for (QAction* a : form->PlotMenu()->actions())
+        items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+    EXPECT_EQ(items, (std::vector<std::string>{"Show &Legend", "Show &Soil Layer", "Show &Wall Geometry",
+                                               "Show &Markers", "&Font Size", "&Line Width", "&Graph Title",
+                                               "&Edit Legend", "&Active Curves", "-", "&Print...", "P&age Setup",
+                                               "&Save To Disk...", "-", "Curve #1", "Curve #2", "Curve #3"}));
+    emit form->PlotMenu()->aboutToShow();
+    EXPECT_FALSE(form->Menu()->ShowSoilLayer->isVisible());
+    EXPECT_FALSE(form->Menu()->ShowWallGeometry->isVisible());
+    EXPECT_TRUE(form->Menu()->FontSize->menuAction()->isVisible());
+    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
+    EXPECT_EQ(form->Menu()->Print->isEnabled(), printer);
+    EXPECT_EQ(form->Menu()->PageSetup->isEnabled(), printer);
+
+    // A per-curve item and a double click on a legend row toggle their curve.
+    form->Menu()->CurveItems()[1]->trigger();
+    EXPECT_FALSE(plot.Lines(1).Visible());
+    form->LegendDblClick(1);
+    EXPECT_TRUE(plot.Lines(1).Visible());
+    EXPECT_FALSE(plot.AnyChange);
+
+    form->Menu()->ShowMarkers->actions()[3]->trigger();  // "Every &2 Increments"
+    EXPECT_EQ(plot.Markers, 2);
+    EXPECT_TRUE(plot.AnyChange);
+    form->Menu()->FontSize->actions()[3]->trigger();  // "2 * Default"
+    EXPECT_EQ(plot.SizeFont, 20);
+    EXPECT_EQ(form->Legend()->FontPoints(), 22);
+
+    close();
+    EXPECT_EQ(menuBarTitles(), (std::vector<std::string>{"&File", "&Help"}));
+}
+
+TEST_F(PlotCommandsTest, PointerMovesReadOutAndBoxesZoom)
+{
+    TExampleRun run("examples/sand_clay_english");
+    ASSERT_TRUE(run.Read());
+    TGraphPlot& plot = run.Plot(TPlotCatalogue::pltSkin);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "PlotForm");
+    QWidget* box = form->PaintBox();
+    const TFloatRect full = form->MaxLogicBounds();
+
+    // The read-out: the top-left corner of the graph is (Left, Top).
+    const TPixelRect& g = form->DrawWindow().GraphArea;
+    SendMouse(box, QEvent::MouseMove, {g.Left - 30, g.Top - 30}, Qt::NoButton);
+    EXPECT_EQ(form->windowTitle().toStdString(), plot.Caption + " X: " + FormatPlotNumber(full.Left, 5) +
+                                                     " Y: " + FormatPlotNumber(full.Top, 5));
+
+    // A box a hundredth of the width at the left edge shows the first twentieth.
+    const int w = g.Width() / 100;
+    SendMouse(box, QEvent::MouseButtonPress, {g.Left, g.Top}, Qt::LeftButton);
+    EXPECT_TRUE(form->Zooming());
+    SendMouse(box, QEvent::MouseMove, {g.Left + w, g.Bottom}, Qt::LeftButton);
+    SendMouse(box, QEvent::MouseButtonRelease, {g.Left + w, g.Bottom}, Qt::LeftButton);
+    EXPECT_FALSE(form->Zooming());
+    const Extended width = full.Right - full.Left;
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Left), static_cast<double>(full.Left), 1e-9);
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right - form->LogicBounds().Left),
+                static_cast<double>(width / 20), 1e-9);
+
+    // Zoomed into the middle quarter: two right clicks give the full range back.
+    form->SetLogicBounds({full.Left + width * 3 / 8, full.Left + width * 5 / 8, full.Top, full.Bottom});
+    SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.5, 0.5), Qt::RightButton);
+    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.5, 0.5), Qt::RightButton);
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right - form->LogicBounds().Left),
+                static_cast<double>(width / 2), 1e-6);
+    SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.9, 0.5), Qt::RightButton);
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Left), static_cast<double>(full.Left), 1e-6);
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right), static_cast<double>(full.Right), 1e-6);
+
+    // A box on the graph's depth range, then the picture of the zoomed window.
+    SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.02, 0.3), Qt::LeftButton);
+    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.45, 0.98), Qt::LeftButton);
+    EXPECT_LT(form->LogicBounds().Right - form->LogicBounds().Left, width / 2);
+    settle();
+    EXPECT_TRUE(test::SaveScreenshot(frame, "plot_zoomed.png"));
+
+    // Reopening resets the zoom and keeps the settings of the plot.
+    form->MarkClick(5);
+    form->WidthClick(4);
+    form->PlotLegendClick();
+    close();
+    form = show(plot);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right), static_cast<double>(full.Right), 1e-9);
+    EXPECT_EQ(plot.Markers, 5);
+    EXPECT_EQ(plot.WidthLine, 4);
+    EXPECT_FALSE(plot.ShowLegend);
+    EXPECT_FALSE(form->Legend()->isVisible());
+}
+
+TEST_F(PlotCommandsTest, TheLegendIsDraggedUpToTheEdge)
+{
+    TGraphPlot plot;
+    Curves(plot, 2);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    TPlotLegend* legend = form->Legend();
+    SendMouse(legend, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    SendMouse(legend, QEvent::MouseMove, {5000, 5000}, Qt::LeftButton);
+    EXPECT_EQ(legend->x(), form->PaintBox()->width() - legend->width());
+    EXPECT_EQ(legend->y(), form->PaintBox()->height() - legend->height());
+    SendMouse(legend, QEvent::MouseMove, {-5000, -5000}, Qt::LeftButton);
+    EXPECT_EQ(legend->pos(), QPoint(0, 0));
+    SendMouse(legend, QEvent::MouseButtonRelease, {-5000, -5000}, Qt::LeftButton);
+    SendMouse(legend, QEvent::MouseMove, {50, 50}, Qt::NoButton);
+    EXPECT_EQ(legend->pos(), QPoint(0, 0));
+}
+
+TEST_F(PlotCommandsTest, TwentyFiveCurvesOpenWithFiveInactiveThatActivateAllShows)
+{
+    TGraphPlot plot;
+    Curves(plot, 25);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(plot.Lines(i).Active(), i < 20) << i;
+    EXPECT_EQ(form->Legend()->Rows().size(), 20u);
+    EXPECT_EQ(form->Menu()->CurveItems().size(), 20u);
+
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmActiveLines&>(dialog);
+        EXPECT_EQ(d.Lines()->count(), 25);
+        EXPECT_EQ(d.Lines()->item(0)->text(), " yes :    Curve #1");
+        EXPECT_EQ(d.Lines()->item(24)->text(), " no  :    Curve #25");
+        EXPECT_TRUE(test::SaveScreenshot(d, "active_curves.png"));
+        d.ActivateButtonClick();
+        return int(QDialog::Accepted);
+    };
+    form->ActiveGraphsClick();
+    EXPECT_EQ(prompts.Shown, (std::vector<std::string>{"Active Curves"}));
+    for (int i = 0; i < 25; ++i)
+        EXPECT_TRUE(plot.Lines(i).Active()) << i;
+    EXPECT_EQ(form->Legend()->Rows().size(), 25u);
+    EXPECT_EQ(form->Legend()->height(), 25 * form->Legend()->RowHeight() + 3);
+    EXPECT_EQ(form->Menu()->CurveItems()[24]->text(), "Curve #25");
+    EXPECT_EQ(form->Menu()->CurveItems()[24]->data().toInt(), 24);
+    EXPECT_TRUE(plot.AnyChange);
+
+    // Deactivating every curve empties the legend and the per-curve items; the ranges stay.
+    const TFloatRect before = form->LogicBounds();
+    prompts.Script = [](QDialog& dialog) {
+        dynamic_cast<TfrmActiveLines&>(dialog).DesactivateButtonClick();
+        return int(QDialog::Accepted);
+    };
+    form->ActiveGraphsClick();
+    EXPECT_TRUE(form->Legend()->Rows().empty());
+    EXPECT_TRUE(form->Menu()->CurveItems().empty());
+    EXPECT_EQ(form->LogicBounds().Right, before.Right);
+
+    // Toggling selected rows, then Cancel: nothing changes.
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmActiveLines&>(dialog);
+        d.Lines()->item(2)->setSelected(true);
+        d.Lines()->item(4)->setSelected(true);
+        d.ActivateDesactivateButtonClick();
+        EXPECT_EQ(d.Lines()->item(2)->text(), " yes :    Curve #3");
+        EXPECT_EQ(d.Lines()->item(4)->text(), " yes :    Curve #5");
+        return int(QDialog::Rejected);
+    };
+    form->ActiveGraphsClick();
+    EXPECT_FALSE(plot.Lines(2).Active());
+}
+
+TEST_F(PlotCommandsTest, EditLegendRenamesOnOkOnly)
+{
+    TGraphPlot plot;
+    Curves(plot, 3);
+    plot.Lines(1).SetActive(false);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+
+    // Cancel keeps every name although rows were edited.
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmLineNames&>(dialog);
+        d.Lines()->setCurrentRow(0);
+        d.LineEdit()->setText("Changed");
+        d.edLineKeyPress();
+        EXPECT_EQ(d.Lines()->item(0)->text(), "Changed");
+        d.reject();
+        return d.result();
+    };
+    form->mLineNameClick();
+    EXPECT_EQ(plot.Lines(0).LineName(), "Curve #1");
+
+    // Renaming curves 1 and 3 renames legend rows 1 and 2; an empty name is refused.
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmLineNames&>(dialog);
+        EXPECT_EQ(d.Lines()->count(), 3);
+        EXPECT_EQ(d.LineEdit()->text(), "Curve #1");
+        d.LineEdit()->setText("Case 1");
+        d.edLineKeyPress();
+        d.Lines()->setCurrentRow(2);
+        EXPECT_EQ(d.LineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+        d.LineEdit()->setText("");
+        d.edLineExit();
+        EXPECT_EQ(d.LineEdit()->text(), "Curve #3");
+        d.LineEdit()->setText("Case 3, a much longer legend name");
+        d.edLineKeyPress();
+        EXPECT_TRUE(test::SaveScreenshot(d, "legend_names.png"));
+        d.accept();
+        return d.result();
+    };
+    const int widthBefore = form->Legend()->width();
+    form->mLineNameClick();
+    EXPECT_EQ(prompts.Messages, (std::vector<std::string>{"The line must have a name!"}));
+    EXPECT_EQ(plot.Lines(0).LineName(), "Case 1");
+    EXPECT_EQ(plot.Lines(1).LineName(), "Curve #2");
+    EXPECT_EQ(plot.Lines(2).LineName(), "Case 3, a much longer legend name");
+    EXPECT_EQ(form->Menu()->CurveItems()[1]->text(), "Case 3, a much longer legend name");
+    EXPECT_GT(form->Legend()->width(), widthBefore);
+    EXPECT_TRUE(plot.AnyChange);
+}
+
+TEST_F(PlotCommandsTest, GraphCaptionIsTakenHoweverTheDialogCloses)
+{
+    TGraphPlot plot;
+    Curves(plot, 1);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TfrmGraphCaption&>(dialog);
+        EXPECT_TRUE(d.BottomButton()->isChecked());
+        d.Edit()->setText("Boring B-1, station 12+50");
+        d.TopButton()->setChecked(true);
+        EXPECT_TRUE(test::SaveScreenshot(d, "graph_caption.png"));
+        d.reject();  // the close box
+        return d.result();
+    };
+    form->PlotCaptionClick();
+    EXPECT_EQ(plot.UserCaption, "Boring B-1, station 12+50");
+    EXPECT_TRUE(plot.UserCaptionOnTop);
+    EXPECT_TRUE(plot.AnyChange);
+}
+
+TEST(SaveAttributes, OkSizesTheBitmapOrEndsOutOfMemory)
+{
+    TdlgFormat dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Save Attributes");
+    EXPECT_EQ(dialog.HeightEdit()->text(), "4");
+    EXPECT_EQ(dialog.WidthEdit()->text(), "6");
+    EXPECT_EQ(dialog.PixelsEdit()->text(), "72");
+    dialog.show();
+    EXPECT_TRUE(test::SaveScreenshot(dialog, "save_attributes.png"));
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Bitmap.size(), QSize(432, 288));
+
+    TdlgFormat huge;
+    huge.HeightEdit()->setText("100");
+    huge.WidthEdit()->setText("100");
+    huge.PixelsEdit()->setText("1000");
+    huge.btnOKClick();
+    EXPECT_EQ(huge.result(), TdlgFormat::OutOfMemory);
+    EXPECT_TRUE(huge.Bitmap.isNull());
+}
+
+TEST_F(PlotCommandsTest, SaveToDiskWritesTheChosenSizeAndNothingWhenItCannot)
+{
+    TExampleRun run("examples/sand_clay_english");
+    ASSERT_TRUE(run.Read());
+    TGraphPlot& plot = run.Plot(TPlotCatalogue::pltTotal);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    test::TTempFolder folder;
+    const fs::path file = folder.Path() / "total.bmp";
+    prompts.File = QString::fromStdString(file.string());
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TdlgFormat&>(dialog);
+        d.WidthEdit()->setText("8");
+        d.btnOKClick();
+        return d.result();
+    };
+    form->PlotSaveClick();
+    QImage saved(QString::fromStdString(file.string()), "BMP");
+    EXPECT_EQ(saved.size(), QSize(576, 288));
+    EXPECT_TRUE(prompts.Messages.empty());
+    // The plot is drawn: not every pixel is white.
+    EXPECT_NE(saved.pixel(saved.width() / 2, saved.height() / 2) | saved.pixel(10, 10), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator{}), 1);
+
+    // Too large a picture: the message, nothing written.
+    prompts.File = QString::fromStdString((folder.Path() / "huge.bmp").string());
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TdlgFormat&>(dialog);
+        d.PixelsEdit()->setText("5000");
+        d.btnOKClick();
+        return d.result();
+    };
+    form->PlotSaveClick();
+    EXPECT_EQ(prompts.Messages, (std::vector<std::string>{"There is not enough memory to complete this task."}));
+    EXPECT_FALSE(fs::exists(folder.Path() / "huge.bmp"));
+
+    // A folder that cannot be written: a message and no file.
+    prompts.Messages.clear();
+    const fs::path missing = folder.Path() / "no such folder" / "plot.bmp";
+    prompts.File = QString::fromStdString(missing.string());
+    prompts.Script = [](QDialog& dialog) {
+        auto& d = dynamic_cast<TdlgFormat&>(dialog);
+        d.btnOKClick();
+        return d.result();
+    };
+    form->PlotSaveClick();
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_FALSE(fs::exists(missing));
+    const fs::path locked = folder.Path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!QFile(QString::fromStdString((locked / "probe").string())).open(QIODevice::WriteOnly)) {
+        prompts.File = QString::fromStdString((locked / "plot.bmp").string());
+        form->PlotSaveClick();
+        EXPECT_EQ(prompts.Messages.size(), 2u);
+        EXPECT_TRUE(fs::is_empty(locked));
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+
+    // A read-only picture is not written over (where the user's rights make it read-only).
+    const fs::path readOnly = folder.Path() / "kept.bmp";
+    { std::ofstream(readOnly) << "old"; }
+    fs::permissions(readOnly, fs::perms::owner_read);
+    if (!QFileInfo(QString::fromStdString(readOnly.string())).isWritable()) {
+        prompts.Messages.clear();
+        prompts.File = QString::fromStdString(readOnly.string());
+        form->PlotSaveClick();
+        EXPECT_EQ(prompts.Messages.size(), 1u);
+        EXPECT_EQ(fs::file_size(readOnly), 3u);
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+    fs::remove(readOnly);
+
+    // Cancel in the dialog writes nothing.
+    prompts.File = QString::fromStdString((folder.Path() / "cancelled.bmp").string());
+    prompts.Script = [](QDialog&) { return int(QDialog::Rejected); };
+    form->PlotSaveClick();
+    EXPECT_FALSE(fs::exists(folder.Path() / "cancelled.bmp"));
+}
+
+TEST_F(PlotCommandsTest, APrintedPageIsOnePdfPageWithThePageSetupMargins)
+{
+    TExampleRun run("examples/clay_rock_si");
+    ASSERT_TRUE(run.Read());
+    TGraphPlot& plot = run.Plot(TPlotCatalogue::pltSkin);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+
+    // Page setup: its margins are read once into the window's and the printer's own zeroed.
+    prompts.PageSetup = [](QPrinter& printer) {
+        EXPECT_NEAR(printer.pageLayout().margins(QPageLayout::Inch).left(), 1.0, 1e-6);
+        printer.setPageMargins(QMarginsF(0.5, 0.75, 1.25, 2), QPageLayout::Inch);
+    };
+    form->PlotPageClick();
+    EXPECT_EQ(form->PageMargins.Left, 500);
+    EXPECT_EQ(form->PageMargins.Top, 750);
+    EXPECT_EQ(form->PageMargins.Right, 1250);
+    EXPECT_EQ(form->PageMargins.Bottom, 2000);
+    QPrinter& printer = form->Printer();
+    EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Inch), QMarginsF(0, 0, 0, 0));
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+
+    const fs::path pdf = test::ArtifactPath("plot_page.pdf");
+    fs::remove(pdf);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    prompts.Print = true;
+    form->PlotPrintClick();
+    EXPECT_EQ(printer.docName().toStdString(), plot.Caption);
+    QFile file(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+
+    // The area of the page inside the margins holds the graph.
+    const TDrawArea paper = form->PaperLayout(printer);
+    EXPECT_GE(paper.Bounds.Left, printer.resolution() / 2 - 1);
+}
+
+TEST_F(PlotCommandsTest, ScreenshotOfAPlotWindowWithItsMenuOpen)
+{
+    TExampleRun run("examples/sand_clay_english");
+    ASSERT_TRUE(run.Read());
+    TPlotForm* form = show(run.Plot(TPlotCatalogue::pltTotal));
+    ASSERT_NE(form, nullptr);
+    settle();
+    QImage image = frame.grab().toImage();
+    QMenu* menu = form->PlotMenu();
+    const QRect item = frame.menuBar()->actionGeometry(menu->menuAction());
+    const QPoint at = frame.menuBar()->mapTo(&frame, item.bottomLeft());
+    menu->popup(frame.mapToGlobal(at));
+    settle();
+    ASSERT_TRUE(menu->isVisible());
+    {
+        QPainter painter(&image);
+        painter.drawImage(at, menu->grab().toImage());
+    }
+    menu->hide();
+    EXPECT_TRUE(image.save(QString::fromStdString(test::ScreenshotPath("plot_window.png").string()), "PNG"));
+}
+
+}  // namespace
+}  // namespace quarn
