@@ -89,29 +89,14 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     connect(fMdiArea, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* frame) { MergePlotMenu(*menuBar(), frame); });
     attachShellHandlers();
-<<<<<<< HEAD
-    attachMenuCommands();
-=======
     createExportDialog(services.Export);
->>>>>>> main
+    attachMenuCommands();
 
     resize(1024, 720);
 }
 
 TMainForm::~TMainForm()
 {
-<<<<<<< HEAD
-    // A window deleted from here on (one closed and awaiting its deletion goes with the
-    // widget tree) must not call back into this half-destroyed window.
-    for (const QMetaObject::Connection& connection : fChildConnections)
-        disconnect(connection);
-    // The child windows go now, before the document whose project and tables they show.
-    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
-        delete frame;
-    for (auto& child : fChildren)
-        delete child.data();
-    delete fBatch.data();
-=======
     // The child windows go now, before the document whose project and tables they show,
     // while their going can still be told to this window.
     for (QPointer<QObject>& window : fWindows)
@@ -119,7 +104,7 @@ TMainForm::~TMainForm()
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
     delete fDlgExport;
->>>>>>> main
+    delete fBatch.data();
     fDocument.reset();
 }
 
@@ -154,16 +139,11 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         }
         child = window;
         fDocument->SetExists(kind, true);
-<<<<<<< HEAD
-        fChildConnections.push_back(
-            connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); }));
-=======
         // Windows gone already leave their places to the new one.
         const auto gone = [](const QPointer<QObject>& w) { return w.isNull(); };
         fWindows.erase(std::remove_if(fWindows.begin(), fWindows.end(), gone), fWindows.end());
         fWindows.emplace_back(watched);
         connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
->>>>>>> main
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
         frame->show();

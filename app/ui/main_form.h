@@ -28,11 +28,8 @@ class QToolBar;
 
 namespace quarn {
 
-<<<<<<< HEAD
 class IBatchFileDialogs;
-=======
 class TDlgSideView;
->>>>>>> main
 
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
@@ -40,17 +37,14 @@ struct TMainFormServices {
     IShellDialogs* Dialogs = nullptr;
     // The program's folder (the default project folder); the executable's folder when empty.
     QString ProgramFolder;
-<<<<<<< HEAD
     // The run's and the batch's messages and wait cursor.
     IRunUi* RunUi = nullptr;
     // The batch dialog's file dialogs.
     IBatchFileDialogs* BatchFiles = nullptr;
     // Opens a document (a manual) in the desktop's viewer; false when it could not.
     std::function<bool(const QString& path)> OpenDocument;
-=======
     // The spreadsheet export's opener, message box and folder.
     TExportServices Export;
->>>>>>> main
 };
 
 class IBatchFileDialogs;
@@ -96,7 +90,6 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
-<<<<<<< HEAD
     // The window of a kind by its maker registered with SetChildFactory; none without one.
     void SetChildFactory(TChildKind kind, std::function<QWidget*(QWidget* parent)> make);
     QWidget* OpenKnownChild(TChildKind kind);
@@ -116,10 +109,8 @@ public:
     // The batch dialog, made on first use; it lives as long as the main window.
     TDlgBatch& BatchDialog();
     TEngineBinding& EngineBinding() { return fBinding; }
-=======
     // The elevation view of the project and its layer table (View Shaft Elevation).
     TDlgSideView* OpenSideView();
->>>>>>> main
 
     // IShellView
     void SetCaption(const std::string& caption) override;
@@ -185,9 +176,7 @@ private:
     QToolBar* fToolBar = nullptr;
     TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
-<<<<<<< HEAD
     std::array<std::function<QWidget*(QWidget*)>, kChildKindCount> fChildFactories;
-    std::vector<QMetaObject::Connection> fChildConnections;
     // A menu is open or has just closed: its open event has let the active child commit.
     bool fMenuOpen = false;
 
@@ -199,11 +188,9 @@ private:
     TEngineBinding fBinding;
     TProcessNumericLocale fLocale;
     QPointer<TDlgBatch> fBatch;
-=======
     // Every child window made (its frame in the work area), closed ones that wait for their
     // deletion included; the main window's end deletes what is left before the document goes.
     std::vector<QPointer<QObject>> fWindows;
->>>>>>> main
 };
 
 }  // namespace quarn

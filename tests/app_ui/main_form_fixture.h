@@ -132,13 +132,10 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
-<<<<<<< HEAD
         services.RunUi = runUi;
         services.BatchFiles = batchFiles;
         services.OpenDocument = openDocument;
-=======
         services.Export = exportServices;
->>>>>>> main
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
         return *form;

@@ -170,9 +170,20 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
         QMdiSubWindow* active = form->MdiArea()->activeSubWindow();
         const std::size_t messages = dialogs.messages.size();
         const std::size_t docs = documents.size();
+        // A modal dialog (the export) is closed once it shows; having shown is its effect.
+        bool modal = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                modal = true;
+                dialog->close();
+            }
+        });
+        closer.start(20);
         action->trigger();
+        closer.stop();
         QApplication::processEvents();
-        bool effect = form->MdiArea()->subWindowList().size() != frames || form->MdiArea()->activeSubWindow() != active ||
+        bool effect = modal || form->MdiArea()->subWindowList().size() != frames || form->MdiArea()->activeSubWindow() != active ||
                       dialogs.messages.size() != messages || documents.size() != docs;
         const bool editor = command.Name == "CompInput" || command.Name == "CompKernel" ||
                             command.Name == "CompOutput" || command.Name == "SpeedButton5";
