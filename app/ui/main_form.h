@@ -90,9 +90,10 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
-    // The window of a kind by its maker registered with SetChildFactory; none without one.
-    void SetChildFactory(TChildKind kind, std::function<QWidget*(QWidget* parent)> make);
-    QWidget* OpenKnownChild(TChildKind kind);
+    // Sets the computation method (1 design load, 2 shaft length): the other method's dialog
+    // closes, the project is marked changed when the method changed and the open data
+    // windows reload.
+    void ChangeComputationMethod(int METHOD);
     QWidget* Child(TChildKind kind) const { return fChildren[ChildSlot(kind)]; }
 
     // The program's folder, with no trailing separator.
@@ -147,7 +148,6 @@ private:
     void applyStates(const TMenuStates& states);
     void setUnits(int units);
     void setDesignMethod(int NLRFD);
-    void setComputationMethod(int METHOD);
     void runAnalysis();
     // Every open data window loads its entries from the project again.
     void reloadDataWindows();
@@ -176,7 +176,6 @@ private:
     QToolBar* fToolBar = nullptr;
     TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
-    std::array<std::function<QWidget*(QWidget*)>, kChildKindCount> fChildFactories;
     // A menu is open or has just closed: its open event has let the active child commit.
     bool fMenuOpen = false;
 

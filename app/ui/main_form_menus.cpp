@@ -36,19 +36,6 @@ QString fromPath(const std::string& path)
 
 }  // namespace
 
-void TMainForm::SetChildFactory(TChildKind kind, std::function<QWidget*(QWidget* parent)> make)
-{
-    fChildFactories[ChildSlot(kind)] = std::move(make);
-}
-
-QWidget* TMainForm::OpenKnownChild(TChildKind kind)
-{
-    const auto& make = fChildFactories[ChildSlot(kind)];
-    if (!make)
-        return nullptr;
-    return OpenChild(kind, make);
-}
-
 std::string TMainForm::projectFile(const char* extension) const
 {
     if (!fDocument->HasProject())
@@ -143,12 +130,12 @@ void TMainForm::setDesignMethod(int NLRFD)
         reloadDataWindows();
 }
 
-void TMainForm::setComputationMethod(int METHOD)
+void TMainForm::ChangeComputationMethod(int METHOD)
 {
     const bool changed = Project().METHOD != METHOD;
     Project().METHOD = METHOD;
-    // The dialog of the other method goes; the one of this method opens.
-    const TChildKind mine = METHOD == 2 ? TChildKind::cPP : TChildKind::ncPP;
+    // The dialog of the other method goes (writing its values back); the caller opens the
+    // one of this method.
     const TChildKind other = METHOD == 2 ? TChildKind::ncPP : TChildKind::cPP;
     if (QWidget* window = Child(other)) {
         if (auto* frame = qobject_cast<QWidget*>(window->parentWidget()); frame && frame->inherits("QMdiSubWindow"))
@@ -158,7 +145,6 @@ void TMainForm::setComputationMethod(int METHOD)
     }
     if (changed)
         projectChanged();
-    OpenKnownChild(mine);
 }
 
 void TMainForm::OpenInEditor(const QString& path)
@@ -215,8 +201,6 @@ void TMainForm::attachMenuCommands()
     SetHandler("SIUnits", [this] { setUnits(2); });
     SetHandler("LRFDLoad1", [this] { setDesignMethod(1); });
     SetHandler("ASDAllowable1", [this] { setDesignMethod(2); });
-    SetHandler("shaftlength", [this] { setComputationMethod(2); });
-    SetHandler("shaftload", [this] { setComputationMethod(1); });
     for (const char* name : {"SoilParameters1", "Penetration1", "DesignCharts1"})
         SetEnabledRule(name, [this, key = std::string(name)] {
             const TMenuStates states = DataMenuStates(MenuProject());

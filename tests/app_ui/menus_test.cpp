@@ -167,6 +167,11 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
         SCOPED_TRACE(command.Name);
         tried.push_back(command.Name);
         const auto frames = form->MdiArea()->subWindowList().size();
+        const auto visibleTopLevels = [] {
+            const auto widgets = QApplication::topLevelWidgets();
+            return std::count_if(widgets.begin(), widgets.end(), [](QWidget* w) { return w->isVisible(); });
+        };
+        const auto topLevels = visibleTopLevels();
         QMdiSubWindow* active = form->MdiArea()->activeSubWindow();
         const std::size_t messages = dialogs.messages.size();
         const std::size_t docs = documents.size();
@@ -184,7 +189,8 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
         closer.stop();
         QApplication::processEvents();
         bool effect = modal || form->MdiArea()->subWindowList().size() != frames || form->MdiArea()->activeSubWindow() != active ||
-                      dialogs.messages.size() != messages || documents.size() != docs;
+                      dialogs.messages.size() != messages || documents.size() != docs ||
+                      visibleTopLevels() != topLevels;
         const bool editor = command.Name == "CompInput" || command.Name == "CompKernel" ||
                             command.Name == "CompOutput" || command.Name == "SpeedButton5";
         if (editor) {
