@@ -55,16 +55,6 @@ QWidget* openDialog(TMainForm& form, TChildKind kind, IInputDialogHost& host, ID
     return window;
 }
 
-// Closes the open dialog of type Dialog: the other of the two loading dialogs goes (writing
-// its values back) before one of them is shown.
-template <class Dialog>
-void closeDialog(TMainForm& form)
-{
-    for (QMdiSubWindow* frame : form.MdiArea()->subWindowList())
-        if (qobject_cast<Dialog*>(frame->widget()))
-            frame->close();
-}
-
 }  // namespace
 
 void AttachInputDialogs(TMainForm& form)
@@ -84,13 +74,11 @@ void AttachInputDialogs(TMainForm& form)
     form.SetHandler("PrintingIncrements1",
                     [f, host] { openDialog<TfrmWaterDepth>(*f, TChildKind::PI, *host, DialogPrompts()); });
     form.SetHandler("shaftlength", [f, host] {
-        f->Project().METHOD = 2;
-        closeDialog<TfrmDesignLoad>(*f);
+        f->ChangeComputationMethod(2);
         openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, DialogPrompts());
     });
     form.SetHandler("shaftload", [f, host] {
-        f->Project().METHOD = 1;
-        closeDialog<TfrmPenetration>(*f);
+        f->ChangeComputationMethod(1);
         openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, DialogPrompts());
     });
     form.SetHandler("Penetration1",

@@ -3,6 +3,8 @@
 #include "app/core/file_names.h"
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
+#include "app/ui/batch_dialog.h"
+#include "app/ui/qt_run_ui.h"
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
@@ -15,6 +17,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -59,6 +63,19 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
         fOwnDialogs = std::make_unique<TQtShellDialogs>(this);
         fDialogs = fOwnDialogs.get();
     }
+    fRunUi = services.RunUi;
+    if (!fRunUi) {
+        fOwnRunUi = std::make_unique<TQtRunUi>(this);
+        fRunUi = fOwnRunUi.get();
+    }
+    fBatchFiles = services.BatchFiles;
+    if (!fBatchFiles) {
+        fOwnBatchFiles = std::make_unique<TQtBatchFileDialogs>();
+        fBatchFiles = fOwnBatchFiles.get();
+    }
+    fOpenDocument = services.OpenDocument;
+    if (!fOpenDocument)
+        fOpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     fProgramFolder = services.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : services.ProgramFolder;
     fDocument = std::make_unique<TProjectDocument>(*this, *fDialogs, files, *store);
     // A plot's Show opens its window as a child window of the work area.
@@ -73,6 +90,7 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
             [this](QMdiSubWindow* frame) { MergePlotMenu(*menuBar(), frame); });
     attachShellHandlers();
     createExportDialog(services.Export);
+    attachMenuCommands();
     attach3DViewCommands();
 
     resize(1024, 720);
@@ -87,6 +105,7 @@ TMainForm::~TMainForm()
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
         delete frame;
     delete fDlgExport;
+    delete fBatch.data();
     fDocument.reset();
 }
 

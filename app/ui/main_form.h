@@ -4,7 +4,11 @@
 // of child windows. Its commands come from one command table, one action per command.
 
 #include "app/core/command_table.h"
+#include "app/core/engine_binding.h"
+#include "app/core/menu_rules.h"
+#include "app/core/numeric_locale.h"
 #include "app/core/project_document.h"
+#include "app/core/run_ui.h"
 #include "app/core/shell_view.h"
 #include "graphics/export/dlg_export.h"
 
@@ -24,6 +28,7 @@ class QToolBar;
 
 namespace quarn {
 
+class IBatchFileDialogs;
 class TDlgBlock;
 class TDlgSideView;
 
@@ -33,9 +38,18 @@ struct TMainFormServices {
     IShellDialogs* Dialogs = nullptr;
     // The program's folder (the default project folder); the executable's folder when empty.
     QString ProgramFolder;
+    // The run's and the batch's messages and wait cursor.
+    IRunUi* RunUi = nullptr;
+    // The batch dialog's file dialogs.
+    IBatchFileDialogs* BatchFiles = nullptr;
+    // Opens a document (a manual) in the desktop's viewer; false when it could not.
+    std::function<bool(const QString& path)> OpenDocument;
     // The spreadsheet export's opener, message box and folder.
     TExportServices Export;
 };
+
+class IBatchFileDialogs;
+class TDlgBatch;
 
 class TMainForm : public QMainWindow, public IShellView {
     Q_OBJECT
@@ -77,6 +91,26 @@ public:
     QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
+    // Sets the computation method (1 design load, 2 shaft length): the other method's dialog
+    // closes, the project is marked changed when the method changed and the open data
+    // windows reload.
+    void ChangeComputationMethod(int METHOD);
+    QWidget* Child(TChildKind kind) const { return fChildren[ChildSlot(kind)]; }
+
+    // The program's folder, with no trailing separator.
+    const QString& ProgramFolder() const { return fProgramFolder; }
+    // Starts the text editor (WordProcessor) on a file; a message names a missing file or
+    // an editor that does not start.
+    void OpenInEditor(const QString& path);
+    // Opens a manual of the program's folder; a message names a missing one.
+    void OpenManual(const QString& fileName);
+    // The menus' states from the project and the result files.
+    TMenuProject MenuProject() const;
+    TMenuResults MenuResults() const;
+    TMenuFiles MenuFiles() const;
+    // The batch dialog, made on first use; it lives as long as the main window.
+    TDlgBatch& BatchDialog();
+    TEngineBinding& EngineBinding() { return fBinding; }
     // The elevation view of the project and its layer table (View Shaft Elevation).
     TDlgSideView* OpenSideView();
     // The 3-D view (3D View): made when none exists, the 3-D commands shown; the view open.
@@ -115,6 +149,17 @@ private:
     void attach3DViewCommands();
     void Show3DViewClick();
     void runCommand(const std::string& name);
+    // main_form_menus.cpp: the Data, Computation, Graphics and Help commands and the rules
+    // of their menus.
+    void attachMenuCommands();
+    void applyStates(const TMenuStates& states);
+    void setUnits(int units);
+    void setDesignMethod(int NLRFD);
+    void runAnalysis();
+    // Every open data window loads its entries from the project again.
+    void reloadDataWindows();
+    void projectChanged();
+    std::string projectFile(const char* extension) const;
     void commandChanged(const TCommand& command);
 
     void FileMenuClick();
@@ -138,6 +183,17 @@ private:
     QToolBar* fToolBar = nullptr;
     TDlgExport* fDlgExport = nullptr;
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
+    // A menu is open or has just closed: its open event has let the active child commit.
+    bool fMenuOpen = false;
+
+    std::unique_ptr<IRunUi> fOwnRunUi;
+    IRunUi* fRunUi = nullptr;
+    std::unique_ptr<IBatchFileDialogs> fOwnBatchFiles;
+    IBatchFileDialogs* fBatchFiles = nullptr;
+    std::function<bool(const QString&)> fOpenDocument;
+    TEngineBinding fBinding;
+    TProcessNumericLocale fLocale;
+    QPointer<TDlgBatch> fBatch;
     // Every child window made (its frame in the work area), closed ones that wait for their
     // deletion included; the main window's end deletes what is left before the document goes.
     std::vector<QPointer<QObject>> fWindows;

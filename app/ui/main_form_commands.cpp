@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace quarn {
@@ -67,8 +68,15 @@ void TMainForm::runCommand(const std::string& name)
         const TCommand* command = fCommandTable.Find(name);
         if (!command || !command->Handler)
             return;
-        // Short cuts and buttons skip the menus' open events, so such a command commits itself.
-        if (command->Commits && !CommitActiveChild())
+        // The rules are evaluated again as the command acts: a short cut or a button may
+        // come before any menu has opened since the project changed.
+        if (!TCommandTable::IsEnabled(*command)) {
+            UpdateCommandStates();
+            return;
+        }
+        // Short cuts and buttons skip the menus' open events, so a command not picked from
+        // an open menu commits itself; the project commands and the run always do.
+        if ((command->Commits || !fMenuOpen) && !CommitActiveChild())
             return;
         // A copy: the handler may replace the table's entry while it runs.
         const std::function<void()> handler = command->Handler;
@@ -91,8 +99,13 @@ void TMainForm::createCommands()
             menu->menuAction()->setObjectName(name);
             menu->menuAction()->setVisible(command.Visible);
             fMenus[name] = menu;
-            if (!parent)
+            if (!parent) {
+                connect(menu, &QMenu::aboutToHide, this, [this] {
+                    // The item picked is triggered after the menu hides.
+                    QTimer::singleShot(0, this, [this] { fMenuOpen = false; });
+                });
                 connect(menu, &QMenu::aboutToShow, this, [this, name] {
+                    fMenuOpen = true;
                     RunGuarded([&] {
                         const auto event = fOpenEvents.find(name);
                         if (event != fOpenEvents.end() && event->second)
@@ -100,6 +113,7 @@ void TMainForm::createCommands()
                         UpdateCommandStates();
                     });
                 });
+            }
             break;
         }
         case TCommandKind::Separator: {

@@ -3,8 +3,6 @@
 
 #include "app/ui/main_form.h"
 
-#include "app/core/file_names.h"
-#include "app/core/run_folder.h"
 #include "graphics/view3d/view3d_window.h"
 
 #include <QAction>
@@ -59,8 +57,8 @@ void TMainForm::attach3DViewCommands()
     SetEnabledRule("LayerLabels1", [checked] { return checked("SoilLayers1"); });
     SetEnabledRule("LayerDepths1", [checked] { return checked("SoilLayers1"); });
     SetEnabledRule("UltimateEffects1", [this, checked] {
-        return fDocument->HasProject() && fDocument->Results().ShowOutput && checked("Shaft1") &&
-               FileExists(ChangeFileExt(Project().FileName, ".qn8p"));
+        const TMenuResults results = MenuResults();
+        return results.Flags.ShowOutput && checked("Shaft1") && results.PlotFileExists;
     });
     SetOpenEvent("Show3DView", [this] { Show3DViewClick(); });
 }

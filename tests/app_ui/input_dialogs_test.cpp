@@ -63,10 +63,8 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
                          Case{"SpeedButton11", TChildKind::SP, "Factor of Safety (F.S.)"},
                          Case{"PrintingIncrements1", TChildKind::PI, "Water Table"},
                          Case{"shaftlength", TChildKind::cPP, "Drilled Shaft Length"},
-                         Case{"shaftload", TChildKind::ncPP, "Specification of Design Load"},
                          Case{"OptionsControl", TChildKind::Options, "Control Options"},
-                         Case{"Penetration1", TChildKind::ncvary, "Multiple Shaft Lengths"},
-                         Case{"DesignCharts1", TChildKind::ncchart, "ASD/LRFD Design Charts"}}) {
+                         Case{"shaftload", TChildKind::ncPP, "Specification of Design Load"}}) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(form->Action(QString::fromLatin1(c.command))->isEnabled());
         trigger(c.command);
@@ -83,6 +81,32 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
     EXPECT_FALSE(form->Exists(TChildKind::cPP));
     EXPECT_EQ(form->Project().METHOD, 1);
     EXPECT_TRUE(messages.Shown.empty());
+}
+
+// Multiple lengths and design charts exclude each other and are offered only with the shaft
+// length given: each opens its window from a project that has neither chosen.
+TEST_F(InputDialogsInMainFormTest, MultipleLengthsAndDesignChartsOpenTheirWindows)
+{
+    for (const auto& [command, kind, caption] :
+         {std::tuple{"Penetration1", TChildKind::ncvary, "Multiple Shaft Lengths"},
+          std::tuple{"DesignCharts1", TChildKind::ncchart, "ASD/LRFD Design Charts"}}) {
+        SCOPED_TRACE(command);
+        form->Project().METHOD = 2;
+        form->Project().IPENT = 0;
+        form->Project().IChart = 0;
+        openMenu("DataMenu");
+        ASSERT_TRUE(form->Action(QString::fromLatin1(command))->isEnabled());
+        trigger(command);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Exists(kind));
+        const auto windows = form->findChildren<TInputDialog*>();
+        EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [&](TInputDialog* w) {
+            return w->isVisible() && w->windowTitle() == QString::fromLatin1(caption);
+        }));
+        for (TInputDialog* w : windows)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)

@@ -33,6 +33,10 @@ TEST_F(MainFormTest, ExportPlotsToExcelShowsTheDialogModally)
     exportServices.Messages = &recorder;
     exportServices.Folder = folder.Path().string();
     make();
+    // The results' rules of the Graphics items are tested with the menus; here the command
+    // and one plot item are allowed without a run.
+    form->SetEnabledRule("ExportExcel", [] { return true; });
+    form->SetEnabledRule("mSkin", [] { return true; });
     QAction* command = form->Action("ExportExcel");
     ASSERT_TRUE(command->isEnabled());
     // Only the plot whose item is enabled is offered.

@@ -84,6 +84,18 @@ private:
     bool* fAccept;
 };
 
+// The run's messages recorded; the wait cursor counted.
+class TRecordingRunUi : public IRunUi {
+public:
+    std::vector<std::string> messages;
+    int waits = 0;
+    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showInformation(const std::string& text) override { messages.push_back(text); }
+    void showWarning(const std::string& text) override { messages.push_back(text); }
+    int setWaitCursor() override { return ++waits; }
+    void restoreCursor(int) override {}
+};
+
 class MainFormTest : public ::testing::Test {
 protected:
     TTempFolder folder;
@@ -97,6 +109,10 @@ protected:
     // The spreadsheet export's opener, messages and folder; the program's own when empty.
     TExportServices exportServices;
     std::unique_ptr<TMainForm> form;
+    // Optional stand-ins of the run's messages, the batch's file dialogs and the document viewer.
+    IRunUi* runUi = nullptr;
+    IBatchFileDialogs* batchFiles = nullptr;
+    std::function<bool(const QString&)> openDocument;
 
     void SetUp() override
     {
@@ -116,6 +132,9 @@ protected:
         TMainFormServices services;
         services.Dialogs = &dialogs;
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
+        services.RunUi = runUi;
+        services.BatchFiles = batchFiles;
+        services.OpenDocument = openDocument;
         services.Export = exportServices;
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);
@@ -146,8 +165,8 @@ protected:
         std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
     }
-    // Stand-ins for the windows still to come behind the result buttons, so that their
-    // enabled rules show.
+    // Stand-ins behind the result buttons, so that a test sees their enabled rules without
+    // opening windows.
     void attachResultHandlers()
     {
         for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",

@@ -321,6 +321,8 @@ TEST_F(MainFormTest, OneActionPerCommandSharedByMenuAndToolBar)
 
     // A command without its window is disabled, whatever its rule; a handler attached by
     // name enables it, and the rule still decides.
+    EXPECT_TRUE(form->Action("CompRun")->isEnabled());
+    EXPECT_TRUE(form->SetHandler("CompRun", {}));
     EXPECT_FALSE(form->Action("CompRun")->isEnabled());
     int runs = 0;
     bool allowed = false;

@@ -1,0 +1,204 @@
+// The menus' opening rules as tables of project states and the items' expected states.
+
+#include "app/core/menu_rules.h"
+
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarn {
+namespace {
+
+struct TExpect {
+    TExpect(const char* name, std::optional<bool> enabled = {}, std::optional<bool> checked = {},
+            std::optional<bool> visible = {}, std::optional<std::string> caption = {})
+        : Name(name), Enabled(enabled), Checked(checked), Visible(visible), Caption(std::move(caption))
+    {
+    }
+    const char* Name;
+    std::optional<bool> Enabled;
+    std::optional<bool> Checked;
+    std::optional<bool> Visible;
+    std::optional<std::string> Caption;
+};
+
+void expectStates(const TMenuStates& states, const std::vector<TExpect>& expected, const std::string& label)
+{
+    for (const TExpect& e : expected) {
+        SCOPED_TRACE(label + " / " + e.Name);
+        const TItemState* state = FindItemState(states, e.Name);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->Enabled, e.Enabled);
+        EXPECT_EQ(state->Checked, e.Checked);
+        if (e.Visible) {
+            EXPECT_EQ(state->Visible, e.Visible);
+        }
+        if (e.Caption) {
+            EXPECT_EQ(state->Caption, e.Caption);
+        }
+    }
+}
+
+TEST(DataMenuRules, ByDesignMethodComputationMethodLengthsAndCharts)
+{
+    struct TCase {
+        const char* label;
+        int NLRFD, METHOD, IPENT, IChart, Units;
+        std::vector<TExpect> expected;
+    };
+    const std::vector<TCase> cases = {
+        {"ASD, length given, neither",
+         2, 2, 0, 0, 1,
+         {{"SoilParameters1", true, {}}, {"Penetration1", true, false}, {"DesignCharts1", true, false},
+          {"ASDAllowable1", {}, true}, {"LRFDLoad1", {}, false}, {"shaftlength", {}, true}, {"shaftload", {}, false},
+          {"EnglishUnits", {}, true}, {"SIUnits", {}, false}}},
+        {"LRFD: the factor-of-safety item is disabled",
+         1, 2, 0, 0, 2,
+         {{"SoilParameters1", false, {}}, {"LRFDLoad1", {}, true}, {"ASDAllowable1", {}, false},
+          {"EnglishUnits", {}, false}, {"SIUnits", {}, true}}},
+        {"design load given: both disabled, check marks untouched",
+         2, 1, 1, 1, 1,
+         {{"Penetration1", false, {}}, {"DesignCharts1", false, {}}, {"shaftload", {}, true},
+          {"shaftlength", {}, false}}},
+        {"multiple lengths exclude the charts",
+         2, 2, 1, 0, 1,
+         {{"Penetration1", true, true}, {"DesignCharts1", false, false}}},
+        {"charts exclude multiple lengths",
+         2, 2, 0, 1, 1,
+         {{"Penetration1", false, false}, {"DesignCharts1", true, true}}},
+    };
+    for (const TCase& c : cases) {
+        TMenuProject project;
+        project.NLRFD = c.NLRFD;
+        project.METHOD = c.METHOD;
+        project.IPENT = c.IPENT;
+        project.IChart = c.IChart;
+        project.Units = c.Units;
+        expectStates(DataMenuStates(project), c.expected, c.label);
+    }
+}
+
+TEST(ComputationMenuRules, FilesAndBatchNumber)
+{
+    TMenuFiles files;
+    files.InputExists = true;
+    files.OutputExists = true;
+    files.BatchNumber = 1;
+    expectStates(ComputationMenuStates(files),
+                 {{"CompInput", true, {}}, {"CompKernel", false, {}}, {"CompOutput", true, {}},
+                  {"BatchAnalysis1", {}, {}, true}, {"N16", {}, {}, true}},
+                 "batch shown");
+    files.BatchNumber = 2;
+    expectStates(ComputationMenuStates(files), {{"BatchAnalysis1", {}, {}, false}, {"N16", {}, {}, false}},
+                 "batch hidden");
+}
+
+TEST(ComputationMenuRules, BatchInFirstItem)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"1\r\n", 1}, {"  1 2", 1}, {"2", 2}, {"text", 0}, {"1x", 0}, {"", 0}, {"\r\n\r\n1", 1}, {"+1", 1}};
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(BatchInNumber(text), number) << text;
+
+    test::TTempFolder folder;
+    EXPECT_EQ(ReadBatchInNumber(folder.File("batch.in")), 0);
+    folder.Make("batch.in", "1\r\n");
+    EXPECT_EQ(ReadBatchInNumber(folder.File("batch.in")), 1);
+}
+
+TEST(GraphicsMenuRules, WithoutResultsEverythingIsDisabled)
+{
+    TMenuProject project;
+    project.ID2 = 1;
+    for (const TMenuResults& results : {TMenuResults{{true, true, true, true}, false, 3},
+                                        TMenuResults{{false, true, true, true}, true, 3}}) {
+        const TMenuStates states = GraphicsMenuStates(project, results);
+        for (const TPlotItem& item : GraphicsPlotItems())
+            EXPECT_FALSE(*FindItemState(states, item.Name)->Enabled) << item.Name;
+        EXPECT_FALSE(*FindItemState(states, "ExportExcel")->Enabled);
+    }
+}
+
+TEST(GraphicsMenuRules, ByBoundsCurvesAndLengths)
+{
+    struct TCase {
+        const char* label;
+        int ID2, PrintTZCurves, additional, IPENT;
+        bool tz, load;
+        std::vector<TExpect> expected;
+    };
+    const std::vector<TCase> cases = {
+        {"one bound, no curves", 0, 0, 0, 0, false, false,
+         {{"mSkin", true, {}}, {"mAxial", true, {}}, {"AxialLoadvsSettlementupperbound1", false, {}},
+          {"AxialLoadvsSettlementlowerbound1", false, {}},
+          {"CombinedSettlement1", false, {}, {}, "Combined Plots of Load vs Settlement (Initial Diameter)"},
+          {"mload", false, {}}, {"Tzcurvesaveraged", false, {}}, {"Qwcurvesaveraged", false, {}},
+          {"AddTzcurvesaveraged", false, {}}, {"ExportExcel", true, {}},
+          {"mCombine", true, {}, {}, "Combined Plots vs Depth (Initial Diameter)"},
+          {"dCombine", true, {}, {}, "Combined Plots vs Depth (Initial Diameter)"}}},
+        {"bounds, curves, additional curves, lengths", 1, 1, 2, 1, true, true,
+         {{"AxialLoadvsSettlementupperbound1", true, {}},
+          {"CombinedSettlement1", true, {}, {}, "Combined Plots of Load vs Settlement (Initial Length)"},
+          {"mload", true, {}}, {"Tzcurvesaveraged", true, {}}, {"Qwcurvesaveraged", true, {}},
+          {"AddTzcurvesaveraged", true, {}}, {"mCombine", true, {}, {}, "Combined Plots vs Depth (Initial Length)"}}},
+        {"additional curves asked but none read", 1, 1, 0, 0, true, true, {{"AddTzcurvesaveraged", false, {}}}},
+        {"additional curves read but not asked", 1, 0, 2, 0, true, true, {{"AddTzcurvesaveraged", false, {}}}},
+    };
+    for (const TCase& c : cases) {
+        TMenuProject project;
+        project.ID2 = c.ID2;
+        project.PrintTZCurves = c.PrintTZCurves;
+        project.IPENT = c.IPENT;
+        TMenuResults results{{true, c.tz, c.load, true}, true, c.additional};
+        expectStates(GraphicsMenuStates(project, results), c.expected, c.label);
+    }
+}
+
+TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
+{
+    TMenuProject project;
+    project.ID2 = 1;
+    const TMenuResults results{{true, true, true, true}, true, 0};
+
+    project.IChart = 0;
+    TMenuStates states = GraphicsMenuStates(project, results);
+    EXPECT_EQ(FindItemState(states, "N13")->Visible, false);
+    EXPECT_EQ(FindItemState(states, "DesignChart1")->Visible, false);
+    EXPECT_EQ(FindItemState(states, "DesignChart1")->Enabled, false);
+    EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, "Design Chart 2");
+
+    project.IChart = 1;
+    project.NPOINTPD = 3;
+    project.PDSETT = {0.1, 0.25, 1.0, 2.0};
+    for (const auto& [units, suffix] : {std::pair{1, "-in"}, {2, "-m"}}) {
+        project.Units = units;
+        states = GraphicsMenuStates(project, results);
+        EXPECT_EQ(FindItemState(states, "N13")->Visible, true);
+        EXPECT_EQ(FindItemState(states, "DesignChart1")->Caption, std::string("Design Chart (0.1") + suffix + " movement)");
+        EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, std::string("Design Chart (0.25") + suffix + " movement)");
+        EXPECT_EQ(FindItemState(states, "DesignChart3")->Caption, std::string("Design Chart (1") + suffix + " movement)");
+        EXPECT_EQ(FindItemState(states, "DesignChart3")->Visible, true);
+        EXPECT_EQ(FindItemState(states, "DesignChart3")->Enabled, true);
+        // Beyond the count the items keep the state of the first rule: enabled with the
+        // results, and hidden since the charts were last hidden.
+        EXPECT_EQ(FindItemState(states, "DesignChart4")->Visible, std::nullopt);
+    }
+    project.NPOINTPD = 0;
+    EXPECT_EQ(FindItemState(GraphicsMenuStates(project, results), "N13")->Visible, false);
+}
+
+TEST(MenuRules, ShortestNumberText)
+{
+    EXPECT_EQ(ShortestNumberText(0.1), "0.1");
+    EXPECT_EQ(ShortestNumberText(2.0), "2");
+    EXPECT_EQ(ShortestNumberText(0.0254), "0.0254");
+    EXPECT_EQ(ShortestNumberText(1.0 / 3.0), "0.333333333333333");
+}
+
+}  // namespace
+}  // namespace quarn
