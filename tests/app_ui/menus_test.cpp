@@ -153,7 +153,11 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
     // Commands whose effect is on the project or the file system, tried elsewhere.
     const std::set<std::string> elsewhere = {"FileNew", "FileOpen", "FileSave", "FileSaveAs", "FileExit", "CompRun",
                                              "EnglishUnits", "SIUnits", "ASDAllowable1", "LRFDLoad1",
-                                             "shaftlength", "shaftload", "WindowCascade", "WindowArrange"};
+                                             "shaftlength", "shaftload", "WindowCascade", "WindowArrange",
+                                             // acting on the 3-D view's picture (view3d_command_test)
+                                             "Shaft1", "WaterLevel1", "SoilLayers1", "LayerLabels1", "LayerDepths1",
+                                             "GlobalAxes1", "SpeedButton14", "SpeedButton15", "SpeedButton16",
+                                             "SpeedButton17", "SpeedButton18", "SpeedButton19", "SpeedButton20"};
     std::vector<std::string> tried;
     std::size_t editorCalls = 0;
     for (const TCommand& command : form->CommandTable().Rows()) {
