@@ -93,9 +93,9 @@ std::array<TShaftQuad, 4> BuildShaftSections(const TShaftDimensions& shaft)
     return sections;
 }
 
-TModelExtent ModelExtent(const std::array<TShaftQuad, 4>& sections, Extended lastBottom, Extended DSTART)
+TElevationExtent ModelExtent(const std::array<TShaftQuad, 4>& sections, Extended lastBottom, Extended DSTART)
 {
-    TModelExtent e{0, 0, 0, 0};
+    TElevationExtent e{0, 0, 0, 0};
     for (const TShaftQuad& s : sections) {
         e.DLeft = std::min({e.DLeft, s.TopLeft.x, s.BottomLeft.x});
         e.DRight = std::max({e.DRight, s.TopRight.x, s.BottomRight.x});
@@ -146,7 +146,7 @@ TElevationModel BuildOutline(const TShaftDimensions& shaft, std::vector<TSoilLay
     for (const TShaftQuad& s : model.sections)
         allFinite = allFinite && finitePoint(s.TopLeft) && finitePoint(s.TopRight) && finitePoint(s.BottomLeft) &&
                     finitePoint(s.BottomRight);
-    const TModelExtent& e = model.extent;
+    const TElevationExtent& e = model.extent;
     const Extended width = e.DRight - e.DLeft;
     const Extended depth = e.DBottom - e.DTop;
     if (!allFinite || !finite(width) || !finite(depth))
@@ -162,7 +162,7 @@ TElevationModel BuildOutline(const TShaftDimensions& shaft, std::vector<TSoilLay
 
 TViewWindow ApplyViewWindow(const TElevationModel& model, int clientWidth, int clientHeight)
 {
-    const TModelExtent& e = model.extent;
+    const TElevationExtent& e = model.extent;
     TViewWindow view{{e.DLeft, e.DRight, e.DTop, e.DBottom}, model.problem};
     if (view.problem != TElevationProblem::None)
         return view;
@@ -319,7 +319,7 @@ TElevationScene BuildScene(const TElevationModel& model, const TElevationMapping
         const Extended t = i == 0 ? 0 : model.layers[i - 1].bottomDepth;
         const int yb = m.Vertical(b + G);
         const int yt = m.Vertical(t + G);
-        TSceneLayer layer;
+        TElevationLayer layer;
         layer.soilType = model.layers[i].soilType;
         layer.line = {{left, yb}, {right, yb}};
         layer.polygon = {TPixel{left, yb}, TPixel{left, yt}, TPixel{right, yt}, TPixel{right, yb}};

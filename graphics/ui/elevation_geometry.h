@@ -19,15 +19,15 @@ namespace quarn {
 
 enum class THatch { None, Vertical, BDiagonal, DiagCross, Cross };
 
-struct TRgb {
+struct TBandRgb {
     std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const TRgb&, const TRgb&) = default;
+    friend bool operator==(const TBandRgb&, const TBandRgb&) = default;
 };
 
 struct TSoilStyle {
     const char* name;
     THatch hatch;
-    TRgb colour;
+    TBandRgb colour;
 };
 
 // The band style of a soil-type code 1 to 9; any other code gets a neutral style (white,
@@ -36,7 +36,7 @@ const TSoilStyle& SoilStyle(int soilType);
 
 // Colours of the shaft sections by position: top exclusion, effective length, bottom
 // exclusion, bell.
-inline constexpr std::array<TRgb, 4> kSectionColours{{{255, 0, 0}, {128, 128, 128}, {0, 0, 255}, {128, 128, 128}}};
+inline constexpr std::array<TBandRgb, 4> kSectionColours{{{255, 0, 0}, {128, 128, 128}, {0, 0, 255}, {128, 128, 128}}};
 
 // ---- Model ----
 
@@ -71,10 +71,10 @@ Extended BellHeight(const TShaftDimensions& shaft);
 std::array<TShaftQuad, 4> BuildShaftSections(const TShaftDimensions& shaft);
 
 // Model extent of the drawing (project length units).
-struct TModelExtent {
+struct TElevationExtent {
     Extended DLeft = -10, DRight = 10, DTop = 0, DBottom = 10;
 };
-TModelExtent ModelExtent(const std::array<TShaftQuad, 4>& sections, Extended lastBottom, Extended DSTART);
+TElevationExtent ModelExtent(const std::array<TShaftQuad, 4>& sections, Extended lastBottom, Extended DSTART);
 
 // Why nothing can be drawn.
 enum class TElevationProblem { None, NoLayers, NoDiameter, NoDepth, NotFinite, NoClientArea };
@@ -89,7 +89,7 @@ struct TElevationModel {
     Extended GroundOffset = 0;
     int Units = 1;
     std::vector<TShaftQuad> sections;  // empty without layers
-    TModelExtent extent;
+    TElevationExtent extent;
     // A fault of the values themselves (no layers, a value that is not finite, no extent).
     TElevationProblem problem = TElevationProblem::NoLayers;
 
@@ -175,7 +175,7 @@ struct TSceneLine {
     friend bool operator==(const TSceneLine&, const TSceneLine&) = default;
 };
 
-struct TSceneLayer {
+struct TElevationLayer {
     int soilType = 1;
     TSceneLine line;                 // the line at the layer bottom
     std::array<TPixel, 4> polygon;   // bottom-left, top-left, top-right, bottom-right
@@ -185,14 +185,14 @@ struct TSceneLayer {
 
 struct TSceneSection {
     std::array<TPixel, 4> corners;  // top-left, top-right, bottom-right, bottom-left
-    TRgb colour;
+    TBandRgb colour;
 };
 
 struct TElevationScene {
     TPixel backgroundTopLeft, backgroundBottomRight;  // filled with the window colour
     int penWidth = 1;
     bool opaqueLabels = true;  // the screen writes labels on the window colour
-    std::vector<TSceneLayer> layers;
+    std::vector<TElevationLayer> layers;
     std::vector<TSceneLine> ground;  // ground line then ticks, drawn after the first layer
     std::vector<TSceneSection> sections;
 };

@@ -18,7 +18,7 @@ constexpr int kHatchSpacing = 8;
 
 QPoint point(const TPixel& p) { return {p.x, p.y}; }
 
-QColor colour(const TRgb& c) { return QColor(c.r, c.g, c.b); }
+QColor colour(const TBandRgb& c) { return QColor(c.r, c.g, c.b); }
 
 // The first multiple of step at or after from.
 int firstMultiple(int from, int step)
@@ -100,7 +100,7 @@ void PaintElevationScene(QPainter& painter, const TElevationScene& scene, const 
     const int ascent = QFontMetrics(style.font, painter.device()).ascent();
 
     for (std::size_t i = 0; i < scene.layers.size(); ++i) {
-        const TSceneLayer& layer = scene.layers[i];
+        const TElevationLayer& layer = scene.layers[i];
         line(painter, layer.line);
         fillBand(painter, polygon(layer.polygon), layer.soilType, style);
         painter.drawText(QPoint(layer.labelTopLeft.x, layer.labelTopLeft.y + ascent),

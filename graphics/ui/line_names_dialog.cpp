@@ -62,7 +62,7 @@ void TfrmLineNames::lbLinesClick()
     const int row = fList->currentRow();
     if (row < 0)
         return;
-    const TRgb c = PaletteColour(row);
+    const TPlotRgb c = PaletteColour(row);
     QPalette palette = fEdit->palette();
     palette.setColor(QPalette::Text, QColor(c.Red, c.Green, c.Blue));
     fEdit->setPalette(palette);

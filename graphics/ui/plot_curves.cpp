@@ -2,7 +2,7 @@
 
 namespace quarn {
 
-TRgb PaletteColour(int k)
+TPlotRgb PaletteColour(int k)
 {
     const int n = static_cast<int>(LinePalette.size());
     return LinePalette[static_cast<std::size_t>(((k % n) + n) % n)];

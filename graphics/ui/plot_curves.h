@@ -10,22 +10,22 @@
 
 namespace quarn {
 
-struct TRgb {
+struct TPlotRgb {
     int Red = 0;
     int Green = 0;
     int Blue = 0;
-    bool operator==(const TRgb&) const = default;
+    bool operator==(const TPlotRgb&) const = default;
 };
 
 // Gray and silver occur twice: 17 entries.
-inline constexpr std::array<TRgb, 17> LinePalette = {{
+inline constexpr std::array<TPlotRgb, 17> LinePalette = {{
     {0, 0, 0},       {0, 0, 255},     {255, 0, 0},     {0, 128, 0},     {128, 0, 128},   {128, 0, 0},
     {0, 0, 128},     {255, 0, 255},   {128, 128, 0},   {0, 128, 128},   {128, 128, 128}, {0, 255, 0},
     {128, 128, 128}, {192, 192, 192}, {192, 192, 192}, {255, 255, 0},   {0, 255, 255},
 }};
 
 // The palette entry of colour number k (k mod 17).
-TRgb PaletteColour(int k);
+TPlotRgb PaletteColour(int k);
 
 // Curves beyond the 20th are made inactive when the plot's LimitActive holds; none is made
 // active.

@@ -18,7 +18,7 @@ namespace quarn {
 
 namespace {
 
-QColor ColourOf(const TRgb& c)
+QColor ColourOf(const TPlotRgb& c)
 {
     return QColor(c.Red, c.Green, c.Blue);
 }

@@ -117,7 +117,7 @@ TEST(ElevationGeometry, ScreenSceneOfOneLayer)
     EXPECT_TRUE(scene.opaqueLabels);
     EXPECT_EQ(scene.backgroundBottomRight, (TPixel{754, 422}));
     ASSERT_EQ(scene.layers.size(), 1u);
-    const TSceneLayer& layer = scene.layers[0];
+    const TElevationLayer& layer = scene.layers[0];
     const int yt = m.Vertical(6), yb = m.Vertical(26);
     EXPECT_EQ(layer.line, (TSceneLine{{0, yb}, {754, yb}}));
     EXPECT_EQ(layer.polygon[0], (TPixel{0, yb}));
@@ -134,10 +134,10 @@ TEST(ElevationGeometry, ScreenSceneOfOneLayer)
     ASSERT_EQ(scene.sections.size(), 4u);
     EXPECT_EQ(scene.sections[0].corners[0], m.Map(model.sections[0].TopLeft));
     EXPECT_EQ(scene.sections[0].corners[2], m.Map(model.sections[0].BottomRight));
-    EXPECT_EQ(scene.sections[0].colour, (TRgb{255, 0, 0}));
-    EXPECT_EQ(scene.sections[1].colour, (TRgb{128, 128, 128}));
-    EXPECT_EQ(scene.sections[2].colour, (TRgb{0, 0, 255}));
-    EXPECT_EQ(scene.sections[3].colour, (TRgb{128, 128, 128}));
+    EXPECT_EQ(scene.sections[0].colour, (TBandRgb{255, 0, 0}));
+    EXPECT_EQ(scene.sections[1].colour, (TBandRgb{128, 128, 128}));
+    EXPECT_EQ(scene.sections[2].colour, (TBandRgb{0, 0, 255}));
+    EXPECT_EQ(scene.sections[3].colour, (TBandRgb{128, 128, 128}));
 }
 
 TEST(ElevationGeometry, FortyLayersStackWithoutGaps)
@@ -283,9 +283,9 @@ TEST(ElevationGeometry, UnknownSoilCodeIsNeutral)
 {
     for (int code : {0, -1, 10, 31}) {
         EXPECT_EQ(SoilStyle(code).hatch, THatch::None) << code;
-        EXPECT_EQ(SoilStyle(code).colour, (TRgb{255, 255, 255})) << code;
+        EXPECT_EQ(SoilStyle(code).colour, (TBandRgb{255, 255, 255})) << code;
     }
-    EXPECT_EQ(SoilStyle(kDecomposedRock).colour, (TRgb{128, 0, 0}));
+    EXPECT_EQ(SoilStyle(kDecomposedRock).colour, (TBandRgb{128, 0, 0}));
     EXPECT_STREQ(SoilStyle(kStrongRockBoth).name, "Strong Rock");
     EXPECT_EQ(LayerLabel(2, 5, 7, "", 12, '.'), "Layer 3; depth= 5.00 - 7.00; Unknown");
 }

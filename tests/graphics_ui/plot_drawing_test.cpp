@@ -29,7 +29,7 @@ struct TRendered {
     }
 };
 
-QRgb Rgb(const TRgb& c)
+QRgb Rgb(const TPlotRgb& c)
 {
     return static_cast<QRgb>((c.Red << 16) | (c.Green << 8) | c.Blue);
 }

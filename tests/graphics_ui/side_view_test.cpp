@@ -28,7 +28,7 @@
 namespace quarn::test {
 namespace {
 
-QRgb rgb(const TRgb& c) { return qRgb(c.r, c.g, c.b); }
+QRgb rgb(const TBandRgb& c) { return qRgb(c.r, c.g, c.b); }
 
 // The colours found in a rectangle of an image, with their pixel counts.
 std::map<QRgb, int> coloursIn(const QImage& image, const QRect& area)
