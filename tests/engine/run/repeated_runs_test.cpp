@@ -83,9 +83,11 @@ TEST_F(RepeatedRunsTest, EveryRunOfAProjectWritesTheSameFilesAndTheHeapStaysFlat
     fs::current_path(folders.front());
     for (int k = 0; k < 5; ++k)
         IQUARN(8, 12);
+    // The C library's own bookkeeping moves by a kilobyte or so from call to call; what a call
+    // kept would add up over many calls, so 300 calls may add at most 4 kB.
     const std::size_t before = inUse();
-    for (int k = 0; k < 60; ++k)
+    for (int k = 0; k < 300; ++k)
         ASSERT_EQ(IQUARN(8, 12), 0);
-    EXPECT_LE(inUse(), before);
+    EXPECT_LE(inUse(), before + 4096);
     fs::current_path(dir());
 }
