@@ -1,5 +1,5 @@
-// The 3-D view's tests need OpenGL, which the offscreen platform lacks: they run on the X
-// server that the test command starts, unless the environment names a platform.
+// The 3-D view's tests need OpenGL, which the offscreen platform lacks: they always run on
+// the X server that the test command starts, whatever platform the other tests are given.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -7,8 +7,7 @@
 namespace {
 
 const bool kPlatformChosen = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }();
 
