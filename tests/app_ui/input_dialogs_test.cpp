@@ -64,7 +64,7 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
                          Case{"PrintingIncrements1", TChildKind::PI, "Water Table"},
                          Case{"shaftlength", TChildKind::cPP, "Drilled Shaft Length"},
                          Case{"OptionsControl", TChildKind::Options, "Control Options"},
-                         Case{"shaftload", TChildKind::ncPP, "Specification of Design Load"}}) {
+                         Case{"shaftload", TChildKind::ncPP, "Design Load of the Shaft"}}) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(form->Action(QString::fromLatin1(c.command))->isEnabled());
         trigger(c.command);

@@ -64,7 +64,7 @@ void TfrmPenetration::storeValues(TProgramData& project)
 }
 
 TfrmDesignLoad::TfrmDesignLoad(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
-    : TLoadingDialog(host, prompts, parent, QStringLiteral("Specification of Design Load"), "Enter the &design load",
+    : TLoadingDialog(host, prompts, parent, QStringLiteral("Design Load of the Shaft"), "Enter the &design load",
                      "F2")
 {
 }

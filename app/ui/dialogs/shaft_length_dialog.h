@@ -1,5 +1,5 @@
 #pragma once
-// "Drilled Shaft Length" and "Specification of Design Load": the shaft length or the design
+// "Drilled Shaft Length" and "Design Load of the Shaft": the shaft length or the design
 // load, with the type of loading (compression, or uplift with its reduction factor).
 
 #include "app/ui/dialogs/input_dialog.h"
