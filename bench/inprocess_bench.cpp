@@ -8,6 +8,8 @@
 //
 // With --base, every project first runs once with each library and the files they wrote are
 // compared byte for byte; the summary then gives base time / library time per project.
+#include "bench_projects.h"
+
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -30,34 +32,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Entry = int32_t (*)(int32_t, int32_t);
+using namespace quarn::bench;
 
-const char* const kRunExtensions[] = {".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"};
+using Entry = int32_t (*)(int32_t, int32_t);
 
 struct Library {
     std::string tag; // "base" or "new"
     Entry entry = nullptr;
 };
-
-struct Project {
-    std::string name;
-    std::string text;
-    int runs = 1;
-};
-
-std::string readFile(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-std::string lines(std::initializer_list<const char*> ls)
-{
-    std::string s;
-    for (const char* l : ls)
-        s += std::string(l) + "\r\n";
-    return s;
-}
 
 // Three sand layers down to 60 ft, a 3 ft shaft 33 ft long (given length), three t-z bounds.
 std::string sandProfile()
@@ -79,16 +61,6 @@ std::string sandProfileCapacityOnly()
     return s;
 }
 
-// The design chart of the child-process benchmark: 20 diameters and 100 lengths.
-std::string largestChartProject()
-{
-    return lines({"Design chart of 20 diameters and 100 lengths", "1 ", "2 1 1 1 1 2 0 1 0 0 0",
-                  "2 11.5 0 0 5 0 4000000", "3 10 110 2.5 3", "11 1 0.5 3", "0.5 1 2 ", "1 20 ",
-                  "0.0 115 32 0 12 0 0 1 1 ", "0.0 120 34 0 18 0 0 1 1 ", "1 ", "0.5 0.45 ", "2 45 ",
-                  "0 110 0.0 1500 6 3000 0 1 1 ", "0 112 0.0 2200 9 3000 0 1 1 ", "0.55 0.5", "1 160 ",
-                  "0.0 125 36 30 30 0 60000 1 1 ", "0.0 125 37 30 35 0 60000 1 1 ", "3 ", "0.6 0.6 "});
-}
-
 Entry load(const std::string& path)
 {
     // Local binding: two builds of the library stay apart.
@@ -99,20 +71,6 @@ Entry load(const std::string& path)
     if (!e)
         throw std::runtime_error(path + " has no IQUARN");
     return e;
-}
-
-void writeRunFiles(const fs::path& folder, const Project& p)
-{
-    fs::create_directories(folder);
-    const fs::path project = folder / (p.name + ".qn8d");
-    std::ofstream(project, std::ios::binary) << p.text;
-    std::ofstream names(folder / "names.dat", std::ios::binary);
-    names << "2017.8.12\r\n" << project.string() << "\r\n";
-    for (const char* ext : kRunExtensions) {
-        fs::path q = project;
-        q.replace_extension(ext);
-        names << q.string() << "\r\n";
-    }
 }
 
 int runIn(const fs::path& folder, Entry e)

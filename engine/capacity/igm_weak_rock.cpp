@@ -133,6 +133,23 @@ WeakRockSocketResponse weakRockSocketResponse(const WeakRockSocketInput& in)
     return r;
 }
 
+WeakRockSocketInput weakRockSocketInput(const WeakRockPointValues& v, Real Ei, Real Ds, Real zc, Real L,
+                                        Real EPILE)
+{
+    WeakRockSocketInput s;
+    s.qu = v.qu;
+    s.ICOND = v.ICOND;
+    s.slump = v.slump;
+    s.delta = v.delta;
+    s.RQD = v.RQD;
+    s.Ei = Ei;
+    s.Ds = Ds;
+    s.zc = zc;
+    s.L = L;
+    s.EPILE = EPILE;
+    return s;
+}
+
 WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSideInput& in,
                                           WeakRockCaseState& state)
 {
@@ -149,18 +166,8 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
     out.L = weakRockSocketLength(out.socket, out.Ds);
     out.zc = socketMidDepth(in.DGH, out.socket.TOPIGM);
 
-    WeakRockSocketInput s;
-    s.qu = v.qu;
-    s.ICOND = v.ICOND;
-    s.slump = v.slump;
-    s.delta = v.delta;
-    s.RQD = v.RQD;
-    s.Ei = Ei;
-    s.Ds = out.Ds;
+    WeakRockSocketInput s = weakRockSocketInput(v, Ei, out.Ds, out.zc, out.L, in.EPILE);
     s.wt = out.wt;
-    s.zc = out.zc;
-    s.L = out.L;
-    s.EPILE = in.EPILE;
     out.response = weakRockSocketResponse(s);
 
     // A zero divisor reads as an unbounded ratio: it warns, and prints as asterisks.

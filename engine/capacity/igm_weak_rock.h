@@ -102,6 +102,10 @@ struct WeakRockSocketResponse {
     Real Kf = 0.0f;
     Real fs = 0.0f;           // psf, fa x Kf
 };
+// The socket input of a point's values, with the intact modulus in use, the socket diameter,
+// mid-point depth and length and the shaft modulus; the movement wt is left to the caller.
+WeakRockSocketInput weakRockSocketInput(const WeakRockPointValues& v, Real Ei, Real Ds, Real zc, Real L,
+                                        Real EPILE);
 WeakRockSocketResponse weakRockSocketResponse(const WeakRockSocketInput& in);
 
 // Run values the side routine reads; the depth walk fills them.

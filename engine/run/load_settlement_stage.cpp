@@ -96,17 +96,8 @@ WeakRockInput weakRockInput(const RunState& rs, const CaseContext& cs)
     const WeakRockSocket socket = scanWeakRockSocket(layers, DGH, DGH, cs.DIAM);
     in.socketLength = weakRockSocketLength(socket, in.Ds);
 
-    WeakRockSocketInput s;
-    s.qu = v.qu;
-    s.ICOND = v.ICOND;
-    s.slump = v.slump;
-    s.delta = v.delta;
-    s.RQD = v.RQD;
-    s.Ei = v.EL;
-    s.Ds = in.Ds;
-    s.zc = std::min(DGH - 0.5f * in.socketLength, 40.0f);
-    s.L = in.socketLength;
-    s.EPILE = cs.EPILE;
+    WeakRockSocketInput s = weakRockSocketInput(v, v.EL, in.Ds, std::min(DGH - 0.5f * in.socketLength, 40.0f),
+                                                in.socketLength, cs.EPILE);
     const std::array<Real, kLoadSetPoints> wt = weakRockTipMovements(in.Ds);
     for (std::size_t i = 0; i < kLoadSetPoints; ++i) {
         s.wt = wt[i];

@@ -24,20 +24,12 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
 
     auto* lengths = new QGroupBox(QStringLiteral("Shaft Length/Diameter Variation"), this);
     auto* grid = new QGridLayout(lengths);
+    fRange = addLengthRange(grid, lengths, "- default: 30% maximum shaft length");
     const auto note = [&](const char* text, int row) {
         auto* label = new QLabel(QString::fromUtf8(text), lengths);
         grid->addWidget(label, row, 2);
         fRange.Notes.push_back(label);
     };
-    fRange.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
-    note("  will be considered.", 0);
-    note("   plus any exclusion zone defined.", 1);
-    fRange.Minimum = addEntry(grid, 2, "Minimum &shaft length ", "L2");
-    note("* Should be at least 6 diameters ", 2);
-    note("- default: 30% maximum shaft length", 3);
-    fRange.Increment = addEntry(grid, 4, "Shaft length increment", "L2");
-    note("* A maximum of 100 increments", 4);
-    note("- default: 3 ft or 1 m", 5);
     fDiameter = addEntry(grid, 6, "Shaft diameter increment", "L2");
     note("* A maximum of 20 increments", 6);
     note("  will be considered.", 7);
@@ -135,9 +127,7 @@ void TfrmDesignCharts::loadValues(const TProgramData& project)
     fGrid->setHorizontalHeaderLabels(
         {QStringLiteral("N"), QString::fromStdString(SettlementHeading(project.Units()))});
     setUnits(project.Units());
-    loadNumber(fRange.Maximum, project.PD);
-    loadNumber(fRange.Minimum, project.PDMIN);
-    loadNumber(fRange.Increment, project.PDINCR);
+    fRange.Load(project);
     loadNumber(fDiameter, project.DIAMINCR);
     const int points = ShownChartPoints(project.NPOINTPD);
     loadNumber(fPoints, points);
@@ -169,9 +159,7 @@ bool TfrmDesignCharts::checkOthers()
 void TfrmDesignCharts::storeValues(TProgramData& project)
 {
     project.IChart = fBox->isChecked() ? 1 : 0;
-    project.PD = fRange.Maximum->Number();
-    project.PDMIN = fRange.Minimum->Number();
-    project.PDINCR = fRange.Increment->Number();
+    fRange.Store(project);
     project.DIAMINCR = fDiameter->Number();
     // The grid holds as many rows as the number of points says.
     const int points = fGrid->rowCount();

@@ -15,6 +15,40 @@ TInputDialog::TInputDialog(IInputDialogHost& host, IDialogPrompts& prompts, QWid
 {
 }
 
+void TLengthRange::Load(const TProgramData& project) const
+{
+    TInputDialog::loadNumber(Maximum, project.PD);
+    TInputDialog::loadNumber(Minimum, project.PDMIN);
+    TInputDialog::loadNumber(Increment, project.PDINCR);
+}
+
+void TLengthRange::Store(TProgramData& project) const
+{
+    project.PD = Maximum->Number();
+    project.PDMIN = Minimum->Number();
+    project.PDINCR = Increment->Number();
+}
+
+TLengthRange TInputDialog::addLengthRange(QGridLayout* grid, QWidget* noteParent, const char* minimumDefault)
+{
+    TLengthRange range;
+    const auto note = [&](const char* text, int row) {
+        auto* label = new QLabel(QString::fromUtf8(text), noteParent);
+        grid->addWidget(label, row, 2);
+        range.Notes.push_back(label);
+    };
+    range.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
+    note("  will be considered.", 0);
+    note("   plus any exclusion zone defined.", 1);
+    range.Minimum = addEntry(grid, 2, "Minimum &shaft length ", "L2");
+    note("* Should be at least 6 diameters ", 2);
+    note(minimumDefault, 3);
+    range.Increment = addEntry(grid, 4, "Shaft length increment", "L2");
+    note("* A maximum of 100 increments", 4);
+    note("- default: 3 ft or 1 m", 5);
+    return range;
+}
+
 TDataEdit* TInputDialog::addEntry(QGridLayout* grid, int row, const std::string& caption,
                                   const std::string& unitsString, Extended maxVal, const std::string& hint)
 {

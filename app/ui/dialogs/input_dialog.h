@@ -22,10 +22,26 @@ class QMdiSubWindow;
 
 namespace quarn {
 
+// The range of shaft lengths shared by the multiple-lengths and design-charts dialogs: the
+// maximum, minimum and increment entries with their notes in a grid.
+struct TLengthRange {
+    TDataEdit* Maximum = nullptr;
+    TDataEdit* Minimum = nullptr;
+    TDataEdit* Increment = nullptr;
+    std::vector<QWidget*> Notes;
+
+    // PD, PDMIN and PDINCR shown as they are, and written back.
+    void Load(const TProgramData& project) const;
+    void Store(TProgramData& project) const;
+};
+
 class TInputDialog : public TMdiChild {
     Q_OBJECT
 public:
     TInputDialog(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
+
+    // Shows value in entry as it is, beyond its bounds too.
+    static void loadNumber(TDataEdit* entry, Extended value);
 
     void LoadEntries() final;
     bool CommitEntries() final;
@@ -44,8 +60,9 @@ protected:
     // A numeric entry with its label in row of grid (label in column 0, entry in column 1).
     TDataEdit* addEntry(QGridLayout* grid, int row, const std::string& caption, const std::string& unitsString,
                         Extended maxVal = kEntryLimit, const std::string& hint = {});
-    // Shows value in entry as it is, beyond its bounds too.
-    static void loadNumber(TDataEdit* entry, Extended value);
+    // The three length entries in rows 0 to 5 of grid with their notes (labels made in
+    // noteParent); minimumDefault is the note on the minimum's default.
+    TLengthRange addLengthRange(QGridLayout* grid, QWidget* noteParent, const char* minimumDefault);
     // Typing in any entry marks the project changed.
     void setMarksOnTyping(bool marks) { fMarksOnTyping = marks; }
     // Every entry takes the unit system.

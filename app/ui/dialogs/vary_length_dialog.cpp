@@ -16,20 +16,7 @@ TfrmVaryLength::TfrmVaryLength(IInputDialogHost& host, IDialogPrompts& prompts, 
     fBox = new QCheckBox(QStringLiteral("Evaluate Shaft Lengths (for Specified Diameter)"), this);
     layout->addWidget(fBox);
     auto* grid = new QGridLayout;
-    const auto note = [&](const char* text, int row) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
-        grid->addWidget(label, row, 2);
-        fRange.Notes.push_back(label);
-    };
-    fRange.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
-    note("  will be considered.", 0);
-    note("   plus any exclusion zone defined.", 1);
-    fRange.Minimum = addEntry(grid, 2, "Minimum &shaft length ", "L2");
-    note("* Should be at least 6 diameters ", 2);
-    note("- default: 70% maximum shaft length", 3);
-    fRange.Increment = addEntry(grid, 4, "Shaft length increment", "L2");
-    note("* A maximum of 100 increments", 4);
-    note("- default: 3 ft or 1 m", 5);
+    fRange = addLengthRange(grid, this, "- default: 70% maximum shaft length");
     layout->addLayout(grid);
     layout->addStretch(1);
     connect(fBox, &QCheckBox::clicked, this, [this] { updateEnabled(); });
@@ -48,18 +35,14 @@ void TfrmVaryLength::loadValues(const TProgramData& project)
 {
     fBox->setChecked(project.IPENT == 1);
     setUnits(project.Units());
-    loadNumber(fRange.Maximum, project.PD);
-    loadNumber(fRange.Minimum, project.PDMIN);
-    loadNumber(fRange.Increment, project.PDINCR);
+    fRange.Load(project);
     updateEnabled();
 }
 
 void TfrmVaryLength::storeValues(TProgramData& project)
 {
     project.IPENT = fBox->isChecked() ? 1 : 0;
-    project.PD = fRange.Maximum->Number();
-    project.PDMIN = fRange.Minimum->Number();
-    project.PDINCR = fRange.Increment->Number();
+    fRange.Store(project);
 }
 
 }  // namespace quarn

@@ -7,15 +7,6 @@ class QCheckBox;
 
 namespace quarn {
 
-// The range of shaft lengths shared by the multiple-lengths and design-charts dialogs: the
-// maximum, minimum and increment entries with their notes in a grid.
-struct TLengthRange {
-    TDataEdit* Maximum = nullptr;
-    TDataEdit* Minimum = nullptr;
-    TDataEdit* Increment = nullptr;
-    std::vector<QWidget*> Notes;
-};
-
 class TfrmVaryLength : public TInputDialog {
     Q_OBJECT
 public:
