@@ -329,22 +329,26 @@ void Channels::formatBehind(Slot& s)
             s.out.append(b.texts, r.first, r.count);
             s.out.append("\r\n", 2);
         } else {
-            values.clear();
-            for (std::uint32_t k = r.first; k < r.first + r.count; ++k) {
-                const WrittenBehind::Plain& p = b.values[k];
-                switch (p.kind) {
-                case WrittenBehind::Plain::Kind::Int:
-                    values.emplace_back(p.i);
-                    break;
-                case WrittenBehind::Plain::Kind::Real:
-                    values.emplace_back(p.r);
-                    break;
-                case WrittenBehind::Plain::Kind::Text:
-                    values.emplace_back(std::string_view(b.texts).substr(p.at, p.length));
-                    break;
+            const std::span<const WrittenBehind::Plain> plain(b.values.data() + r.first, r.count);
+            if (r.layout) {
+                appendLayout(s.out, *r.layout, plain, b.texts);
+            } else {
+                values.clear();
+                for (const WrittenBehind::Plain& p : plain) {
+                    switch (p.kind) {
+                    case WrittenBehind::Plain::Kind::Int:
+                        values.emplace_back(p.i);
+                        break;
+                    case WrittenBehind::Plain::Kind::Real:
+                        values.emplace_back(p.r);
+                        break;
+                    case WrittenBehind::Plain::Kind::Text:
+                        values.emplace_back(std::string_view(b.texts).substr(p.at, p.length));
+                        break;
+                    }
                 }
+                appendFree(s.out, values);
             }
-            r.layout ? appendLayout(s.out, *r.layout, values) : appendFree(s.out, values);
         }
         if (!flush(s, false))
             throw EngineIoError(systemError(errno));

@@ -42,16 +42,7 @@ inline constexpr int kChannelCount = 21;
 // through a layout (or free format), kept as plain numbers; texts among them lie in
 // `texts` too.
 struct WrittenBehind {
-    struct Plain {
-        enum class Kind : std::uint8_t { Int, Real, Text };
-        Kind kind = Kind::Int;
-        std::uint32_t length = 0; // of a text
-        union {
-            Int i = 0;
-            Real r;
-            std::uint32_t at; // of a text
-        };
-    };
+    using Plain = PlainValue;
     struct Record {
         const Layout* layout = nullptr;
         bool formatted = false;             // values rather than a line

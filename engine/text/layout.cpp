@@ -3,6 +3,7 @@
 #include "base/engine_error.h"
 
 #include <cctype>
+#include <mutex>
 
 namespace quarn::engine {
 
@@ -239,6 +240,37 @@ private:
 
 Layout parseLayout(std::string_view text) { return Parser(text).parse(); }
 
+namespace {
+
+// Layouts parsed in this process, shared by its runs: nearly every layout is a constant of
+// the program, so after the first run each is found here instead of being parsed again.
+// Bounded: once full, a run keeps the layouts it parses itself (layouts built at run time
+// from changing text go there then).
+constexpr std::size_t kMostShared = 4096;
+
+struct SharedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+std::mutex sharedMutex;
+std::unordered_map<std::string, Layout, SharedHash, std::equal_to<>> sharedLayouts;
+
+// The shared parse of text, or nullptr when the table is full.
+const Layout* sharedLayout(std::string_view text)
+{
+    const std::lock_guard<std::mutex> lock(sharedMutex);
+    const auto it = sharedLayouts.find(text);
+    if (it != sharedLayouts.end())
+        return &it->second;
+    if (sharedLayouts.size() >= kMostShared)
+        return nullptr;
+    Layout parsed = parseLayout(text); // a fault raises LayoutError before anything is kept
+    return &sharedLayouts.emplace(std::string(text), std::move(parsed)).first->second;
+}
+
+} // namespace
+
 const Layout& LayoutCache::get(std::string_view text)
 {
     // Layouts are mostly constants: their address finds them again without hashing the text,
@@ -247,11 +279,15 @@ const Layout& LayoutCache::get(std::string_view text)
     Recent& r = recent_[((p >> 4) ^ (p >> 14)) % recent_.size()];
     if (r.layout && r.data == text.data() && r.layout->source == text)
         return *r.layout;
-    auto it = layouts_.find(text);
-    if (it == layouts_.end())
-        it = layouts_.emplace(std::string(text), parseLayout(text)).first;
-    r = {text.data(), &it->second};
-    return it->second;
+    const Layout* layout = sharedLayout(text);
+    if (!layout) {
+        auto it = layouts_.find(text);
+        if (it == layouts_.end())
+            it = layouts_.emplace(std::string(text), parseLayout(text)).first;
+        layout = &it->second;
+    }
+    r = {text.data(), layout};
+    return *layout;
 }
 
 } // namespace quarn::engine

@@ -30,7 +30,8 @@ struct Layout {
 // Parses a layout text; raises LayoutError with the position of the first fault.
 Layout parseLayout(std::string_view text);
 
-// Parsed layouts by their text: each text is parsed once per run.
+// Parsed layouts by their text: each text is parsed once per process (up to a bound, then
+// once per run); a layout found stays valid for the cache's life.
 class LayoutCache {
 public:
     const Layout& get(std::string_view text);

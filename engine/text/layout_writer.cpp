@@ -9,29 +9,68 @@ namespace quarn::engine {
 
 namespace {
 
-// Appends the lines of a layout to out, each ended by CR LF.
+// The values of a write as the writer takes them.
+class ValueSource {
+public:
+    explicit ValueSource(std::span<const Value> v) : v_(v) {}
+    std::size_t size() const { return v_.size(); }
+    bool isInt(std::size_t i) const { return v_[i].isInt(); }
+    bool isText(std::size_t i) const { return v_[i].isText(); }
+    Int asInt(std::size_t i) const { return v_[i].asInt(); }
+    Real asReal(std::size_t i) const { return v_[i].asReal(); }
+    std::string_view asText(std::size_t i) const { return v_[i].asText(); }
+
+private:
+    std::span<const Value> v_;
+};
+
+class PlainSource {
+public:
+    PlainSource(std::span<const PlainValue> v, std::string_view texts) : v_(v), texts_(texts) {}
+    std::size_t size() const { return v_.size(); }
+    bool isInt(std::size_t i) const { return v_[i].kind == PlainValue::Kind::Int; }
+    bool isText(std::size_t i) const { return v_[i].kind == PlainValue::Kind::Text; }
+    Int asInt(std::size_t i) const { return v_[i].i; }
+    Real asReal(std::size_t i) const { return isInt(i) ? static_cast<Real>(v_[i].i) : v_[i].r; }
+    std::string_view asText(std::size_t i) const { return texts_.substr(v_[i].at, v_[i].length); }
+
+private:
+    std::span<const PlainValue> v_;
+    std::string_view texts_;
+};
+
+// Appends the lines of a layout to out, each ended by CR LF. The text grows in blanks
+// ahead of the writing: nX and the padding of fields need no writing, and the fields
+// are written in place.
+template <class Source>
 class Writer {
 public:
-    Writer(const Layout& layout, std::span<const Value> values, std::string& out)
-        : layout_(layout), values_(values), out_(out)
+    Writer(const Layout& layout, const Source& values, std::string& out)
+        : layout_(layout), values_(values), out_(out), start_(out.size()), pos_(out.size())
     {
     }
 
     void run()
     {
-        if (!values_.empty() && !layout_.hasData)
-            fail("values given to a layout that takes none");
-        if (items(layout_.items, 0)) {
-            while (next_ < values_.size()) {
-                endLine();
-                const std::size_t before = next_;
-                if (!items(layout_.items, layout_.reversionStart))
-                    break;
-                if (next_ == before)
-                    fail("values left and the part written again takes none");
+        try {
+            if (values_.size() != 0 && !layout_.hasData)
+                fail("values given to a layout that takes none");
+            if (items(layout_.items, 0)) {
+                while (next_ < values_.size()) {
+                    endLine();
+                    const std::size_t before = next_;
+                    if (!items(layout_.items, layout_.reversionStart))
+                        break;
+                    if (next_ == before)
+                        fail("values left and the part written again takes none");
+                }
             }
+            endLine();
+        } catch (...) {
+            out_.resize(start_); // nothing of a failed write stays
+            throw;
         }
-        endLine();
+        out_.resize(pos_);
     }
 
 private:
@@ -42,18 +81,21 @@ private:
 
     void endLine()
     {
-        out_.append("\r\n", 2);
         pendingBlanks_ = 0;
+        std::memcpy(room(2), "\r\n", 2);
     }
 
     // Blanks of nX only move the position: they reach the line when something follows.
-    // Returns the n characters to fill, after the blanks.
+    // Returns the n characters to fill, after the blanks; they hold blanks.
     char* room(std::size_t n)
     {
-        const std::size_t at = out_.size();
-        out_.resize(at + pendingBlanks_ + n, ' ');
+        const std::size_t end = pos_ + pendingBlanks_ + n;
+        if (end > out_.size())
+            out_.resize(end + 256, ' ');
+        char* p = out_.data() + (end - n);
+        pos_ = end;
         pendingBlanks_ = 0;
-        return out_.data() + (out_.size() - n);
+        return p;
     }
 
     // False once an item needs a value and none is left.
@@ -69,11 +111,9 @@ private:
     {
         using K = LayoutItem::Kind;
         switch (it.kind) {
-        case K::Text: {
-            char* p = room(it.text.size());
-            std::memcpy(p, it.text.data(), it.text.size());
+        case K::Text:
+            std::memcpy(room(it.text.size()), it.text.data(), it.text.size());
             return true;
-        }
         case K::Blanks:
             pendingBlanks_ += static_cast<std::size_t>(it.repeat);
             return true;
@@ -89,37 +129,37 @@ private:
             for (int k = 0; k < it.repeat; ++k) {
                 if (next_ >= values_.size())
                     return false;
-                field(it, values_[next_]);
+                field(it, next_);
                 ++next_;
             }
             return true;
         }
     }
 
-    void field(const LayoutItem& it, const Value& v)
+    void field(const LayoutItem& it, std::size_t v)
     {
         const auto place = [this] { return "value " + std::to_string(next_ + 1); };
         const std::size_t w = static_cast<std::size_t>(it.width > 0 ? it.width : 0);
         switch (it.kind) {
         case LayoutItem::Kind::Integer:
-            if (!v.isInt())
+            if (!values_.isInt(v))
                 fail(place() + " is not an integer");
-            putInteger(room(w), v.asInt(), it.width, it.digits);
+            putInteger(room(w), values_.asInt(v), it.width, it.digits);
             return;
         case LayoutItem::Kind::Fixed:
-            if (v.isText())
+            if (values_.isText(v))
                 fail(place() + " is not a number");
-            putFixed(room(w), v.asReal(), it.width, it.digits);
+            putFixed(room(w), values_.asReal(v), it.width, it.digits);
             return;
         case LayoutItem::Kind::Exponent:
-            if (v.isText())
+            if (values_.isText(v))
                 fail(place() + " is not a number");
-            putExponent(room(w), v.asReal(), it.width, it.digits);
+            putExponent(room(w), values_.asReal(v), it.width, it.digits);
             return;
         default: {
-            if (!v.isText())
+            if (!values_.isText(v))
                 fail(place() + " is not a text");
-            const std::string& t = v.asText();
+            const std::string_view t = values_.asText(v);
             if (it.width < 0 || t.size() >= w) {
                 const std::size_t n = it.width < 0 ? t.size() : w;
                 std::memcpy(room(n), t.data(), n);
@@ -132,8 +172,10 @@ private:
     }
 
     const Layout& layout_;
-    std::span<const Value> values_;
+    const Source& values_;
     std::string& out_;
+    std::size_t start_;
+    std::size_t pos_; // the end of the text written; out_ holds blanks after it
     std::size_t next_ = 0;
     std::size_t pendingBlanks_ = 0;
 };
@@ -154,13 +196,14 @@ std::vector<std::string> splitLines(std::string_view text)
 
 void appendLayout(std::string& out, const Layout& layout, std::span<const Value> values)
 {
-    const std::size_t start = out.size();
-    try {
-        Writer(layout, values, out).run();
-    } catch (...) {
-        out.resize(start); // nothing of a failed write stays
-        throw;
-    }
+    const ValueSource source(values);
+    Writer<ValueSource>(layout, source, out).run();
+}
+
+void appendLayout(std::string& out, const Layout& layout, std::span<const PlainValue> values, std::string_view texts)
+{
+    const PlainSource source(values, texts);
+    Writer<PlainSource>(layout, source, out).run();
 }
 
 void appendFree(std::string& out, std::span<const Value> values)

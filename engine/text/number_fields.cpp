@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace quarn::engine {
 
@@ -207,11 +208,117 @@ bool roundedShort(Real x, int keep, bool afterPoint, ShortDigits& s)
     return false;
 }
 
+// v / 10^m for m from 0 to 19, each a division by a constant (a multiplication).
+template <std::size_t... m>
+std::uint64_t divideByPowerOfTen(std::uint64_t v, int n, std::index_sequence<m...>)
+{
+    std::uint64_t r = v;
+    ((n == static_cast<int>(m) ? (r = v / kTen[m], true) : false) || ...);
+    return r;
+}
+
+std::uint64_t divideByPowerOfTen(std::uint64_t v, int m)
+{
+    return divideByPowerOfTen(v, m, std::make_index_sequence<20>{});
+}
+
+// whole + 1 where rest / den is a half or more: half away from zero.
+std::uint64_t roundedUp(std::uint64_t whole, std::uint64_t rest, std::uint64_t den)
+{
+    return whole + (rest >= den - rest ? 1 : 0);
+}
+
+// round(a 10^p), half away from zero, into q, with floor(a 10^p) in whole, in 64-bit
+// integers; false where they would not hold it.
+bool scaledShort(const BinaryFloat& b, int p, std::uint64_t& q, std::uint64_t& whole)
+{
+    if (p >= 0) {
+        if (p > 12)
+            return false; // M 10^12 < 2^64
+        const std::uint64_t num = std::uint64_t{b.M} * kTen[p];
+        if (b.k >= 0) {
+            if (b.k > 0 && (b.k >= 64 || (num >> (64 - b.k)) != 0))
+                return false;
+            whole = q = num << b.k;
+            return true;
+        }
+        const int j = -b.k; // a 10^p = num / 2^j
+        if (j >= 64)
+            return false;
+        whole = num >> j;
+        q = roundedUp(whole, num & ((std::uint64_t{1} << j) - 1), std::uint64_t{1} << j);
+        return true;
+    }
+    const int m = -p;
+    if (m > 19)
+        return false;
+    if (b.k >= 0) { // a 10^p = num / 10^m
+        if (b.k > 39)
+            return false; // M 2^k < 2^63
+        const std::uint64_t num = std::uint64_t{b.M} << b.k;
+        whole = divideByPowerOfTen(num, m);
+        q = roundedUp(whole, num - whole * kTen[m], kTen[m]);
+        return true;
+    }
+    const int j = -b.k; // a 10^p = M / (10^m 2^j)
+    if (j >= 64 || kTen[m] > (~std::uint64_t{0} >> j))
+        return false;
+    const std::uint64_t den = kTen[m] << j;
+    whole = divideByPowerOfTen(std::uint64_t{b.M} >> j, m);
+    q = roundedUp(whole, b.M - whole * den, den);
+    return true;
+}
+
+// For a = M 2^k above zero and keep from 1 to 18: the decimal exponent E of a
+// (10^(E-1) <= a < 10^E) and q = round(a 10^(keep-E)), from 10^(keep-1) to 10^keep, in
+// 64-bit integers; false where they would not hold it.
+bool exponentScaled(const BinaryFloat& b, int keep, std::uint64_t& q, int& E)
+{
+    // With a in [2^(e2-1), 2^e2), E is E0 = floor((e2-1) log10 2) + 1 or, where a >= 10^E0,
+    // E0 + 1 (78913 / 2^18 stands for log10 2; a guess it gets wrong is refused below).
+    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
+    E = (((e2 - 1) * 78913) >> 18) + 1;
+    std::uint64_t whole = 0;
+    if (!scaledShort(b, keep - E, q, whole))
+        return false;
+    if (whole >= kTen[keep]) {
+        ++E;
+        if (!scaledShort(b, keep - E, q, whole))
+            return false;
+    }
+    return whole >= kTen[keep - 1] && whole < kTen[keep];
+}
+
+// The rounding of roundedShort in 64-bit integers; false where they would not hold it.
+bool roundedFast(Real x, int keep, bool afterPoint, ShortDigits& s)
+{
+    if (x == 0.0f || keep > 18 || keep < -19)
+        return false;
+    const bool negative = std::signbit(x);
+    const BinaryFloat b = binaryFloat(std::fabs(x));
+    std::uint64_t q = 0, whole = 0;
+    if (afterPoint) {
+        if (!scaledShort(b, keep, q, whole))
+            return false;
+        fromScaled(s, q, keep, negative);
+        return true;
+    }
+    if (keep <= 0)
+        return false;
+    // With a in [2^(e2-1), 2^e2), the decimal exponent E (10^(E-1) <= a < 10^E) is E0 or,
+    // where a >= 10^E0, E0 + 1.
+    int E = 0;
+    if (!exponentScaled(b, keep, q, E))
+        return false;
+    fromScaled(s, q, keep - E, negative);
+    return true;
+}
+
 // The digits of the rounding, from the integers or, where they cannot, from the exact
 // expansion kept in `exact`.
 DigitsView rounded(Real x, int keep, bool afterPoint, ShortDigits& s, DecimalDigits& exact)
 {
-    if (roundedShort(x, keep, afterPoint, s))
+    if (roundedFast(x, keep, afterPoint, s) || roundedShort(x, keep, afterPoint, s))
         return s.view;
     exact = exactDecimal(x);
     roundToDigits(exact, afterPoint ? exact.exponent + keep : keep);
@@ -338,10 +445,133 @@ void putInteger(char* out, Int v, int w, int minDigits)
     putFit(out, b, n, w);
 }
 
+namespace {
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The last n decimal digits of v (leading zeros included), ending just before `end`.
+void putDigitsBefore(char* end, std::uint64_t v, int n)
+{
+    for (; n >= 2; n -= 2) {
+        const std::uint64_t r = v % 100;
+        v /= 100;
+        end -= 2;
+        std::memcpy(end, kDigitPairs + 2 * r, 2);
+    }
+    if (n > 0)
+        end[-1] = static_cast<char>('0' + v % 10);
+}
+
+int digitCount(std::uint64_t v)
+{
+    int n = 1;
+    while (n < 20 && v >= kTen[n])
+        ++n;
+    return n;
+}
+
+// The widths the direct writers below take; wider fields go the general way.
+constexpr int kDirectWidth = 64;
+
+// Fw.d straight from the 64-bit rounding, as putFixed writes it; false where that rounding
+// cannot be done so.
+bool putFixedDirect(char* out, Real x, int w, int d)
+{
+    if (w <= 0 || w > kDirectWidth || d < 0 || d > 12)
+        return false;
+    std::uint64_t q = 0, whole = 0;
+    if (x != 0.0f && !scaledShort(binaryFloat(std::fabs(x)), d, q, whole))
+        return false;
+    const std::uint64_t integerPart = q / kTen[d];
+    const bool minus = q != 0 && std::signbit(x);
+    const int integerDigits = integerPart == 0 ? 0 : digitCount(integerPart);
+    bool leadingZero = integerDigits == 0;
+    int n = (minus ? 1 : 0) + (leadingZero ? 1 : integerDigits) + 1 + d;
+    if (n > w && leadingZero) { // the leading zero is optional
+        leadingZero = false;
+        --n;
+    }
+    if (n > w) {
+        putStars(out, w);
+        return true;
+    }
+    char* p = out + w;
+    putDigitsBefore(p, q % kTen[d], d);
+    p -= d;
+    *--p = '.';
+    if (integerDigits > 0) {
+        putDigitsBefore(p, integerPart, integerDigits);
+        p -= integerDigits;
+    } else if (leadingZero) {
+        *--p = '0';
+    }
+    if (minus)
+        *--p = '-';
+    std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    return true;
+}
+
+// Ew.d straight from the 64-bit rounding, as putExponent writes it; false where that
+// rounding cannot be done so.
+bool putExponentDirect(char* out, Real x, int w, int d)
+{
+    if (w <= 0 || w > kDirectWidth || d < 1 || d > 18)
+        return false;
+    std::uint64_t q = 0;
+    int e = 0;
+    if (x != 0.0f) {
+        if (!exponentScaled(binaryFloat(std::fabs(x)), d, q, e))
+            return false;
+        if (q == kTen[d]) { // rounded up to the next power of ten
+            q = kTen[d - 1];
+            ++e;
+        }
+    }
+    const bool minus = q != 0 && std::signbit(x);
+    const int a = e < 0 ? -e : e;
+    bool leadingZero = true;
+    int n = (minus ? 1 : 0) + 2 + d + 4;
+    if (n > w) { // the leading zero is optional
+        leadingZero = false;
+        --n;
+    }
+    if (n > w) {
+        putStars(out, w);
+        return true;
+    }
+    // Two exponent digits after "E"; a third digit takes the place of the "E".
+    char* p = out + w;
+    p[-1] = static_cast<char>('0' + a % 10);
+    p[-2] = static_cast<char>('0' + a / 10 % 10);
+    if (a <= 99) {
+        p[-3] = e < 0 ? '-' : '+';
+        p[-4] = 'E';
+    } else {
+        p[-3] = static_cast<char>('0' + a / 100 % 10);
+        p[-4] = e < 0 ? '-' : '+';
+    }
+    p -= 4;
+    putDigitsBefore(p, q, d);
+    p -= d;
+    *--p = '.';
+    if (leadingZero)
+        *--p = '0';
+    if (minus)
+        *--p = '-';
+    std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    return true;
+}
+
+} // namespace
+
 void putFixed(char* out, Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return putStars(out, w);
+    if (putFixedDirect(out, x, w, d))
+        return;
     ShortDigits sd;
     DecimalDigits exact;
     const DigitsView v = rounded(x, d, true, sd, exact);
@@ -372,6 +602,8 @@ void putExponent(char* out, Real x, int w, int d)
 {
     if (!std::isfinite(x))
         return putStars(out, w);
+    if (putExponentDirect(out, x, w, d))
+        return;
     if (d + 8 > kFieldBuffer)
         return putStars(out, w);
     ShortDigits sd;

@@ -2,6 +2,7 @@
 
 #include "base/real.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +30,19 @@ public:
 
 private:
     std::variant<Int, Real, std::string> v_;
+};
+
+// A value kept as a plain number: an integer, a 32-bit real, or a text lying elsewhere
+// (`at` and `length` in a text that goes with the value).
+struct PlainValue {
+    enum class Kind : std::uint8_t { Int, Real, Text };
+    Kind kind = Kind::Int;
+    std::uint32_t length = 0; // of a text
+    union {
+        Int i = 0;
+        Real r;
+        std::uint32_t at; // of a text
+    };
 };
 
 } // namespace quarn::engine

@@ -144,8 +144,16 @@ TEST(NumberFields, RoundedDecimalAgreesWithTheExactExpansion)
                                    static_cast<int>(bits % 80) - 40);
         xs.push_back(x);
     }
-    for (float x : xs) {
-        for (int keep = -2; keep <= 12; ++keep) {
+    // Halves and quarters at every scale the fields meet: n / 2^j, and integers ending in 5.
+    for (int j = 0; j <= 14; ++j)
+        for (int n = 1; n < 40000; n += 37)
+            xs.push_back(std::ldexp(static_cast<float>(n), -j));
+    for (int n = 5; n < 20000000; n = n * 3 + 5)
+        xs.push_back(static_cast<float>(n));
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const float x = xs[i];
+        const int most = i % 16 == 0 ? 18 : 12;
+        for (int keep = -2; keep <= most; ++keep) {
             for (bool afterPoint : {false, true}) {
                 DecimalDigits expected = exactDecimal(x);
                 roundToDigits(expected, afterPoint ? expected.exponent + keep : keep);
