@@ -29,10 +29,100 @@ public:
             if (layout.items[i].kind == LayoutItem::Kind::Group)
                 layout.reversionStart = i;
         layout.hasData = hasData(layout.items);
+        unroll(layout);
         return layout;
     }
 
 private:
+    static constexpr std::size_t kMostOps = 512;
+
+    struct Unroller {
+        Layout& layout;
+        int blanks = 0;
+        bool fits = true;
+
+        void add(LayoutOp::Kind kind, const LayoutItem* it)
+        {
+            if (layout.ops.size() >= kMostOps) {
+                fits = false;
+                return;
+            }
+            LayoutOp op;
+            op.kind = kind;
+            op.blanks = kind == LayoutOp::Kind::Slash ? 0 : blanks; // a line's end drops them
+            blanks = 0;
+            if (it) {
+                op.width = it->width;
+                op.digits = it->digits;
+                if (kind == LayoutOp::Kind::Text) {
+                    op.text = static_cast<std::uint32_t>(layout.opTexts.size());
+                    op.length = static_cast<std::uint32_t>(it->text.size());
+                    layout.opTexts += it->text;
+                }
+            }
+            layout.ops.push_back(op);
+        }
+
+        void items(const std::vector<LayoutItem>& list)
+        {
+            for (const LayoutItem& it : list)
+                if (fits)
+                    item(it);
+        }
+
+        void item(const LayoutItem& it)
+        {
+            using K = LayoutItem::Kind;
+            switch (it.kind) {
+            case K::Text:
+                return add(LayoutOp::Kind::Text, &it);
+            case K::Blanks:
+                if (it.repeat > 100000 - blanks) {
+                    fits = false;
+                    return;
+                }
+                blanks += it.repeat;
+                return;
+            case K::Slash:
+                return add(LayoutOp::Kind::Slash, nullptr);
+            case K::Group:
+                for (int k = 0; k < it.repeat && fits; ++k)
+                    items(it.items);
+                return;
+            default: {
+                const LayoutOp::Kind kind = it.kind == K::Integer  ? LayoutOp::Kind::Integer
+                                            : it.kind == K::Fixed ? LayoutOp::Kind::Fixed
+                                            : it.kind == K::Exponent ? LayoutOp::Kind::Exponent
+                                                                     : LayoutOp::Kind::Alpha;
+                for (int k = 0; k < it.repeat && fits; ++k)
+                    add(kind, &it);
+                return;
+            }
+            }
+        }
+    };
+
+    // The unrolled form; the blanks before the reversion point stay apart from it, as the
+    // writing starts again there.
+    static void unroll(Layout& layout)
+    {
+        Unroller u{layout};
+        for (std::size_t i = 0; i < layout.items.size() && u.fits; ++i) {
+            if (i == layout.reversionStart) {
+                if (u.blanks > 0)
+                    u.add(LayoutOp::Kind::Blanks, nullptr);
+                layout.reversionOp = layout.ops.size();
+            }
+            u.item(layout.items[i]);
+        }
+        layout.unrolled = u.fits;
+        if (!u.fits) {
+            layout.ops.clear();
+            layout.opTexts.clear();
+            layout.reversionOp = 0;
+        }
+    }
+
     static bool hasData(const std::vector<LayoutItem>& items)
     {
         for (const auto& it : items) {

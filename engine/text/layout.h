@@ -20,11 +20,28 @@ struct LayoutItem {
     std::vector<LayoutItem> items; // the group's items
 };
 
+// The items of a layout unrolled into one sequence (groups and repeat counts written out),
+// each carrying the blanks of the nX items before it: blanks reach the line only with
+// what follows them.
+struct LayoutOp {
+    enum class Kind : std::uint8_t { Blanks, Text, Slash, Integer, Fixed, Exponent, Alpha };
+    Kind kind = Kind::Text;
+    int blanks = 0;
+    int width = -1;
+    int digits = 0;
+    std::uint32_t text = 0, length = 0; // a text's place in Layout::opTexts
+};
+
 struct Layout {
     std::string source;
     std::vector<LayoutItem> items;
     std::size_t reversionStart = 0; // where the layout starts again while values remain
     bool hasData = false;           // any I, F, E or A item
+    // The unrolled form, when it stays small (empty otherwise: the items are written).
+    std::vector<LayoutOp> ops;
+    std::string opTexts;
+    std::size_t reversionOp = 0; // the op where items[reversionStart] begins
+    bool unrolled = false;
 };
 
 // Parses a layout text; raises LayoutError with the position of the first fault.

@@ -55,11 +55,12 @@ public:
         try {
             if (values_.size() != 0 && !layout_.hasData)
                 fail("values given to a layout that takes none");
-            if (items(layout_.items, 0)) {
+            const bool unrolled = layout_.unrolled;
+            if (unrolled ? ops(0) : items(layout_.items, 0)) {
                 while (next_ < values_.size()) {
                     endLine();
                     const std::size_t before = next_;
-                    if (!items(layout_.items, layout_.reversionStart))
+                    if (!(unrolled ? ops(layout_.reversionOp) : items(layout_.items, layout_.reversionStart)))
                         break;
                     if (next_ == before)
                         fail("values left and the part written again takes none");
@@ -98,6 +99,40 @@ private:
         return p;
     }
 
+    // False once an op needs a value and none is left.
+    bool ops(std::size_t from)
+    {
+        const std::vector<LayoutOp>& list = layout_.ops;
+        for (std::size_t i = from; i < list.size(); ++i) {
+            const LayoutOp& op = list[i];
+            using K = LayoutOp::Kind;
+            switch (op.kind) {
+            case K::Blanks:
+                pendingBlanks_ += static_cast<std::size_t>(op.blanks);
+                break;
+            case K::Text:
+                pendingBlanks_ += static_cast<std::size_t>(op.blanks);
+                std::memcpy(room(op.length), layout_.opTexts.data() + op.text, op.length);
+                break;
+            case K::Slash:
+                endLine();
+                break;
+            default:
+                if (next_ >= values_.size())
+                    return false;
+                pendingBlanks_ += static_cast<std::size_t>(op.blanks);
+                field(op.kind == K::Integer    ? LayoutItem::Kind::Integer
+                      : op.kind == K::Fixed    ? LayoutItem::Kind::Fixed
+                      : op.kind == K::Exponent ? LayoutItem::Kind::Exponent
+                                               : LayoutItem::Kind::Alpha,
+                      op.width, op.digits, next_);
+                ++next_;
+                break;
+            }
+        }
+        return true;
+    }
+
     // False once an item needs a value and none is left.
     bool items(const std::vector<LayoutItem>& list, std::size_t from)
     {
@@ -129,39 +164,39 @@ private:
             for (int k = 0; k < it.repeat; ++k) {
                 if (next_ >= values_.size())
                     return false;
-                field(it, next_);
+                field(it.kind, it.width, it.digits, next_);
                 ++next_;
             }
             return true;
         }
     }
 
-    void field(const LayoutItem& it, std::size_t v)
+    void field(LayoutItem::Kind kind, int width, int digits, std::size_t v)
     {
         const auto place = [this] { return "value " + std::to_string(next_ + 1); };
-        const std::size_t w = static_cast<std::size_t>(it.width > 0 ? it.width : 0);
-        switch (it.kind) {
+        const std::size_t w = static_cast<std::size_t>(width > 0 ? width : 0);
+        switch (kind) {
         case LayoutItem::Kind::Integer:
             if (!values_.isInt(v))
                 fail(place() + " is not an integer");
-            putInteger(room(w), values_.asInt(v), it.width, it.digits);
+            putInteger(room(w), values_.asInt(v), width, digits);
             return;
         case LayoutItem::Kind::Fixed:
             if (values_.isText(v))
                 fail(place() + " is not a number");
-            putFixed(room(w), values_.asReal(v), it.width, it.digits);
+            putFixed(room(w), values_.asReal(v), width, digits);
             return;
         case LayoutItem::Kind::Exponent:
             if (values_.isText(v))
                 fail(place() + " is not a number");
-            putExponent(room(w), values_.asReal(v), it.width, it.digits);
+            putExponent(room(w), values_.asReal(v), width, digits);
             return;
         default: {
             if (!values_.isText(v))
                 fail(place() + " is not a text");
             const std::string_view t = values_.asText(v);
-            if (it.width < 0 || t.size() >= w) {
-                const std::size_t n = it.width < 0 ? t.size() : w;
+            if (width < 0 || t.size() >= w) {
+                const std::size_t n = width < 0 ? t.size() : w;
                 std::memcpy(room(n), t.data(), n);
             } else {
                 std::memcpy(room(w) + (w - t.size()), t.data(), t.size());

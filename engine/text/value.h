@@ -21,12 +21,17 @@ public:
     Value(std::string s) : v_(std::move(s)) {}
     Value(std::string_view s) : v_(std::string(s)) {}
 
+    enum class Kind : std::uint8_t { Int, Real, Text }; // in the order of the alternatives
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
     bool isInt() const { return std::holds_alternative<Int>(v_); }
     bool isReal() const { return std::holds_alternative<Real>(v_); }
     bool isText() const { return std::holds_alternative<std::string>(v_); }
     Int asInt() const { return std::get<Int>(v_); }
     Real asReal() const { return isInt() ? static_cast<Real>(std::get<Int>(v_)) : std::get<Real>(v_); }
     const std::string& asText() const { return std::get<std::string>(v_); }
+    // The value of the kind kind() gives, unchecked.
+    Int intValue() const { return *std::get_if<Int>(&v_); }
+    Real realValue() const { return *std::get_if<Real>(&v_); }
 
 private:
     std::variant<Int, Real, std::string> v_;
