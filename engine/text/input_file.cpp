@@ -44,9 +44,10 @@ std::optional<InputFile> InputFile::loadExisting(const std::string& path, bool m
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
         const int err = errno;
-        // The file counts as missing as a look-up of it would find it missing.
+        // Missing is what a look-up of the file would find: no such name (the same answer
+        // as the opening's), or any other failure to look it up.
         std::error_code ec;
-        if (missingIsEmpty && !std::filesystem::exists(path, ec))
+        if (missingIsEmpty && (err == ENOENT || err == ENOTDIR || !std::filesystem::exists(path, ec)))
             return std::nullopt;
         throw EngineIoError("cannot open " + path + " for reading: " + std::strerror(err));
     }
