@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace quarn::engine {
 
@@ -163,12 +164,11 @@ void WriteAnalysisDateTime(RunState& rs)
 
 void appendScratchFile(Channels& ch, const std::string& source, Channel target)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(source, ec))
+    std::optional<InputFile> in = InputFile::loadIfPresent(source);
+    if (!in)
         return;
-    InputFile in = InputFile::load(source);
     std::string line;
-    while (in.nextLine(line)) {
+    while (in->nextLine(line)) {
         line.resize(kScratchLineChars, ' ');
         ch.writeLine(target, line);
     }

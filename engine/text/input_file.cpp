@@ -5,8 +5,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 namespace quarn::engine {
+
+namespace {
+
+// A file is read in blocks of this size.
+constexpr std::size_t kReadBlock = 1 << 16;
+
+} // namespace
 
 std::vector<std::string> splitLines(std::string_view content)
 {
@@ -31,16 +39,28 @@ InputFile::InputFile(std::string name, std::string_view content)
 {
 }
 
-InputFile InputFile::load(const std::string& path)
+std::optional<InputFile> InputFile::loadExisting(const std::string& path, bool missingIsEmpty)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        throw EngineIoError("cannot open " + path + " for reading: " + std::strerror(errno));
+    if (!f) {
+        const int err = errno;
+        // Missing is what a look-up of the file would find: no such name (the same answer
+        // as the opening's), or any other failure to look it up.
+        std::error_code ec;
+        if (missingIsEmpty && (err == ENOENT || err == ENOTDIR || !std::filesystem::exists(path, ec)))
+            return std::nullopt;
+        throw EngineIoError("cannot open " + path + " for reading: " + std::strerror(err));
+    }
+    // Unbuffered, each read goes straight to the block; a short one (end of file or a
+    // failure) is the last, so a small file takes one read and the one that finds its end.
+    std::setvbuf(f, nullptr, _IONBF, 0);
     std::string content;
-    char buf[65536];
+    char buf[kReadBlock];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+    do {
+        n = std::fread(buf, 1, sizeof buf, f);
         content.append(buf, n);
+    } while (n == sizeof buf);
     const bool failed = std::ferror(f) != 0;
     const int err = errno;
     std::fclose(f);
@@ -48,6 +68,10 @@ InputFile InputFile::load(const std::string& path)
         throw EngineIoError("cannot read " + path + ": " + std::strerror(err));
     return InputFile(path, content);
 }
+
+InputFile InputFile::load(const std::string& path) { return *loadExisting(path, false); }
+
+std::optional<InputFile> InputFile::loadIfPresent(const std::string& path) { return loadExisting(path, true); }
 
 bool InputFile::nextLine(std::string& line)
 {

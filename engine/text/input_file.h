@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ public:
     InputFile(std::string name, std::string_view content);
     // Reads the file; raises EngineIoError when it cannot be opened or read.
     static InputFile load(const std::string& path);
+    // As load, but a file that does not exist gives nothing instead of a failure.
+    static std::optional<InputFile> loadIfPresent(const std::string& path);
 
     // The next line, or false at the end of the file.
     bool nextLine(std::string& line);
@@ -21,6 +24,8 @@ public:
     const std::string& name() const { return name_; }
 
 private:
+    static std::optional<InputFile> loadExisting(const std::string& path, bool missingIsEmpty);
+
     std::string name_;
     std::vector<std::string> lines_;
     std::size_t next_ = 0;

@@ -1,3 +1,4 @@
+#include "base/engine_error.h"
 #include "engine/run_files.h"
 #include "run/engine_main.h"
 #include "run/iquarn.h"
@@ -236,6 +237,24 @@ TEST_F(EngineMainTest, ScratchLinesAreAppendedAsEightyCharacters)
     EXPECT_EQ(lines[2], std::string(80, 'b'));
     EXPECT_EQ(lines[3], std::string(80, ' '));
     EXPECT_FALSE(fs::exists("missing.qn8l"));
+}
+
+TEST_F(EngineMainTest, ScratchFileThatCannotBeReadStopsTheAppend)
+{
+    writeFile("plain.qn8t", "LINE\r\n");
+    fs::create_directory("folder.qn8l");
+    Channels ch;
+    ch.openWrite(Channel::PlotData, "plot.qn8p");
+    appendScratchFile(ch, "plain.qn8t/below.qn8q", Channel::PlotData); // missing: nothing
+    appendScratchFile(ch, "plain.qn8t", Channel::PlotData);
+    try {
+        appendScratchFile(ch, "folder.qn8l", Channel::PlotData);
+        FAIL() << "a folder was appended";
+    } catch (const EngineIoError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read folder.qn8l: Is a directory");
+    }
+    ch.close(Channel::PlotData);
+    EXPECT_EQ(readCrlfLines("plot.qn8p"), std::vector<std::string>{"LINE" + std::string(76, ' ')});
 }
 
 TEST(PathPieces, SplitsDriveFolderNameAndExtension)
