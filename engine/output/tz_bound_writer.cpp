@@ -4,6 +4,8 @@
 #include "output/tz_file_names.h"
 #include "output/tz_layouts.h"
 
+#include <memory>
+
 namespace quarn::engine {
 
 void writeTzBound(RunState& rs, const TzCallPlace& place, const TzBoundResult& r)
@@ -13,17 +15,21 @@ void writeTzBound(RunState& rs, const TzCallPlace& place, const TzBoundResult& r
         writeTzMessages(ch, r.messages);
         return;
     }
+    // TZDATA.DAT holds the latest bound only: its text is made from the bound's result when
+    // the run writes the file, and a later bound's opening drops it unwritten.
     ch.openWrite(Channel::TzData, kTzDataFileName);
+    ch.writeBehindFrom(Channel::TzData,
+                       [place, kept = std::make_shared<const TzBoundResult>(r)](Channels& c) {
+                           writeTzDataFile(c, place, *kept);
+                       });
     writeTzBoundHeadings(ch, place, r);
     if (r.sideCurvesReady)
         writeTzSideCurves(rs, place, r);
     if (r.tipCurveReady)
         writeTzTipCurve(rs, place, r);
-    writeTzMovementTables(ch, place, r);
-    if (r.complete) {
-        out(ch, Channel::TzData, kPageFeed);
+    writeTzLoadDistribution(ch, place, r);
+    if (r.complete)
         writeTzReportTable(ch, r);
-    }
     if (r.chartsComputed)
         writeTzDefinedSettlements(ch, place, r);
     writeTzMessages(ch, r.messages);

@@ -33,7 +33,6 @@ void writeTzBoundHeadings(Channels& ch, const TzCallPlace& place, const TzBoundR
         }
         out(ch, Channel::QwScratch, title);
     }
-    out(ch, Channel::TzData, kTzDataNote);
 }
 
 void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResult& r)
@@ -47,8 +46,6 @@ void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResu
         out(ch, Channel::TzListing, english(place) ? kSideCurveUnitsFt : kSideCurveUnitsM,
             {u.LSTRESS, u.LLEN});
     }
-    out(ch, Channel::TzData, kSideCurveHeading);
-    out(ch, Channel::TzData, kSideCurveUnitsTzData, {u.LDISP, u.LSTRESS, u.LLEN});
     if (plot) {
         if (rs.PrintTZCurves == 1 && !rs.tzPlot.additionalCountWritten) {
             outFree(ch, Channel::TzPlotScratch, {Int{0}});
@@ -63,8 +60,6 @@ void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResu
             out(ch, Channel::TzListing, kSideCurveRecord, {c.number, c.count, depth});
         if (plot)
             out(ch, Channel::TzPlotScratch, kSideCurvePlotRecord, {c.number, c.count, depth});
-        out(ch, Channel::TzData, kSideCurveRecord,
-            {c.number, c.count, listingMovementOut(c.z, place.IUNIT)});
         for (int i = 0; i < kCurvePoints; ++i) {
             const Real t = listingStressOut(c.t[i], place.IUNIT);
             const Real w = listingMovementOut(c.w[i], place.IUNIT);
@@ -72,7 +67,6 @@ void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResu
                 out(ch, Channel::TzListing, kSideCurvePoint, {t, w});
             if (plot)
                 outFree(ch, Channel::TzPlotScratch, {t, w});
-            out(ch, Channel::TzData, kSideCurvePoint, {t, w});
         }
     }
 }
@@ -83,8 +77,7 @@ void writeTzTipCurve(RunState& rs, const TzCallPlace& place, const TzBoundResult
     const bool head = place.diameterHead();
     const bool plot = head && r.IBOUND == kBoundTrend;
     if (head) {
-        for (Channel c : {Channel::QwScratch, Channel::TzData})
-            out(ch, c, kTipCurveHeading, {r.labels.LFORCE, r.labels.LLEN});
+        out(ch, Channel::QwScratch, kTipCurveHeading, {r.labels.LFORCE, r.labels.LLEN});
     }
     if (plot)
         out(ch, Channel::QwPlotScratch, kQwPlotCurveRecord,
@@ -96,7 +89,6 @@ void writeTzTipCurve(RunState& rs, const TzCallPlace& place, const TzBoundResult
             out(ch, Channel::QwScratch, kTipCurvePoint, {load, movement});
         if (plot)
             outFree(ch, Channel::QwPlotScratch, {load, movement});
-        out(ch, Channel::TzData, kTipCurvePoint, {load, movement});
     }
     if (plot)
         ++rs.tzPlot.qwCurves;

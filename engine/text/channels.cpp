@@ -140,6 +140,7 @@ void Channels::openWrite(Channel ch, const std::string& path)
         if (!s.behind)
             s.behind = takeBehind();
         s.behind->clear();
+        s.behindWriter = nullptr;
         // Created where it was opened, whatever the current directory is by closeAll.
         std::error_code ec;
         const std::filesystem::path where = std::filesystem::absolute(path, ec);
@@ -212,6 +213,7 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     std::FILE* f = std::fopen(s.name.c_str(), "wb");
     if (!f) {
         s.out.clear();
+        s.behindWriter = nullptr;
         return "cannot open " + s.name + " for writing: " + systemError(errno);
     }
     std::setvbuf(f, nullptr, _IONBF, 0);
@@ -219,6 +221,12 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     std::string err;
     try {
         formatBehind(s);
+        if (s.behindWriter) {
+            // Its writes reach the file now that it is open.
+            const std::function<void(Channels&)> writer = std::move(s.behindWriter);
+            s.behindWriter = nullptr;
+            writer(*this);
+        }
     } catch (const std::exception& e) {
         err = "cannot write " + s.name + ": " + e.what();
         s.out.clear();
@@ -250,6 +258,14 @@ std::string Channels::closeAll() noexcept
             first = "channel " + std::to_string(i) + ": " + err;
     }
     return first;
+}
+
+void Channels::writeBehindFrom(Channel ch, std::function<void(Channels&)> writer)
+{
+    Slot& s = slot(ch);
+    if (!s.behindOpen)
+        throw EngineIoError(where(ch) + ": written while not open for writing");
+    s.behindWriter = std::move(writer);
 }
 
 void Channels::writeLine(Channel ch, std::string_view line)

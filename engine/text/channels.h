@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -65,7 +66,7 @@ struct WrittenBehind {
 //
 // TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
 // the run: its channel keeps the records of its latest opening as plain numbers and formats
-// and writes them once, when closeAll ends the run. Text waits in a buffer of the channel (reused by the next run
+// and writes them once, when closeAll ends the run (or has them written then by a writer). Text waits in a buffer of the channel (reused by the next run
 // in the process) and reaches the file in large blocks.
 class Channels {
 public:
@@ -82,6 +83,11 @@ public:
     void close(Channel ch);
     // Closes every channel; returns the first failure's message, empty when none.
     std::string closeAll() noexcept;
+
+    // The text of a written-behind channel's current opening, after its records: what the
+    // writer writes on the channel when the file is written (by closeAll). A later opening
+    // drops it unwritten.
+    void writeBehindFrom(Channel ch, std::function<void(Channels&)> writer);
 
     void writeLine(Channel ch, std::string_view line);
     void writeLines(Channel ch, const std::vector<std::string>& lines);
@@ -100,6 +106,7 @@ private:
         std::string name;
         std::string out;
         std::unique_ptr<WrittenBehind> behind; // of a written-behind channel
+        std::function<void(Channels&)> behindWriter;
         bool writeBehind = false;
         bool behindOpen = false;    // opened and not closed since
         bool behindPending = false; // an opening whose lines wait for closeAll

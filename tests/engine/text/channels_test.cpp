@@ -106,3 +106,42 @@ TEST_F(ChannelsTest, TzDataIsWrittenOnceWithItsLatestOpening)
     EXPECT_EQ(readFile(dir() / "TZDATA.DAT"),
               "     SECOND    2\r\n1\r\n           3       4.500000\r\n");
 }
+
+TEST_F(ChannelsTest, TzDataWriterRunsOnceForTheLatestOpeningOnly)
+{
+    // A writer handed to an opening writes its text after the opening's own records, when
+    // the file is written; a later opening drops it, and a fault in it is the run's failure.
+    int calls = 0;
+    const auto writer = [&calls](const char* layout, quarn::Int v) {
+        return [&calls, layout, v](Channels& c) {
+            ++calls;
+            out(c, Channel::TzData, layout, {v});
+        };
+    };
+    {
+        Channels ch;
+        ch.openWrite(Channel::TzData, "TZDATA.DAT");
+        ch.writeBehindFrom(Channel::TzData, writer("(5X,'FIRST',I5)", 1));
+        ch.close(Channel::TzData);
+        ch.openWrite(Channel::TzData, "TZDATA.DAT");
+        ch.writeLine(Channel::TzData, "NOTE");
+        ch.writeBehindFrom(Channel::TzData, writer("(5X,'LATEST',I5)", 2));
+        ch.close(Channel::TzData);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(ch.closeAll(), "");
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(readFile(dir() / "TZDATA.DAT"), "NOTE\r\n     LATEST    2\r\n");
+        EXPECT_EQ(ch.closeAll(), "");
+        EXPECT_EQ(calls, 1);
+    }
+    {
+        Channels ch;
+        ch.openWrite(Channel::TzData, "TZDATA.DAT");
+        ch.writeBehindFrom(Channel::TzData, writer("(5X,I5", 3));
+        const std::string err = ch.closeAll();
+        EXPECT_NE(err.find("TZDATA.DAT"), std::string::npos) << err;
+        EXPECT_EQ(readFile(dir() / "TZDATA.DAT"), "");
+    }
+    Channels closed;
+    EXPECT_THROW(closed.writeBehindFrom(Channel::TzData, writer("(I5)", 4)), quarn::engine::EngineIoError);
+}
