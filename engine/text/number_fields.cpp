@@ -208,6 +208,11 @@ bool roundedShort(Real x, int keep, bool afterPoint, ShortDigits& s)
     return false;
 }
 
+// 10^-12 to 10^22, each the double nearest it.
+constexpr double kPowersOfTen[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                                   1e0,   1e1,   1e2,   1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12,  1e13,  1e14,  1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // v / 10^m for m from 0 to 19, each a division by a constant (a multiplication).
 template <std::size_t... m>
 std::uint64_t divideByPowerOfTen(std::uint64_t v, int n, std::index_sequence<m...>)
@@ -269,15 +274,19 @@ bool scaledShort(const BinaryFloat& b, int p, std::uint64_t& q, std::uint64_t& w
     return true;
 }
 
-// For a = M 2^k above zero and keep from 1 to 18: the decimal exponent E of a
+// For a = M 2^k above zero (a also as a double) and keep from 1 to 18: the decimal exponent E of a
 // (10^(E-1) <= a < 10^E) and q = round(a 10^(keep-E)), from 10^(keep-1) to 10^keep, in
 // 64-bit integers; false where they would not hold it.
-bool exponentScaled(const BinaryFloat& b, int keep, std::uint64_t& q, int& E)
+bool exponentScaled(const BinaryFloat& b, double a, int keep, std::uint64_t& q, int& E)
 {
     // With a in [2^(e2-1), 2^e2), E is E0 = floor((e2-1) log10 2) + 1 or, where a >= 10^E0,
     // E0 + 1 (78913 / 2^18 stands for log10 2; a guess it gets wrong is refused below).
     const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
     E = (((e2 - 1) * 78913) >> 18) + 1;
+    // From 10^-12 to 10^22 the double nearest 10^E decides a >= 10^E exactly: no float lies
+    // between the two (a float's 24 bits cannot come that near a power of ten there).
+    if (E >= -12 && E <= 22 && a >= kPowersOfTen[E + 12])
+        ++E;
     std::uint64_t whole = 0;
     if (!scaledShort(b, keep - E, q, whole))
         return false;
@@ -308,7 +317,7 @@ bool roundedFast(Real x, int keep, bool afterPoint, ShortDigits& s)
     // With a in [2^(e2-1), 2^e2), the decimal exponent E (10^(E-1) <= a < 10^E) is E0 or,
     // where a >= 10^E0, E0 + 1.
     int E = 0;
-    if (!exponentScaled(b, keep, q, E))
+    if (!exponentScaled(b, std::fabs(static_cast<double>(x)), keep, q, E))
         return false;
     fromScaled(s, q, keep - E, negative);
     return true;
@@ -509,8 +518,7 @@ bool putFixedDirect(char* out, Real x, int w, int d)
     }
     if (minus)
         *--p = '-';
-    std::memset(out, ' ', static_cast<std::size_t>(p - out));
-    return true;
+    return true; // the columns before p hold blanks already
 }
 
 // Ew.d straight from the 64-bit rounding, as putExponent writes it; false where that
@@ -522,7 +530,7 @@ bool putExponentDirect(char* out, Real x, int w, int d)
     std::uint64_t q = 0;
     int e = 0;
     if (x != 0.0f) {
-        if (!exponentScaled(binaryFloat(std::fabs(x)), d, q, e))
+        if (!exponentScaled(binaryFloat(std::fabs(x)), std::fabs(static_cast<double>(x)), d, q, e))
             return false;
         if (q == kTen[d]) { // rounded up to the next power of ten
             q = kTen[d - 1];
@@ -560,8 +568,7 @@ bool putExponentDirect(char* out, Real x, int w, int d)
         *--p = '0';
     if (minus)
         *--p = '-';
-    std::memset(out, ' ', static_cast<std::size_t>(p - out));
-    return true;
+    return true; // the columns before p hold blanks already
 }
 
 } // namespace

@@ -31,7 +31,8 @@ DecimalDigits roundedDecimal(Real x, int keep, bool afterPoint = false);
 std::string formatInteger(Int v, int w, int minDigits = 1); // Iw (minDigits 1), Iw.m
 std::string formatFixed(Real x, int w, int d);               // Fw.d
 std::string formatExponent(Real x, int w, int d);            // Ew.d, 0.ddddE+xx
-// The same fields written into the w characters at out (nothing for w <= 0).
+// The same fields written into the w characters at out (nothing for w <= 0); for the
+// reals, those characters must hold blanks: the leading blanks of the field are not written.
 void putInteger(char* out, Int v, int w, int minDigits = 1);
 void putFixed(char* out, Real x, int w, int d);
 void putExponent(char* out, Real x, int w, int d);
