@@ -68,7 +68,7 @@ bool buildSideCurves(TzBoundResult& r, const TzInput& in, const std::vector<Curv
     return true;
 }
 
-void computeDefinedSettlements(TzBoundResult& r, const TzInput& in)
+void computeDefinedSettlements(TzBoundResult& r, const TzInput& in, const PreparedShaft& shaft)
 {
     std::array<Real, kTipMovements> HW{}, TMo{};
     for (int m = 0; m < kTipMovements; ++m) {
@@ -88,17 +88,17 @@ void computeDefinedSettlements(TzBoundResult& r, const TzInput& in)
         d.settlement = s;
         d.tm = settlementMovementIn(definedSettlementTipMovement(s, HW, TMo), in.IUNIT);
         d.QT2 = d.tm > 1e-10f ? tipCurveValue(r.tipCurve, d.tm) : 0.0f;
-        d.pass = solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, d.QT2, d.tm, whole);
+        d.pass = solveElementPass(shaft, r.D, d.QT2, d.tm, whole);
         if (!d.pass.ok()) {
             fail(r, kStatusNoSolution, passFailure(d.pass, in.IBOUND, d.tm));
-            ch.settlements.push_back(d);
+            ch.settlements.push_back(std::move(d));
             return;
         }
         d.out = {settlementLoadOut(d.pass.headLoad, in.IUNIT),
                  settlementMovementOut(d.pass.headMovement, in.IUNIT),
                  settlementLoadOut(d.QT2, in.IUNIT), settlementMovementOut(d.tm, in.IUNIT)};
         ch.QCHART.push_back(d.pass.rows.back().Pm);
-        ch.settlements.push_back(d);
+        ch.settlements.push_back(std::move(d));
     }
 }
 
@@ -170,14 +170,14 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
 
     r.TM = assumedTipMovements(r.D);
     r.elements = {zt, in.NPT};
+    const PreparedShaft shaft = prepareShaft(r.sideCurves, r.rigidity, r.elements);
     PassOptions mainPass;
     mainPass.noTransferAbove = in.TZTOP;
     for (int m = 0; m < kTipMovements; ++m) {
         TipMovementResult mv;
         mv.TM = r.TM[m];
         mv.QT = tipCurveValue(r.tipCurve, mv.TM);
-        mv.pass =
-            solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, mv.QT, mv.TM, mainPass);
+        mv.pass = solveElementPass(shaft, r.D, mv.QT, mv.TM, mainPass);
         const bool ok = mv.pass.ok();
         r.movements.push_back(std::move(mv));
         if (!ok) {
@@ -194,7 +194,7 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
     r.complete = true;
 
     if (in.IChart != 0 && in.IBOUND == kBoundTrend)
-        computeDefinedSettlements(r, in);
+        computeDefinedSettlements(r, in, shaft);
     return r;
 }
 
