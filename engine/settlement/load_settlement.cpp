@@ -83,12 +83,23 @@ void computeDefinedSettlements(TzBoundResult& r, const TzInput& in, const Prepar
     PassOptions whole; // the whole length transfers load here
     whole.noTransferAbove = std::numeric_limits<Real>::lowest();
     whole.acceptCap = true;
+    // The settlements' passes do not depend on one another: they are solved together, and a
+    // pass after the first that fails is not kept.
+    std::vector<DefinedSettlement> defined;
+    std::vector<Real> tipLoads, tipMovements;
     for (Real s : in.PDSETT) {
         DefinedSettlement d;
         d.settlement = s;
         d.tm = settlementMovementIn(definedSettlementTipMovement(s, HW, TMo), in.IUNIT);
         d.QT2 = d.tm > 1e-10f ? tipCurveValue(r.tipCurve, d.tm) : 0.0f;
-        d.pass = solveElementPass(shaft, r.D, d.QT2, d.tm, whole);
+        tipLoads.push_back(d.QT2);
+        tipMovements.push_back(d.tm);
+        defined.push_back(std::move(d));
+    }
+    std::vector<ElementPass> passes = solveElementPasses(shaft, r.D, tipLoads, tipMovements, whole);
+    for (std::size_t k = 0; k < defined.size(); ++k) {
+        DefinedSettlement& d = defined[k];
+        d.pass = std::move(passes[k]);
         if (!d.pass.ok()) {
             fail(r, kStatusNoSolution, passFailure(d.pass, in.IBOUND, d.tm));
             ch.settlements.push_back(std::move(d));
@@ -173,11 +184,19 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
     const PreparedShaft shaft = prepareShaft(r.sideCurves, r.rigidity, r.elements);
     PassOptions mainPass;
     mainPass.noTransferAbove = in.TZTOP;
+    // The movements' passes do not depend on one another: they are solved together, and a
+    // pass after the first that fails is not kept.
+    std::vector<Real> tipLoads(kTipMovements), tipMovements(kTipMovements);
+    for (int m = 0; m < kTipMovements; ++m) {
+        tipMovements[static_cast<std::size_t>(m)] = r.TM[m];
+        tipLoads[static_cast<std::size_t>(m)] = tipCurveValue(r.tipCurve, r.TM[m]);
+    }
+    std::vector<ElementPass> passes = solveElementPasses(shaft, r.D, tipLoads, tipMovements, mainPass);
     for (int m = 0; m < kTipMovements; ++m) {
         TipMovementResult mv;
         mv.TM = r.TM[m];
-        mv.QT = tipCurveValue(r.tipCurve, mv.TM);
-        mv.pass = solveElementPass(shaft, r.D, mv.QT, mv.TM, mainPass);
+        mv.QT = tipLoads[static_cast<std::size_t>(m)];
+        mv.pass = std::move(passes[static_cast<std::size_t>(m)]);
         const bool ok = mv.pass.ok();
         r.movements.push_back(std::move(mv));
         if (!ok) {

@@ -52,7 +52,7 @@ TransferSite transferSite(const std::vector<TzCurve>& curves, Real zm)
 
 // The transfer at a site for movement wm, each curve read by value(curve, wm, hint).
 template <typename CurveValue>
-Real transferAt(const TransferSite& s, Real wm, CurveValue value)
+[[gnu::always_inline]] inline Real transferAt(const TransferSite& s, Real wm, CurveValue value)
 {
     if (!s.curve)
         return 0;
@@ -79,7 +79,7 @@ bool orderedMovements(const TzCurve& c)
 
 // sideCurveValue of a curve with ordered movements, looking from point `from` (kept for the
 // next call). Both find the first point at or beyond w, so both read the same interval.
-Real orderedCurveValue(const TzCurve& c, Real w, int& from)
+[[gnu::always_inline]] inline Real orderedCurveValue(const TzCurve& c, Real w, int& from)
 {
     const int n = pointCount(c);
     if (!(w > c.w[0]))
@@ -117,7 +117,7 @@ Real elementTolerance(Real wm, Real wn)
 
 namespace {
 
-bool finite(const ElementRow& r)
+[[gnu::always_inline]] inline bool finite(const ElementRow& r)
 {
     return std::isfinite(r.t) && std::isfinite(r.dQ) && std::isfinite(r.Pm) &&
            std::isfinite(r.c) && std::isfinite(r.wn) && std::isfinite(r.Pt) &&
@@ -146,83 +146,159 @@ PreparedShaft prepareShaft(const std::vector<TzCurve>& curves, const AxialRigidi
 
 namespace {
 
-// The pass with the curve reader fixed: the ordered search needs ordered curves.
-template <bool Ordered>
-ElementPass solvePass(const PreparedShaft& shaft, Real D, Real tipLoad, Real tipMovement,
-                      const PassOptions& options)
+// One iteration of an element: the values for the middle movement wm.
+struct Trial {
+    Real t, dQ, Pm, c, wt, Pt, wn;
+};
+
+// Passes solved side by side, element by element, each with its own arithmetic: their
+// iterations do not depend on one another, so the processor overlaps them. Lanes carries
+// at most that many passes; a lane with no pass, or whose pass has stopped, is computed
+// along with the others and its values thrown away.
+template <bool Ordered, int Lanes>
+void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
+                const Real* tipMovements, int count, const PassOptions& options,
+                ElementPass* passes)
 {
-    ElementPass pass;
-    pass.rows.reserve(shaft.rows.size());
-    std::array<int, 2> from = {1, 1}; // where the two curves of a site were last read
-    const auto curveValue = [&from](const TzCurve& c, Real w, int which) {
-        if constexpr (Ordered)
-            return orderedCurveValue(c, w, from[static_cast<std::size_t>(which)]);
-        else
-            return sideCurveValue(c, w);
-    };
+    std::array<int, 2 * Lanes> from{}; // where each lane's two curves were last read
+    from.fill(1);
+    std::array<bool, Lanes> alive{};
+    std::array<Real, Lanes> Pb{}, wb{};
+    for (int l = 0; l < Lanes; ++l) {
+        alive[l] = l < count;
+        Pb[l] = l < count ? tipLoads[l] : 0.0f;
+        wb[l] = l < count ? tipMovements[l] : 0.0f;
+        if (alive[l])
+            passes[l].rows.reserve(shaft.rows.size());
+    }
     const Real h = shaft.elements.h();
     const Real sideArea = 3.1416f * D * h;
     const Real quarter = h / 4.0f;
-    Real Pb = tipLoad;
-    Real wb = tipMovement;
     const int cap = std::max(1, options.maxIterations);
     int e = 0;
     for (const PreparedElement& p : shaft.rows) {
         ++e;
-        ElementRow r;
-        r.zb = p.zb;
-        r.zm = p.zm;
-        r.Pb = Pb;
-        r.wb = wb;
         const Real AE = p.AE;
-        const bool transfers = !(r.zm < options.noTransferAbove);
-        Real wm = wb; // first guess: the movement of the element's bottom
-        bool converged = false;
-        bool finiteState = std::isfinite(Pb) && std::isfinite(wb);
-        while (finiteState && r.iterations < cap) {
-            ++r.iterations;
-            r.t = transfers ? transferAt(p.site, wm, curveValue) : 0.0f;
-            r.dQ = sideArea * r.t;
-            r.Pm = Pb + r.dQ / 2.0f;
-            r.c = h * r.Pm / AE;
-            r.wt = wb + r.c;
-            r.Pt = Pb + r.dQ;
-            // The middle moves by the compression of the lower half under its mean load.
-            r.wn = wb + quarter * ((Pb + r.Pt) / 2.0f + Pb) / AE;
-            finiteState = finite(r) && std::isfinite(wm);
-            if (finiteState && std::fabs(r.wn - wm) <= elementTolerance(wm, r.wn)) {
-                converged = true;
-                break;
-            }
-            wm = r.wn;
+        const bool transfers = !(p.zm < options.noTransferAbove);
+        std::array<ElementRow, Lanes> r{};
+        std::array<Real, Lanes> wm{};
+        std::array<bool, Lanes> finiteState{}, converged{}, going{};
+        bool anyGoing = false;
+        for (int l = 0; l < Lanes; ++l) {
+            r[l].zb = p.zb;
+            r[l].zm = p.zm;
+            r[l].Pb = Pb[l];
+            r[l].wb = wb[l];
+            wm[l] = wb[l]; // first guess: the movement of the element's bottom
+            finiteState[l] = std::isfinite(Pb[l]) && std::isfinite(wb[l]);
+            going[l] = alive[l] && finiteState[l];
+            anyGoing = anyGoing || going[l];
         }
-        if (!finiteState || !converged) {
-            const bool capped = finiteState;
-            if (!capped || !options.acceptCap) {
-                pass.outcome = capped ? PassOutcome::CapReached : PassOutcome::NotFinite;
-                pass.failedElement = e;
-                pass.failedDepth = r.zm;
-                pass.rows.push_back(r);
-                return pass;
+        while (anyGoing) {
+            anyGoing = false;
+            for (int l = 0; l < Lanes; ++l) {
+                const auto curveValue = [&](const TzCurve& c, Real w, int which) {
+                    if constexpr (Ordered)
+                        return orderedCurveValue(c, w, from[static_cast<std::size_t>(2 * l + which)]);
+                    else
+                        return sideCurveValue(c, w);
+                };
+                Trial x;
+                x.t = transfers ? transferAt(p.site, wm[l], curveValue) : 0.0f;
+                x.dQ = sideArea * x.t;
+                x.Pm = Pb[l] + x.dQ / 2.0f;
+                x.c = h * x.Pm / AE;
+                x.wt = wb[l] + x.c;
+                x.Pt = Pb[l] + x.dQ;
+                // The middle moves by the compression of the lower half under its mean load.
+                x.wn = wb[l] + quarter * ((Pb[l] + x.Pt) / 2.0f + Pb[l]) / AE;
+                if (!going[l])
+                    continue;
+                ElementRow& row = r[l];
+                ++row.iterations;
+                row.t = x.t;
+                row.dQ = x.dQ;
+                row.Pm = x.Pm;
+                row.c = x.c;
+                row.wt = x.wt;
+                row.Pt = x.Pt;
+                row.wn = x.wn;
+                finiteState[l] = finite(row) && std::isfinite(wm[l]);
+                converged[l] = finiteState[l] && std::fabs(row.wn - wm[l]) <= elementTolerance(wm[l], row.wn);
+                going[l] = finiteState[l] && !converged[l] && row.iterations < cap;
+                wm[l] = row.wn;
+                anyGoing = anyGoing || going[l];
             }
-            ++pass.cappedElements;
         }
-        pass.rows.push_back(r);
-        Pb = r.Pt;
-        wb = r.wt;
+        bool anyAlive = false;
+        for (int l = 0; l < Lanes; ++l) {
+            if (!alive[l])
+                continue;
+            ElementPass& pass = passes[l];
+            if (!finiteState[l] || !converged[l]) {
+                const bool capped = finiteState[l];
+                if (!capped || !options.acceptCap) {
+                    pass.outcome = capped ? PassOutcome::CapReached : PassOutcome::NotFinite;
+                    pass.failedElement = e;
+                    pass.failedDepth = r[l].zm;
+                    pass.rows.push_back(r[l]);
+                    alive[l] = false;
+                    continue;
+                }
+                ++pass.cappedElements;
+            }
+            pass.rows.push_back(r[l]);
+            Pb[l] = r[l].Pt;
+            wb[l] = r[l].wt;
+            anyAlive = true;
+        }
+        if (!anyAlive)
+            break;
     }
-    pass.headLoad = Pb;
-    pass.headMovement = wb;
-    return pass;
+    for (int l = 0; l < count; ++l) {
+        if (!alive[l])
+            continue;
+        passes[l].headLoad = Pb[l];
+        passes[l].headMovement = wb[l];
+    }
 }
+
+template <int Lanes>
+void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
+                const Real* tipMovements, int count, const PassOptions& options,
+                ElementPass* passes)
+{
+    if (shaft.orderedCurves)
+        solveLanes<true, Lanes>(shaft, D, tipLoads, tipMovements, count, options, passes);
+    else
+        solveLanes<false, Lanes>(shaft, D, tipLoads, tipMovements, count, options, passes);
+}
+
+constexpr int kLanes = 4;
 
 } // namespace
 
 ElementPass solveElementPass(const PreparedShaft& shaft, Real D, Real tipLoad, Real tipMovement,
                              const PassOptions& options)
 {
-    return shaft.orderedCurves ? solvePass<true>(shaft, D, tipLoad, tipMovement, options)
-                               : solvePass<false>(shaft, D, tipLoad, tipMovement, options);
+    ElementPass pass;
+    solveLanes<1>(shaft, D, &tipLoad, &tipMovement, 1, options, &pass);
+    return pass;
+}
+
+std::vector<ElementPass> solveElementPasses(const PreparedShaft& shaft, Real D,
+                                            const std::vector<Real>& tipLoads,
+                                            const std::vector<Real>& tipMovements,
+                                            const PassOptions& options)
+{
+    const std::size_t n = std::min(tipLoads.size(), tipMovements.size());
+    std::vector<ElementPass> passes(n);
+    for (std::size_t k = 0; k < n; k += kLanes) {
+        const int count = static_cast<int>(std::min<std::size_t>(kLanes, n - k));
+        solveLanes<kLanes>(shaft, D, tipLoads.data() + k, tipMovements.data() + k, count, options,
+                           passes.data() + k);
+    }
+    return passes;
 }
 
 ElementPass solveElementPass(const std::vector<TzCurve>& curves, const AxialRigidity& rigidity,

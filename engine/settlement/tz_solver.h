@@ -112,5 +112,11 @@ ElementPass solveElementPass(const PreparedShaft& shaft, Real D, Real tipLoad, R
 ElementPass solveElementPass(const std::vector<TzCurve>& curves, const AxialRigidity& rigidity,
                              const ShaftElements& elements, Real D, Real tipLoad,
                              Real tipMovement, const PassOptions& options = {});
+// Independent passes over the same shaft, one per tip load and movement, in their order; the
+// same passes as one solveElementPass each, solved side by side.
+std::vector<ElementPass> solveElementPasses(const PreparedShaft& shaft, Real D,
+                                            const std::vector<Real>& tipLoads,
+                                            const std::vector<Real>& tipMovements,
+                                            const PassOptions& options = {});
 
 } // namespace quarn::engine
