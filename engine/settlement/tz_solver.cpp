@@ -50,7 +50,8 @@ TransferSite transferSite(const std::vector<TzCurve>& curves, Real zm)
     return s;
 }
 
-// The transfer at a site for movement wm, each curve read by value(curve, wm, hint).
+// The transfer at a site for movement wm, each curve read by value(curve, wm, slot): slot 0
+// for the site's curve, 1 for the one above.
 template <typename CurveValue>
 [[gnu::always_inline]] inline Real transferAt(const TransferSite& s, Real wm, CurveValue value)
 {
