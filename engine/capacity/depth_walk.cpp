@@ -57,7 +57,7 @@ class DepthWalker {
 public:
     DepthWalker(Layers& l, const LayerEstimates& e, const DepthWalkInput& in, TzLayerRecords& tz,
                 const DepthWalkHooks& h)
-        : l_(l), est_(e), in_(in), tz_(tz), hooks_(h)
+        : l_(l), est_(e), in_(in), tz_(tz), hooks_(h), overburden_(l, in.WTD)
     {
     }
 
@@ -215,7 +215,7 @@ private:
             r_.ROCKPSI = v.q / 144.0f;
         }
 
-        const Real sv = VerticalStress(l_, s.z, in_.WTD, &unitWeight_);
+        const Real sv = overburden_.at(s.z, &unitWeight_);
         r_.ZDEP = s.S;
         r_.ZPOINT = s.z;
         r_.SVPOINT = sv;
@@ -404,6 +404,8 @@ private:
     bool rockTipSeen_ = false;
     bool weakRockSeen_ = false;
     LayerUnitWeights unitWeight_;
+    // The walk only goes down, and the layers stay as rounded before it starts.
+    OverburdenSum overburden_;
     Array1<Real, kLayerEntries> workingNc_;
     Array1<Int, kLayerEntries> ncWarned_;
 };

@@ -57,20 +57,27 @@ constexpr Real kMaxSptAngle = 45;
 
 Real VerticalStress(const Layers& l, Real z, Real WTD, LayerUnitWeights* unitWeights)
 {
+    return OverburdenSum(l, WTD).at(z, unitWeights);
+}
+
+Real OverburdenSum::at(Real z, LayerUnitWeights* unitWeights)
+{
+    const Layers& l = l_;
     const int last = l.NLAYER + 1;
     if (l.NLAYER < 1 || !(z >= 1))
         return 0;
     // Depths beyond any profile the storage can hold are summed as the deepest slice allows.
     const int n = static_cast<int>(std::min(z, Real(1e6)));
-    auto store = [&](int i, Real g) {
-        if (unitWeights)
-            (*unitWeights)(i) = g;
-    };
-    int i = 2;
-    Real sum = 0;
-    for (int j = 1; j <= n; ++j) {
+    if (n < slices_) {
+        slices_ = 0;
+        layer_ = 2;
+        sum_ = 0;
+    }
+    int i = layer_;
+    Real sum = sum_;
+    for (int j = slices_ + 1; j <= n; ++j) {
         const Real bottomOfSlice = static_cast<Real>(j);
-        const bool submerged = bottomOfSlice > WTD;
+        const bool submerged = bottomOfSlice > WTD_;
         Real from = bottomOfSlice - 1;
         bool enteredInSlice = j == 1;
         // Every layer boundary inside the slice, so a layer thinner than the slice weighs too.
@@ -78,16 +85,23 @@ Real VerticalStress(const Layers& l, Real z, Real WTD, LayerUnitWeights* unitWei
             const Real xb = std::max(l.XBOTS(i), from);
             const Real g = unitWeightAt(l, i, bottomOfSlice);
             if (enteredInSlice)
-                store(i, g);
+                weights_(i) = g;
             sum += weighed(g, submerged) * (xb - from);
             from = xb;
             enteredInSlice = true;
             ++i;
         }
         const Real g = unitWeightAt(l, i, bottomOfSlice);
-        store(i, g);
+        weights_(i) = g;
         sum += weighed(g, submerged) * (bottomOfSlice - from);
     }
+    slices_ = n;
+    layer_ = i;
+    sum_ = sum;
+    // Every layer from the first to the one the last slice ends in got a weight.
+    if (unitWeights && n >= 1)
+        for (int k = 2; k <= i; ++k)
+            (*unitWeights)(k) = weights_(k);
     return sum;
 }
 

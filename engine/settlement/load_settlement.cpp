@@ -68,7 +68,7 @@ bool buildSideCurves(TzBoundResult& r, const TzInput& in, const std::vector<Curv
     return true;
 }
 
-void computeDefinedSettlements(TzBoundResult& r, const TzInput& in)
+void computeDefinedSettlements(TzBoundResult& r, const TzInput& in, const PreparedShaft& shaft)
 {
     std::array<Real, kTipMovements> HW{}, TMo{};
     for (int m = 0; m < kTipMovements; ++m) {
@@ -83,22 +83,33 @@ void computeDefinedSettlements(TzBoundResult& r, const TzInput& in)
     PassOptions whole; // the whole length transfers load here
     whole.noTransferAbove = std::numeric_limits<Real>::lowest();
     whole.acceptCap = true;
+    // The settlements' passes do not depend on one another: they are solved together, and a
+    // pass after the first that fails is not kept.
+    std::vector<DefinedSettlement> defined;
+    std::vector<Real> tipLoads, tipMovements;
     for (Real s : in.PDSETT) {
         DefinedSettlement d;
         d.settlement = s;
         d.tm = settlementMovementIn(definedSettlementTipMovement(s, HW, TMo), in.IUNIT);
         d.QT2 = d.tm > 1e-10f ? tipCurveValue(r.tipCurve, d.tm) : 0.0f;
-        d.pass = solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, d.QT2, d.tm, whole);
+        tipLoads.push_back(d.QT2);
+        tipMovements.push_back(d.tm);
+        defined.push_back(std::move(d));
+    }
+    std::vector<ElementPass> passes = solveElementPasses(shaft, r.D, tipLoads, tipMovements, whole);
+    for (std::size_t k = 0; k < defined.size(); ++k) {
+        DefinedSettlement& d = defined[k];
+        d.pass = std::move(passes[k]);
         if (!d.pass.ok()) {
             fail(r, kStatusNoSolution, passFailure(d.pass, in.IBOUND, d.tm));
-            ch.settlements.push_back(d);
+            ch.settlements.push_back(std::move(d));
             return;
         }
         d.out = {settlementLoadOut(d.pass.headLoad, in.IUNIT),
                  settlementMovementOut(d.pass.headMovement, in.IUNIT),
                  settlementLoadOut(d.QT2, in.IUNIT), settlementMovementOut(d.tm, in.IUNIT)};
         ch.QCHART.push_back(d.pass.rows.back().Pm);
-        ch.settlements.push_back(d);
+        ch.settlements.push_back(std::move(d));
     }
 }
 
@@ -170,14 +181,22 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
 
     r.TM = assumedTipMovements(r.D);
     r.elements = {zt, in.NPT};
+    const PreparedShaft shaft = prepareShaft(r.sideCurves, r.rigidity, r.elements);
     PassOptions mainPass;
     mainPass.noTransferAbove = in.TZTOP;
+    // The movements' passes do not depend on one another: they are solved together, and a
+    // pass after the first that fails is not kept.
+    std::vector<Real> tipLoads(kTipMovements), tipMovements(kTipMovements);
+    for (int m = 0; m < kTipMovements; ++m) {
+        tipMovements[static_cast<std::size_t>(m)] = r.TM[m];
+        tipLoads[static_cast<std::size_t>(m)] = tipCurveValue(r.tipCurve, r.TM[m]);
+    }
+    std::vector<ElementPass> passes = solveElementPasses(shaft, r.D, tipLoads, tipMovements, mainPass);
     for (int m = 0; m < kTipMovements; ++m) {
         TipMovementResult mv;
         mv.TM = r.TM[m];
-        mv.QT = tipCurveValue(r.tipCurve, mv.TM);
-        mv.pass =
-            solveElementPass(r.sideCurves, r.rigidity, r.elements, r.D, mv.QT, mv.TM, mainPass);
+        mv.QT = tipLoads[static_cast<std::size_t>(m)];
+        mv.pass = std::move(passes[static_cast<std::size_t>(m)]);
         const bool ok = mv.pass.ok();
         r.movements.push_back(std::move(mv));
         if (!ok) {
@@ -194,7 +213,7 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
     r.complete = true;
 
     if (in.IChart != 0 && in.IBOUND == kBoundTrend)
-        computeDefinedSettlements(r, in);
+        computeDefinedSettlements(r, in, shaft);
     return r;
 }
 

@@ -77,10 +77,46 @@ struct ElementPass {
     bool ok() const { return outcome == PassOutcome::Converged; }
 };
 
+// Where a depth lies among the side curves: the transfer there comes from at most two curves.
+struct TransferSite {
+    const TzCurve* curve = nullptr; // the curve read at the depth; none: no transfer
+    const TzCurve* above = nullptr; // the curve above, when interpolating from one (else 0)
+    bool interpolate = false;       // linear in depth from above (or from zero at depth 0)
+    Real fromAbove = 0;             // depth below the curve above (below depth 0)
+    Real dz = 0;                    // depth between the two
+};
+
+// What every pass over the same curves, rigidity and elements reads at an element.
+struct PreparedElement {
+    Real zb = 0; // depth of the bottom node
+    Real zm = 0; // depth of the middle
+    Real AE = 0; // axial rigidity at the middle
+    TransferSite site;
+};
+
+// The elements of a shaft with their depths, rigidities and curve sites, found once for all
+// the passes of a bound. It points into the curves, which must outlive it unchanged.
+struct PreparedShaft {
+    ShaftElements elements;
+    std::vector<PreparedElement> rows; // the tip element first
+    bool orderedCurves = false;        // every curve's movements finite and never falling
+};
+
+PreparedShaft prepareShaft(const std::vector<TzCurve>& curves, const AxialRigidity& rigidity,
+                           const ShaftElements& elements);
+
 // From the load and movement at the tip up to the head. A pass that meets a non-finite value,
 // or an element that reaches the cap when the options do not accept it, stops there.
+ElementPass solveElementPass(const PreparedShaft& shaft, Real D, Real tipLoad, Real tipMovement,
+                             const PassOptions& options = {});
 ElementPass solveElementPass(const std::vector<TzCurve>& curves, const AxialRigidity& rigidity,
                              const ShaftElements& elements, Real D, Real tipLoad,
                              Real tipMovement, const PassOptions& options = {});
+// Independent passes over the same shaft, one per tip load and movement, in their order; the
+// same passes as one solveElementPass each, solved side by side.
+std::vector<ElementPass> solveElementPasses(const PreparedShaft& shaft, Real D,
+                                            const std::vector<Real>& tipLoads,
+                                            const std::vector<Real>& tipMovements,
+                                            const PassOptions& options = {});
 
 } // namespace quarn::engine

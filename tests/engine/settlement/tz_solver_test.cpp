@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 using namespace quarn::engine;
@@ -41,6 +43,35 @@ TzCurve sandCurveAt(float z, float tmax)
 }
 
 const ShaftElements k30Elements{360.0f, 30}; // a 30-ft shaft in 12-in elements
+
+// The same float, bit for bit (a NaN equals itself).
+bool sameBits(float a, float b)
+{
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+void expectSamePass(const ElementPass& a, const ElementPass& b)
+{
+    EXPECT_EQ(a.outcome, b.outcome);
+    EXPECT_EQ(a.failedElement, b.failedElement);
+    EXPECT_TRUE(sameBits(a.failedDepth, b.failedDepth));
+    EXPECT_EQ(a.cappedElements, b.cappedElements);
+    EXPECT_TRUE(sameBits(a.headLoad, b.headLoad));
+    EXPECT_TRUE(sameBits(a.headMovement, b.headMovement));
+    ASSERT_EQ(a.rows.size(), b.rows.size());
+    for (std::size_t e = 0; e < a.rows.size(); ++e) {
+        const ElementRow& x = a.rows[e];
+        const ElementRow& y = b.rows[e];
+        EXPECT_EQ(x.iterations, y.iterations) << e;
+        for (auto f : {&ElementRow::zb, &ElementRow::Pb, &ElementRow::wb, &ElementRow::zm,
+                       &ElementRow::t, &ElementRow::dQ, &ElementRow::Pm, &ElementRow::c,
+                       &ElementRow::wn, &ElementRow::Pt, &ElementRow::wt})
+            EXPECT_TRUE(sameBits(x.*f, y.*f)) << "element " << e;
+    }
+}
 
 } // namespace
 
@@ -218,4 +249,51 @@ TEST(TzSolver, ToleranceWidensOnlyWhereA32BitRealNeedsIt)
     EXPECT_FLOAT_EQ(elementTolerance(3.0f, 3.0f), 1e-5f);
     // At 1000 in one step of a 32-bit real is 6.1e-5, more than 1e-5.
     EXPECT_GT(elementTolerance(1000.0f, 1000.0f), 4.0f * 6.1e-5f);
+}
+
+TEST(TzSolver, PassesSolvedTogetherAreThePassesSolvedAlone)
+{
+    // Ordered curves, and curves whose movements fall somewhere (read point by point).
+    std::vector<TzCurve> unordered = uniformSandCurves(10.0f);
+    unordered[2].w[5] = unordered[2].w[3];
+    const std::vector<std::vector<TzCurve>> curveSets = {uniformSandCurves(10.0f), unordered};
+    const AxialRigidity ae = axialRigidityTable(4e6f, 36.0f, 36.0f, 30.0f, 0.0f);
+    // More passes than are solved side by side, one of them not finite from the tip.
+    const std::vector<float> loads = {0.0f, 500.0f, NAN, 20000.0f, 90000.0f, 150000.0f, 4e5f};
+    const std::vector<float> movements = {0.00001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.4f, 2.0f};
+    PassOptions plain;
+    PassOptions capped;
+    capped.maxIterations = 1; // the loaded passes stop at an element that needs a second look
+    PassOptions accepted = capped;
+    accepted.acceptCap = true;
+    PassOptions top;
+    top.noTransferAbove = 60.0f;
+    for (const std::vector<TzCurve>& curves : curveSets) {
+        const PreparedShaft shaft = prepareShaft(curves, ae, k30Elements);
+        for (const PassOptions* options : {&plain, &capped, &accepted, &top}) {
+            const PassOptions& o = *options;
+            const std::vector<ElementPass> together =
+                solveElementPasses(shaft, 36.0f, loads, movements, o);
+            ASSERT_EQ(together.size(), loads.size());
+            for (std::size_t k = 0; k < loads.size(); ++k) {
+                SCOPED_TRACE(k);
+                expectSamePass(together[k],
+                               solveElementPass(curves, ae, k30Elements, 36.0f, loads[k],
+                                                movements[k], o));
+                // An element solved at its first look read its curves at its bottom's movement.
+                for (const ElementRow& r : together[k].rows) {
+                    if (r.iterations == 1 && !(r.zm < o.noTransferAbove)) {
+                        EXPECT_TRUE(sameBits(r.t, sideTransferAt(curves, r.zm, r.wb))) << r.zm;
+                    }
+                }
+            }
+            if (options == &capped) { // passes stopping at different elements beside going ones
+                EXPECT_EQ(together[1].failedElement, 11);
+                EXPECT_EQ(together[4].failedElement, 1);
+                EXPECT_TRUE(together[0].ok());
+            }
+        }
+    }
+    EXPECT_EQ(solveElementPass(curveSets[0], ae, k30Elements, 36.0f, NAN, 0.1f).outcome,
+              PassOutcome::NotFinite);
 }
