@@ -141,10 +141,15 @@ void Channels::openWrite(Channel ch, const std::string& path)
             s.behind = takeBehind();
         s.behind->clear();
         s.behindWriter = nullptr;
-        // Created where it was opened, whatever the current directory is by closeAll.
-        std::error_code ec;
-        const std::filesystem::path where = std::filesystem::absolute(path, ec);
-        s.name = ec ? path : where.string();
+        // Created where it was opened, whatever the current directory is by closeAll. The
+        // run never changes its directory: a name made whole once stays so for the run.
+        if (path != behindGiven_ || behindWhole_.empty()) {
+            std::error_code ec;
+            const std::filesystem::path where = std::filesystem::absolute(path, ec);
+            behindGiven_ = path;
+            behindWhole_ = ec ? path : where.string();
+        }
+        s.name = behindWhole_;
         s.behindOpen = s.behindPending = true;
         return;
     }
@@ -160,9 +165,12 @@ void Channels::openWrite(Channel ch, const std::string& path)
 void Channels::openRead(Channel ch, const std::string& path)
 {
     close(ch);
-    // A file still being written on another channel is read as written so far.
+    // A file still being written on another channel (by the same name) is read as written
+    // so far.
+    const std::filesystem::path reading = std::filesystem::path(path).lexically_normal();
     for (Slot& s : slots_)
-        if (s.file && !flush(s, true))
+        if (s.file && !s.out.empty() && std::filesystem::path(s.name).lexically_normal() == reading &&
+            !flush(s, true))
             throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
                                 ": cannot write " + s.name + ": " + systemError(errno));
     Slot& s = slot(ch);

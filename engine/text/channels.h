@@ -124,6 +124,7 @@ private:
 
     std::array<Slot, kChannelCount> slots_;
     LayoutCache layouts_;
+    std::string behindGiven_, behindWhole_; // the latest written-behind name, made whole
     std::unordered_set<const Layout*> consoleChecked_;
 };
 

@@ -79,6 +79,12 @@ TEST_F(ChannelsTest, ReadingBackWhatAnotherChannelWrote)
     std::string line;
     ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
     EXPECT_EQ(line, "WARNING");
+    // The same file by another spelling of its name.
+    ch.writeLine(Channel::RockMsgWrite, "SECOND");
+    ch.openRead(Channel::RockMsgRead, "./ROCKMSG.DAT");
+    ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
+    ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
+    EXPECT_EQ(line, "SECOND");
 }
 
 } // namespace
