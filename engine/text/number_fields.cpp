@@ -460,8 +460,9 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
-// The last n decimal digits of v (leading zeros included), ending just before `end`.
-void putDigitsBefore(char* end, std::uint64_t v, int n)
+// The last n decimal digits of v (leading zeros included), written backwards from `end`,
+// which moves to the first of them; returns what is left of v.
+std::uint64_t putDigitsBefore(char*& end, std::uint64_t v, int n)
 {
     for (; n >= 2; n -= 2) {
         const std::uint64_t r = v % 100;
@@ -469,16 +470,11 @@ void putDigitsBefore(char* end, std::uint64_t v, int n)
         end -= 2;
         std::memcpy(end, kDigitPairs + 2 * r, 2);
     }
-    if (n > 0)
-        end[-1] = static_cast<char>('0' + v % 10);
-}
-
-int digitCount(std::uint64_t v)
-{
-    int n = 1;
-    while (n < 20 && v >= kTen[n])
-        ++n;
-    return n;
+    if (n > 0) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return v;
 }
 
 // The widths the direct writers below take; wider fields go the general way.
@@ -493,9 +489,10 @@ bool putFixedDirect(char* out, Real x, int w, int d)
     std::uint64_t q = 0, whole = 0;
     if (x != 0.0f && !scaledShort(binaryFloat(std::fabs(x)), d, q, whole))
         return false;
-    const std::uint64_t integerPart = q / kTen[d];
     const bool minus = q != 0 && std::signbit(x);
-    const int integerDigits = integerPart == 0 ? 0 : digitCount(integerPart);
+    int integerDigits = 0; // of q / 10^d
+    while (d + integerDigits < 20 && q >= kTen[d + integerDigits])
+        ++integerDigits;
     bool leadingZero = integerDigits == 0;
     int n = (minus ? 1 : 0) + (leadingZero ? 1 : integerDigits) + 1 + d;
     if (n > w && leadingZero) { // the leading zero is optional
@@ -507,15 +504,12 @@ bool putFixedDirect(char* out, Real x, int w, int d)
         return true;
     }
     char* p = out + w;
-    putDigitsBefore(p, q % kTen[d], d);
-    p -= d;
+    const std::uint64_t integerPart = putDigitsBefore(p, q, d);
     *--p = '.';
-    if (integerDigits > 0) {
+    if (integerDigits > 0)
         putDigitsBefore(p, integerPart, integerDigits);
-        p -= integerDigits;
-    } else if (leadingZero) {
+    else if (leadingZero)
         *--p = '0';
-    }
     if (minus)
         *--p = '-';
     return true; // the columns before p hold blanks already
@@ -562,7 +556,6 @@ bool putExponentDirect(char* out, Real x, int w, int d)
     }
     p -= 4;
     putDigitsBefore(p, q, d);
-    p -= d;
     *--p = '.';
     if (leadingZero)
         *--p = '0';
