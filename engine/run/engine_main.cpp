@@ -168,7 +168,9 @@ void appendScratchFile(Channels& ch, const std::string& source, Channel target)
     if (!in)
         return;
     std::string line;
-    while (in->nextLine(line)) {
+    std::string_view text;
+    while (in->nextLine(text)) {
+        line.assign(text);
         line.resize(kScratchLineChars, ' ');
         ch.writeLine(target, line);
     }

@@ -34,8 +34,7 @@ std::vector<std::string> splitLines(std::string_view content)
     return lines;
 }
 
-InputFile::InputFile(std::string name, std::string_view content)
-    : name_(std::move(name)), lines_(splitLines(content))
+InputFile::InputFile(std::string name, std::string content) : name_(std::move(name)), content_(std::move(content))
 {
 }
 
@@ -66,18 +65,37 @@ std::optional<InputFile> InputFile::loadExisting(const std::string& path, bool m
     std::fclose(f);
     if (failed)
         throw EngineIoError("cannot read " + path + ": " + std::strerror(err));
-    return InputFile(path, content);
+    return InputFile(path, std::move(content));
 }
 
 InputFile InputFile::load(const std::string& path) { return *loadExisting(path, false); }
 
 std::optional<InputFile> InputFile::loadIfPresent(const std::string& path) { return loadExisting(path, true); }
 
+bool InputFile::nextLine(std::string_view& line)
+{
+    // As splitLines cuts the text.
+    if (at_ >= content_.size())
+        return false;
+    const std::string_view text(content_);
+    std::size_t end = text.find('\n', at_);
+    const bool last = end == std::string_view::npos;
+    if (last)
+        end = text.size();
+    line = text.substr(at_, end - at_);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    at_ = last ? end : end + 1;
+    ++next_;
+    return true;
+}
+
 bool InputFile::nextLine(std::string& line)
 {
-    if (next_ >= lines_.size())
+    std::string_view v;
+    if (!nextLine(v))
         return false;
-    line = lines_[next_++];
+    line.assign(v);
     return true;
 }
 
