@@ -8,8 +8,9 @@
 
 namespace quarn::engine {
 
-void writeTzBound(RunState& rs, const TzCallPlace& place, const TzBoundResult& r)
+void writeTzBound(RunState& rs, const TzCallPlace& place, const std::shared_ptr<const TzBoundResult>& bound)
 {
+    const TzBoundResult& r = *bound;
     Channels& ch = rs.ch;
     if (r.skipped) {
         writeTzMessages(ch, r.messages);
@@ -19,9 +20,7 @@ void writeTzBound(RunState& rs, const TzCallPlace& place, const TzBoundResult& r
     // the run writes the file, and a later bound's opening drops it unwritten.
     ch.openWrite(Channel::TzData, kTzDataFileName);
     ch.writeBehindFrom(Channel::TzData,
-                       [place, kept = std::make_shared<const TzBoundResult>(r)](Channels& c) {
-                           writeTzDataFile(c, place, *kept);
-                       });
+                       [place, bound](Channels& c) { writeTzDataFile(c, place, *bound); });
     writeTzBoundHeadings(ch, place, r);
     if (r.sideCurvesReady)
         writeTzSideCurves(rs, place, r);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/real.h"
 #include "core/run_state.h"
 #include "settlement/load_settlement.h"
@@ -26,8 +28,9 @@ struct TzCallPlace {
 // plot scratch), TZDATA.DAT with its table per tip movement, the load-distribution scratch,
 // the report table, CHART.DAT and the defined-settlement table, then the bound's warnings.
 // What a failed bound did not reach is not written. TZDATA.DAT is rewritten by every call
-// that computes; TZDIAM.DAT by the trend of each diameter's first length.
-void writeTzBound(RunState& rs, const TzCallPlace& place, const TzBoundResult& r);
+// that computes (from the result, kept for it until then); TZDIAM.DAT by the trend of each
+// diameter's first length.
+void writeTzBound(RunState& rs, const TzCallPlace& place, const std::shared_ptr<const TzBoundResult>& bound);
 
 // The first case's headings of the Q-w scratch and the t-z listing.
 void writeTzRunHeadings(Channels& ch);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 namespace quarn::engine {
 
@@ -92,8 +93,9 @@ void SoilTipLoadSettlement(RunState& rs, CaseContext& cs, Int& ISTAT)
 
     for (Int b = kBoundTrend; b <= kBoundLower; ++b) {
         in.IBOUND = b;
-        const TzBoundResult r = TzLoadSettlement(in);
-        writeTzBound(rs, place, r);
+        const auto bound = std::make_shared<const TzBoundResult>(TzLoadSettlement(in));
+        const TzBoundResult& r = *bound;
+        writeTzBound(rs, place, bound);
         if (r.skipped) { // no elements: no curve of this case
             for (Int k = kBoundTrend; k <= kBoundLower; ++k)
                 rs.LOADSET.bound(k) = LoadSetCurve{};
