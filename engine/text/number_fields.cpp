@@ -285,8 +285,10 @@ bool exponentScaled(const BinaryFloat& b, double a, int keep, std::uint64_t& q, 
     E = (((e2 - 1) * 78913) >> 18) + 1;
     // From 10^-12 to 10^22 the double nearest 10^E decides a >= 10^E exactly: no float lies
     // between the two (a float's 24 bits cannot come that near a power of ten there).
-    if (E >= -12 && E <= 22 && a >= kPowersOfTen[E + 12])
-        ++E;
+    const auto at = static_cast<unsigned>(E + 12);
+    if (at < std::size(kPowersOfTen))
+        E += static_cast<int>(a >= kPowersOfTen[at]); // no branch: either way is as likely
+
     std::uint64_t whole = 0;
     if (!scaledShort(b, keep - E, q, whole))
         return false;
