@@ -133,7 +133,7 @@ void Channels::openWrite(Channel ch, const std::string& path)
     Slot& s = slot(ch);
     if (ch == Channel::Console)
         return;
-    if (s.out.capacity() == 0)
+    if (s.out.capacity() < kBlock) // a new slot's string holds only its own few characters
         s.out = takeBuffer();
     s.out.clear();
     if (s.writeBehind) {
