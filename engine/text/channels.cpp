@@ -19,6 +19,9 @@ constexpr std::size_t kLargestKept = std::size_t{1} << 22;
 
 std::string systemError(int err) { return std::strerror(err); }
 
+// A file's name as written, with "." and "name/.." steps taken out.
+std::string normalName(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
 // Buffers of finished runs, cleared, for the next run in this process: a run's text then
 // lands in memory already touched instead of new pages. Bounded in count and size.
 std::mutex spareMutex;
@@ -160,6 +163,7 @@ void Channels::openWrite(Channel ch, const std::string& path)
     std::setvbuf(f, nullptr, _IONBF, 0); // the channel's own buffer holds the text
     s.file = f;
     s.name = path;
+    s.normalName = normalName(path);
 }
 
 void Channels::openRead(Channel ch, const std::string& path)
@@ -167,10 +171,9 @@ void Channels::openRead(Channel ch, const std::string& path)
     close(ch);
     // A file still being written on another channel (by the same name) is read as written
     // so far.
-    const std::filesystem::path reading = std::filesystem::path(path).lexically_normal();
+    const std::string reading = normalName(path);
     for (Slot& s : slots_)
-        if (s.file && !s.out.empty() && std::filesystem::path(s.name).lexically_normal() == reading &&
-            !flush(s, true))
+        if (s.file && !s.out.empty() && s.normalName == reading && !flush(s, true))
             throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
                                 ": cannot write " + s.name + ": " + systemError(errno));
     Slot& s = slot(ch);

@@ -104,6 +104,7 @@ private:
         std::FILE* file = nullptr;
         std::unique_ptr<InputFile> input;
         std::string name;
+        std::string normalName; // of a file open for writing, to find it when it is read
         std::string out;
         std::unique_ptr<WrittenBehind> behind; // of a written-behind channel
         std::function<void(Channels&)> behindWriter;
