@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -163,6 +166,67 @@ TEST(NumberFields, RoundedDecimalAgreesWithTheExactExpansion)
                 if (!expected.digits.empty()) {
                     ASSERT_EQ(got.exponent, expected.exponent) << x << " keep " << keep;
                 }
+            }
+        }
+    }
+}
+
+namespace {
+
+// The fields as their rules say, from the rounded digits (checked above against the exact
+// expansion): a reference for the writers, which take shorter ways.
+std::string referenceFixed(float x, int w, int d)
+{
+    const DecimalDigits v = roundedDecimal(x, d, true);
+    const auto at = [&](int k) { return k >= 0 && k < static_cast<int>(v.digits.size()) ? v.digits[k] : '0'; };
+    std::string s = v.negative && !v.digits.empty() ? "-" : "";
+    std::string ip;
+    for (int k = 0; k < v.exponent; ++k)
+        ip += at(k);
+    std::string body = (ip.empty() ? "0" : ip) + ".";
+    for (int j = 0; j < d; ++j)
+        body += at(v.exponent + j);
+    if (static_cast<int>(s.size() + body.size()) > w && ip.empty())
+        body.erase(0, 1);
+    s += body;
+    return static_cast<int>(s.size()) > w ? std::string(w, '*') : std::string(w - s.size(), ' ') + s;
+}
+
+std::string referenceExponent(float x, int w, int d)
+{
+    const DecimalDigits v = roundedDecimal(x, d, false);
+    const bool zero = v.digits.empty();
+    std::string body = "0.";
+    for (int j = 0; j < d; ++j)
+        body += j < static_cast<int>(v.digits.size()) ? v.digits[j] : '0';
+    const int e = zero ? 0 : v.exponent;
+    char exponent[16]; // a float's exponent has two digits
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    std::string s = (v.negative && !zero ? "-" : "") + body + exponent;
+    if (static_cast<int>(s.size()) > w)
+        s.erase(s.find('0'), 1);
+    return static_cast<int>(s.size()) > w ? std::string(w, '*') : std::string(w - s.size(), ' ') + s;
+}
+
+} // namespace
+
+TEST(NumberFields, FieldsAgreeWithTheirRulesOverTheRange)
+{
+    std::vector<float> xs = {0.0f, -0.0f, 0.5f, 0.125f, 9.9996f, 99.995f, 999.5f, 0.0005f, 1e-40f, 3.4e38f};
+    std::uint32_t bits = 987654321;
+    for (int i = 0; i < 4000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        const float m = 1.0f + static_cast<float>(bits >> 8) / 16777216.0f;
+        xs.push_back((bits & 1 ? -1.0f : 1.0f) * std::ldexp(m, static_cast<int>(bits % 90) - 45));
+        xs.push_back(std::ldexp(static_cast<float>(bits % 20000), -static_cast<int>(bits % 9)));
+    }
+    const int fields[][2] = {{10, 3}, {9, 3}, {8, 2}, {12, 5}, {16, 4}, {6, 1}, {5, 0}, {14, 8}};
+    for (float x : xs) {
+        for (const auto& f : fields) {
+            ASSERT_EQ(formatFixed(x, f[0], f[1]), referenceFixed(x, f[0], f[1])) << x << " F" << f[0] << "." << f[1];
+            if (f[1] >= 1) {
+                ASSERT_EQ(formatExponent(x, f[0], f[1]), referenceExponent(x, f[0], f[1]))
+                    << x << " E" << f[0] << "." << f[1];
             }
         }
     }
