@@ -164,7 +164,7 @@ void WriteAnalysisDateTime(RunState& rs)
 
 void appendScratchFile(Channels& ch, const std::string& source, Channel target)
 {
-    std::optional<InputFile> in = InputFile::loadIfPresent(source);
+    std::optional<InputFile> in = ch.readIfPresent(source);
     if (!in)
         return;
     std::string line;

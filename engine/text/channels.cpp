@@ -92,6 +92,7 @@ Channels::~Channels()
     closeAll();
     for (Slot& s : slots_) {
         keepBuffer(std::move(s.out));
+        keepBuffer(std::move(s.kept));
         keepBehind(std::move(s.behind));
     }
 }
@@ -102,6 +103,7 @@ bool Channels::flush(Slot& s, bool all)
         return true;
     const bool ok = std::fwrite(s.out.data(), 1, s.out.size(), s.file) == s.out.size();
     s.out.clear();
+    s.notWhole = true;
     return ok;
 }
 
@@ -156,6 +158,13 @@ void Channels::openWrite(Channel ch, const std::string& path)
         s.behindOpen = s.behindPending = true;
         return;
     }
+    std::string normal = normalName(path);
+    forgetKept(normal);
+    // Two channels writing one file: neither's text alone is what the file holds.
+    bool shared = false;
+    for (Slot& o : slots_)
+        if (o.file && o.normalName == normal)
+            shared = o.notWhole = true;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         throw EngineIoError("channel " + std::to_string(static_cast<int>(ch)) + ": cannot open " + path +
@@ -163,26 +172,57 @@ void Channels::openWrite(Channel ch, const std::string& path)
     std::setvbuf(f, nullptr, _IONBF, 0); // the channel's own buffer holds the text
     s.file = f;
     s.name = path;
-    s.normalName = normalName(path);
+    s.normalName = std::move(normal);
+    s.notWhole = shared;
 }
 
 void Channels::openRead(Channel ch, const std::string& path)
 {
     close(ch);
-    // A file still being written on another channel (by the same name) is read as written
-    // so far.
-    const std::string reading = normalName(path);
-    for (Slot& s : slots_)
-        if (s.file && !s.out.empty() && s.normalName == reading && !flush(s, true))
-            throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
-                                ": cannot write " + s.name + ": " + systemError(errno));
     Slot& s = slot(ch);
     try {
-        s.input = std::make_unique<InputFile>(InputFile::load(path));
+        s.input = std::make_unique<InputFile>(*readWhole(path, false));
     } catch (const EngineIoError& e) {
         throw EngineIoError("channel " + std::to_string(static_cast<int>(ch)) + ": " + e.what());
     }
     s.name = path;
+}
+
+std::optional<InputFile> Channels::readIfPresent(const std::string& path) { return readWhole(path, true); }
+
+std::optional<InputFile> Channels::readWhole(const std::string& path, bool missingIsEmpty)
+{
+    const std::string normal = normalName(path);
+    flushWriterOf(normal);
+    if (const Slot* k = keptOf(normal))
+        return InputFile(path, k->kept);
+    if (missingIsEmpty)
+        return InputFile::loadIfPresent(path);
+    return InputFile::load(path);
+}
+
+void Channels::flushWriterOf(const std::string& normal)
+{
+    // A file still being written is read as written so far.
+    for (Slot& s : slots_)
+        if (s.file && !s.out.empty() && s.normalName == normal && !flush(s, true))
+            throw EngineIoError("channel " + std::to_string(static_cast<int>(&s - slots_.data())) +
+                                ": cannot write " + s.name + ": " + systemError(errno));
+}
+
+void Channels::forgetKept(const std::string& normal) noexcept
+{
+    for (Slot& s : slots_)
+        if (s.keptName == normal)
+            s.keptName.clear();
+}
+
+const Channels::Slot* Channels::keptOf(const std::string& normal) const
+{
+    for (const Slot& s : slots_)
+        if (!s.keptName.empty() && s.keptName == normal)
+            return &s;
+    return nullptr;
 }
 
 bool Channels::isOpen(Channel ch) const
@@ -201,10 +241,20 @@ std::string Channels::closeSlot(Slot& s) noexcept
 {
     std::string err;
     if (s.file) {
-        const bool failed = !flush(s, true) || std::ferror(s.file) != 0;
-        if (std::fclose(s.file) != 0 || failed)
+        // Text written in one block, the whole file, is kept to be read back.
+        const bool whole = !s.notWhole && !s.writeBehind;
+        const bool failed = (!s.out.empty() && std::fwrite(s.out.data(), 1, s.out.size(), s.file) != s.out.size()) ||
+                            std::ferror(s.file) != 0;
+        if (std::fclose(s.file) != 0 || failed) {
             err = "cannot write " + s.name + ": " + systemError(errno);
+        } else if (whole) {
+            forgetKept(s.normalName);
+            s.kept.swap(s.out);
+            s.keptName = s.normalName;
+        }
+        s.out.clear();
         s.file = nullptr;
+        s.notWhole = false;
     }
     s.input.reset();
     if (s.behindOpen) {
@@ -221,6 +271,7 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     if (!s.behindPending)
         return {};
     s.behindPending = s.behindOpen = false;
+    forgetKept(normalName(s.name));
     std::FILE* f = std::fopen(s.name.c_str(), "wb");
     if (!f) {
         s.out.clear();

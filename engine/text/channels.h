@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,8 +67,13 @@ struct WrittenBehind {
 //
 // TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
 // the run: its channel keeps the records of its latest opening as plain numbers and formats
-// and writes them once, when closeAll ends the run (or has them written then by a writer). Text waits in a buffer of the channel (reused by the next run
-// in the process) and reaches the file in large blocks.
+// and writes them once, when closeAll ends the run (or has them written then by a writer).
+// Text waits in a buffer of the channel (reused by the next run in the process) and reaches
+// the file in large blocks.
+//
+// Files are known by their names as written, made lexically normal. A file the run wrote
+// in one block and closed, and has not opened for writing since, is read back from the
+// text the channel wrote instead of from the disk.
 class Channels {
 public:
     Channels();
@@ -94,6 +100,8 @@ public:
     // Values through a layout (nullptr: free format).
     void write(Channel ch, const Layout* layout, std::span<const Value> values);
     InputFile& input(Channel ch);
+    // A file read whole, as openRead reads it; a file that does not exist gives nothing.
+    std::optional<InputFile> readIfPresent(const std::string& path);
     const std::string& fileName(Channel ch) const;
 
     LayoutCache& layouts() { return layouts_; }
@@ -106,6 +114,12 @@ private:
         std::string name;
         std::string normalName; // of a file open for writing, to find it when it is read
         std::string out;
+        // The file holds more than `out`: some text has reached it, or another channel
+        // writes it too.
+        bool notWhole = false;
+        // The whole text of the file this channel wrote last, while nothing else has
+        // opened that file for writing; keptName empty: none.
+        std::string kept, keptName;
         std::unique_ptr<WrittenBehind> behind; // of a written-behind channel
         std::function<void(Channels&)> behindWriter;
         bool writeBehind = false;
@@ -121,6 +135,12 @@ private:
     const Slot& slot(Channel ch) const;
     std::string where(Channel ch) const;
     std::string closeSlot(Slot& s) noexcept;
+    // Writes out the text of a channel still writing the file of that normal name.
+    void flushWriterOf(const std::string& normal);
+    // The file of that normal name is written anew: no kept text of it holds.
+    void forgetKept(const std::string& normal) noexcept;
+    const Slot* keptOf(const std::string& normal) const;
+    std::optional<InputFile> readWhole(const std::string& path, bool missingIsEmpty);
     std::string writeBehindFile(Slot& s) noexcept;
 
     std::array<Slot, kChannelCount> slots_;

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 using namespace quarn::engine;
 
 namespace {
@@ -85,6 +91,97 @@ TEST_F(ChannelsTest, ReadingBackWhatAnotherChannelWrote)
     ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
     ASSERT_TRUE(ch.input(Channel::RockMsgRead).nextLine(line));
     EXPECT_EQ(line, "SECOND");
+}
+
+// A file read back gives what the disk holds, however its channels wrote it.
+TEST_F(ChannelsTest, ReadBackIsWhatTheFileHolds)
+{
+    const std::string longLine(1000, 'x');
+    struct Case {
+        const char* what;
+        std::function<void(Channels&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"written and closed",
+         [](Channels& ch) {
+             ch.openWrite(Channel::RockMsgWrite, "M.DAT");
+             ch.writeLine(Channel::RockMsgWrite, "ONE");
+             ch.close(Channel::RockMsgWrite);
+         }},
+        {"opened again on its channel",
+         [](Channels& ch) {
+             ch.openWrite(Channel::RockMsgWrite, "M.DAT");
+             ch.writeLine(Channel::RockMsgWrite, "FIRST, LONGER");
+             ch.openWrite(Channel::RockMsgWrite, "M.DAT");
+             ch.writeLine(Channel::RockMsgWrite, "SECOND");
+             ch.close(Channel::RockMsgWrite);
+         }},
+        {"written again on another channel, by another spelling",
+         [](Channels& ch) {
+             ch.openWrite(Channel::QwScratch, "M.DAT");
+             ch.writeLine(Channel::QwScratch, "FIRST, LONGER");
+             ch.close(Channel::QwScratch);
+             ch.openWrite(Channel::TzPlotScratch, "./sub/../M.DAT");
+             ch.writeLine(Channel::TzPlotScratch, "SECOND");
+             ch.close(Channel::TzPlotScratch);
+         }},
+        {"written by two channels at once",
+         [](Channels& ch) {
+             ch.openWrite(Channel::QwScratch, "M.DAT");
+             ch.openWrite(Channel::TzPlotScratch, "M.DAT");
+             ch.writeLine(Channel::QwScratch, "FIRST, LONGER");
+             ch.writeLine(Channel::TzPlotScratch, "SECOND");
+             ch.close(Channel::QwScratch);
+             ch.close(Channel::TzPlotScratch);
+         }},
+        {"longer than a block",
+         [&longLine](Channels& ch) {
+             ch.openWrite(Channel::QwScratch, "M.DAT");
+             for (int k = 0; k < 100; ++k)
+                 ch.writeLine(Channel::QwScratch, std::to_string(k) + longLine);
+             ch.close(Channel::QwScratch);
+         }},
+        {"written again, longer than a block, on another channel",
+         [&longLine](Channels& ch) {
+             ch.openWrite(Channel::QwScratch, "M.DAT");
+             ch.writeLine(Channel::QwScratch, "ONE");
+             ch.close(Channel::QwScratch);
+             ch.openWrite(Channel::TzPlotScratch, "M.DAT");
+             for (int k = 0; k < 100; ++k)
+                 ch.writeLine(Channel::TzPlotScratch, std::to_string(k) + longLine);
+             ch.close(Channel::TzPlotScratch);
+         }},
+        {"read while written, then written on",
+         [](Channels& ch) {
+             ch.openWrite(Channel::QwScratch, "M.DAT");
+             ch.writeLine(Channel::QwScratch, "ONE");
+             ch.openRead(Channel::RockMsgRead, "M.DAT");
+             ch.writeLine(Channel::QwScratch, "TWO");
+             ch.close(Channel::QwScratch);
+         }},
+    };
+    std::filesystem::create_directory(dir() / "sub");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir() / "M.DAT");
+        Channels ch;
+        c.write(ch);
+        const std::string onDisk = readFile(dir() / "M.DAT");
+        ch.openRead(Channel::RockMsgRead, "M.DAT");
+        std::string read, line;
+        while (ch.input(Channel::RockMsgRead).nextLine(line))
+            read += line + "\r\n";
+        EXPECT_EQ(read, onDisk);
+        std::optional<InputFile> again = ch.readIfPresent("./M.DAT");
+        ASSERT_TRUE(again.has_value());
+        read.clear();
+        while (again->nextLine(line))
+            read += line + "\r\n";
+        EXPECT_EQ(read, onDisk);
+        EXPECT_EQ(ch.closeAll(), "");
+    }
+    Channels ch;
+    EXPECT_FALSE(ch.readIfPresent("NONE.DAT").has_value());
 }
 
 } // namespace
