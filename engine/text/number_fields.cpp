@@ -14,15 +14,6 @@ namespace quarn::engine {
 
 namespace {
 
-std::string stars(int w) { return std::string(static_cast<std::size_t>(w > 0 ? w : 0), '*'); }
-
-std::string fit(const std::string& s, int w)
-{
-    if (static_cast<int>(s.size()) > w)
-        return stars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
-}
-
 constexpr int kFieldBuffer = 128;
 
 void trimTrailingZeros(std::string& d)
@@ -334,17 +325,6 @@ DigitsView rounded(Real x, int keep, bool afterPoint, ShortDigits& s, DecimalDig
     exact = exactDecimal(x);
     roundToDigits(exact, afterPoint ? exact.exponent + keep : keep);
     return {exact.digits.data(), static_cast<int>(exact.digits.size()), exact.exponent, exact.negative};
-}
-
-std::string exponentPart(int e)
-{
-    // Two exponent digits after "E"; a third digit takes the place of the "E".
-    const int a = std::abs(e);
-    std::string digits = std::to_string(a);
-    const char sign = e < 0 ? '-' : '+';
-    if (a <= 99)
-        return std::string("E") + sign + (a < 10 ? "0" : "") + digits;
-    return std::string(1, sign) + digits;
 }
 
 } // namespace
@@ -673,38 +653,53 @@ std::string freeFormatInteger(Int v) { return formatInteger(v, 12, 1); }
 
 std::string freeFormatReal(Real x)
 {
-    constexpr int kWidth = 15;
-    constexpr int kSignificant = 7;
-    if (!std::isfinite(x))
-        return stars(kWidth);
-    ShortDigits sd;
-    DecimalDigits exact;
-    const DigitsView v = rounded(x, kSignificant, false, sd, exact);
-    if (v.n == 0)
-        return fit("0.000000", kWidth);
-    const std::string sign = v.negative ? "-" : "";
-    std::string s;
-    if (v.exponent >= 0 && v.exponent <= kSignificant - 1) {
-        std::string ip;
-        for (int k = 0; k < v.exponent; ++k)
-            ip.push_back(v.at(k));
-        std::string fp;
-        for (int j = 0; j < kSignificant - v.exponent; ++j)
-            fp.push_back(v.at(v.exponent + j));
-        s = sign + (ip.empty() ? "0" : ip) + "." + fp;
-    } else {
-        std::string fp;
-        for (int j = 1; j < kSignificant; ++j)
-            fp.push_back(v.at(j));
-        s = sign + v.at(0) + "." + fp + exponentPart(v.exponent - 1);
-    }
-    return fit(s, kWidth);
+    std::string s(kFreeFieldWidth, ' ');
+    putFreeReal(s.data(), x);
+    return s;
 }
 
 void putFreeReal(char* out, Real x)
 {
-    const std::string s = freeFormatReal(x);
-    std::memcpy(out, s.data(), kFreeFieldWidth);
+    // Seven significant digits: fixed where the point falls among them, else d.ddddddE+dd.
+    constexpr int kSignificant = 7;
+    if (!std::isfinite(x))
+        return putStars(out, kFreeFieldWidth);
+    ShortDigits sd;
+    DecimalDigits exact;
+    const DigitsView v = rounded(x, kSignificant, false, sd, exact);
+    if (v.n == 0) {
+        constexpr std::string_view zero = "0.000000";
+        return putFit(out, zero.data(), static_cast<int>(zero.size()), kFreeFieldWidth);
+    }
+    char b[kFreeFieldWidth + 1];
+    int n = 0;
+    if (v.negative)
+        b[n++] = '-';
+    if (v.exponent >= 0 && v.exponent <= kSignificant - 1) {
+        if (v.exponent == 0)
+            b[n++] = '0';
+        for (int k = 0; k < v.exponent; ++k)
+            b[n++] = v.at(k);
+        b[n++] = '.';
+        for (int j = v.exponent; j < kSignificant; ++j)
+            b[n++] = v.at(j);
+    } else {
+        b[n++] = v.at(0);
+        b[n++] = '.';
+        for (int j = 1; j < kSignificant; ++j)
+            b[n++] = v.at(j);
+        // Two exponent digits after "E"; a third digit takes the place of the "E".
+        const int e = v.exponent - 1;
+        const int a = e < 0 ? -e : e;
+        if (a <= 99)
+            b[n++] = 'E';
+        b[n++] = e < 0 ? '-' : '+';
+        if (a > 99)
+            b[n++] = static_cast<char>('0' + a / 100 % 10);
+        b[n++] = static_cast<char>('0' + a / 10 % 10);
+        b[n++] = static_cast<char>('0' + a % 10);
+    }
+    putFit(out, b, n, kFreeFieldWidth);
 }
 
 } // namespace quarn::engine

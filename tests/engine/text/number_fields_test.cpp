@@ -208,6 +208,32 @@ std::string referenceExponent(float x, int w, int d)
     return static_cast<int>(s.size()) > w ? std::string(w, '*') : std::string(w - s.size(), ' ') + s;
 }
 
+// Free format: seven significant digits, fixed where the point falls among them (0 to 6
+// before it), else one digit before the point and the exponent; 15 columns.
+std::string referenceFree(float x)
+{
+    const DecimalDigits v = roundedDecimal(x, 7, false);
+    const auto at = [&](int k) { return k >= 0 && k < static_cast<int>(v.digits.size()) ? v.digits[k] : '0'; };
+    std::string s;
+    if (v.digits.empty()) {
+        s = "0.000000";
+    } else if (v.exponent >= 0 && v.exponent <= 6) {
+        s = v.exponent == 0 ? "0" : "";
+        for (int k = 0; k < 7; ++k)
+            s += std::string(k == v.exponent ? "." : "") + at(k);
+    } else {
+        s = std::string(1, at(0)) + ".";
+        for (int k = 1; k < 7; ++k)
+            s += at(k);
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "E%c%02d", v.exponent - 1 < 0 ? '-' : '+', std::abs(v.exponent - 1));
+        s += exponent;
+    }
+    if (v.negative && !v.digits.empty())
+        s = "-" + s;
+    return std::string(15 - s.size(), ' ') + s;
+}
+
 } // namespace
 
 TEST(NumberFields, FieldsAgreeWithTheirRulesOverTheRange)
@@ -229,5 +255,6 @@ TEST(NumberFields, FieldsAgreeWithTheirRulesOverTheRange)
                     << x << " E" << f[0] << "." << f[1];
             }
         }
+        ASSERT_EQ(freeFormatReal(x), referenceFree(x)) << x;
     }
 }
