@@ -459,6 +459,21 @@ std::uint64_t putDigitsBefore(char*& end, std::uint64_t v, int n)
     return v;
 }
 
+// Whether a number of n characters, a leading zero among them where leadingZero is set, fits
+// w columns: the leading zero is optional and goes first. When it does not fit even so, the
+// field is stars.
+bool fitField(char* out, int w, int n, bool& leadingZero)
+{
+    if (n > w && leadingZero) {
+        leadingZero = false;
+        --n;
+    }
+    if (n <= w)
+        return true;
+    putStars(out, w);
+    return false;
+}
+
 // The widths the direct writers below take; wider fields go the general way.
 constexpr int kDirectWidth = 64;
 
@@ -476,15 +491,9 @@ bool putFixedDirect(char* out, Real x, int w, int d)
     while (d + integerDigits < 20 && q >= kTen[d + integerDigits])
         ++integerDigits;
     bool leadingZero = integerDigits == 0;
-    int n = (minus ? 1 : 0) + (leadingZero ? 1 : integerDigits) + 1 + d;
-    if (n > w && leadingZero) { // the leading zero is optional
-        leadingZero = false;
-        --n;
-    }
-    if (n > w) {
-        putStars(out, w);
+    const int n = (minus ? 1 : 0) + (leadingZero ? 1 : integerDigits) + 1 + d;
+    if (!fitField(out, w, n, leadingZero))
         return true;
-    }
     char* p = out + w;
     const std::uint64_t integerPart = putDigitsBefore(p, q, d);
     *--p = '.';
@@ -516,15 +525,8 @@ bool putExponentDirect(char* out, Real x, int w, int d)
     const bool minus = q != 0 && std::signbit(x);
     const int a = e < 0 ? -e : e;
     bool leadingZero = true;
-    int n = (minus ? 1 : 0) + 2 + d + 4;
-    if (n > w) { // the leading zero is optional
-        leadingZero = false;
-        --n;
-    }
-    if (n > w) {
-        putStars(out, w);
+    if (!fitField(out, w, (minus ? 1 : 0) + 2 + d + 4, leadingZero))
         return true;
-    }
     // Two exponent digits after "E"; a third digit takes the place of the "E".
     char* p = out + w;
     p[-1] = static_cast<char>('0' + a % 10);
