@@ -27,32 +27,6 @@ std::string normalName(const std::string& path) { return std::filesystem::path(p
 std::mutex spareMutex;
 std::vector<std::string> spareBuffers;
 
-// The storage of written-behind records, kept the same way.
-std::unique_ptr<WrittenBehind> spareBehind;
-constexpr std::size_t kMostBehindKept = std::size_t{1} << 20; // values
-
-std::unique_ptr<WrittenBehind> takeBehind()
-{
-    {
-        const std::lock_guard<std::mutex> lock(spareMutex);
-        if (spareBehind) {
-            spareBehind->clear();
-            return std::move(spareBehind);
-        }
-    }
-    return std::make_unique<WrittenBehind>();
-}
-
-void keepBehind(std::unique_ptr<WrittenBehind> b) noexcept
-{
-    if (!b || b->values.capacity() > kMostBehindKept)
-        return;
-    b->clear();
-    const std::lock_guard<std::mutex> lock(spareMutex);
-    if (!spareBehind)
-        spareBehind = std::move(b);
-}
-
 std::string takeBuffer()
 {
     {
@@ -93,7 +67,6 @@ Channels::~Channels()
     for (Slot& s : slots_) {
         keepBuffer(std::move(s.out));
         keepBuffer(std::move(s.kept));
-        keepBehind(std::move(s.behind));
     }
 }
 
@@ -142,9 +115,6 @@ void Channels::openWrite(Channel ch, const std::string& path)
         s.out = takeBuffer();
     s.out.clear();
     if (s.writeBehind) {
-        if (!s.behind)
-            s.behind = takeBehind();
-        s.behind->clear();
         s.behindWriter = nullptr;
         // Created where it was opened, whatever the current directory is by closeAll. The
         // run never changes its directory: a name made whole once stays so for the run.
@@ -258,7 +228,7 @@ std::string Channels::closeSlot(Slot& s) noexcept
     }
     s.input.reset();
     if (s.behindOpen) {
-        s.behindOpen = false; // the records stay for closeAll; the name with them
+        s.behindOpen = false; // the text stays for closeAll; the name with it
         return err;
     }
     if (!s.behindPending)
@@ -282,7 +252,6 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
     s.file = f; // closing it writes the text
     std::string err;
     try {
-        formatBehind(s);
         if (s.behindWriter) {
             // Its writes reach the file now that it is open.
             const std::function<void(Channels&)> writer = std::move(s.behindWriter);
@@ -293,8 +262,6 @@ std::string Channels::writeBehindFile(Slot& s) noexcept
         err = "cannot write " + s.name + ": " + e.what();
         s.out.clear();
     }
-    if (s.behind)
-        s.behind->clear();
     const std::string closeErr = closeSlot(s);
     s.name.clear();
     return err.empty() ? closeErr : err;
@@ -337,13 +304,6 @@ void Channels::writeLine(Channel ch, std::string_view line)
     Slot& s = slot(ch);
     if (!s.file && !s.behindOpen)
         throw EngineIoError(where(ch) + ": written while not open for writing");
-    if (s.behindOpen) {
-        WrittenBehind& b = *s.behind;
-        b.records.push_back({nullptr, false, static_cast<std::uint32_t>(b.texts.size()),
-                             static_cast<std::uint32_t>(line.size())});
-        b.texts.append(line);
-        return;
-    }
     s.out.append(line);
     s.out.append("\r\n", 2);
     written(ch, s);
@@ -370,67 +330,8 @@ void Channels::write(Channel ch, const Layout* layout, std::span<const Value> va
             throw EngineIoError(where(ch) + ": written while not open for writing");
         return;
     }
-    if (s.behindOpen) {
-        WrittenBehind& b = *s.behind;
-        b.records.push_back({layout, true, static_cast<std::uint32_t>(b.values.size()),
-                             static_cast<std::uint32_t>(values.size())});
-        for (const Value& v : values) {
-            WrittenBehind::Plain p;
-            if (v.isInt()) {
-                p.kind = WrittenBehind::Plain::Kind::Int;
-                p.i = v.asInt();
-            } else if (v.isReal()) {
-                p.kind = WrittenBehind::Plain::Kind::Real;
-                p.r = v.asReal();
-            } else {
-                p.kind = WrittenBehind::Plain::Kind::Text;
-                p.at = static_cast<std::uint32_t>(b.texts.size());
-                p.length = static_cast<std::uint32_t>(v.asText().size());
-                b.texts.append(v.asText());
-            }
-            b.values.push_back(p);
-        }
-        return;
-    }
     layout ? appendLayout(s.out, *layout, values) : appendFree(s.out, values);
     written(ch, s);
-}
-
-void Channels::formatBehind(Slot& s)
-{
-    if (!s.behind)
-        return;
-    const WrittenBehind& b = *s.behind;
-    std::vector<Value> values;
-    for (const WrittenBehind::Record& r : b.records) {
-        if (!r.formatted) {
-            s.out.append(b.texts, r.first, r.count);
-            s.out.append("\r\n", 2);
-        } else {
-            const std::span<const WrittenBehind::Plain> plain(b.values.data() + r.first, r.count);
-            if (r.layout) {
-                appendLayout(s.out, *r.layout, plain, b.texts);
-            } else {
-                values.clear();
-                for (const WrittenBehind::Plain& p : plain) {
-                    switch (p.kind) {
-                    case WrittenBehind::Plain::Kind::Int:
-                        values.emplace_back(p.i);
-                        break;
-                    case WrittenBehind::Plain::Kind::Real:
-                        values.emplace_back(p.r);
-                        break;
-                    case WrittenBehind::Plain::Kind::Text:
-                        values.emplace_back(std::string_view(b.texts).substr(p.at, p.length));
-                        break;
-                    }
-                }
-                appendFree(s.out, values);
-            }
-        }
-        if (!flush(s, false))
-            throw EngineIoError(systemError(errno));
-    }
 }
 
 InputFile& Channels::input(Channel ch)

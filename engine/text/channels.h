@@ -40,36 +40,14 @@ enum class Channel : int {
 
 inline constexpr int kChannelCount = 21;
 
-// The records of a written-behind channel: lines (their text in `texts`) and values
-// through a layout (or free format), kept as plain numbers; texts among them lie in
-// `texts` too.
-struct WrittenBehind {
-    using Plain = PlainValue;
-    struct Record {
-        const Layout* layout = nullptr;
-        bool formatted = false;             // values rather than a line
-        std::uint32_t first = 0, count = 0; // the values; for a line, where its text lies
-    };
-    std::vector<Record> records;
-    std::vector<Plain> values;
-    std::string texts;
-    void clear()
-    {
-        records.clear();
-        values.clear();
-        texts.clear();
-    }
-};
-
 // The channel table of one run. A channel is open for writing (the file is created or
 // emptied when opened, lines are written with CR LF) or for reading (the file is read
 // whole when opened). Failures raise EngineIoError naming the channel and the file.
 //
 // TZDATA.DAT is opened anew, and so emptied, by every t-z call, and nothing reads it during
-// the run: its channel keeps the records of its latest opening as plain numbers and formats
-// and writes them once, when closeAll ends the run (or has them written then by a writer).
-// Text waits in a buffer of the channel (reused by the next run in the process) and reaches
-// the file in large blocks.
+// the run: its channel keeps the text of its latest opening, and a writer handed to it, and
+// writes them once, when closeAll ends the run. Text waits in a buffer of the channel
+// (reused by the next run in the process) and reaches the file in large blocks.
 //
 // Files are known by their names as written, made lexically normal. A file the run wrote
 // in one block and closed, and has not opened for writing since, is read back from the
@@ -90,9 +68,9 @@ public:
     // Closes every channel; returns the first failure's message, empty when none.
     std::string closeAll() noexcept;
 
-    // The text of a written-behind channel's current opening, after its records: what the
-    // writer writes on the channel when the file is written (by closeAll). A later opening
-    // drops it unwritten.
+    // The text of a written-behind channel's current opening, after what was written on it:
+    // what the writer writes on the channel when the file is written (by closeAll). A later
+    // opening drops it unwritten.
     void writeBehindFrom(Channel ch, std::function<void(Channels&)> writer);
 
     void writeLine(Channel ch, std::string_view line);
@@ -120,7 +98,6 @@ private:
         // The whole text of the file this channel wrote last, while nothing else has
         // opened that file for writing; keptName empty: none.
         std::string kept, keptName;
-        std::unique_ptr<WrittenBehind> behind; // of a written-behind channel
         std::function<void(Channels&)> behindWriter;
         bool writeBehind = false;
         bool behindOpen = false;    // opened and not closed since
@@ -129,8 +106,6 @@ private:
     // The text waiting in s.out, or a full one, goes to the file; false on a failure.
     static bool flush(Slot& s, bool all);
     void written(Channel ch, Slot& s);
-    // Formats the records of a written-behind channel into its buffer, written on the way.
-    static void formatBehind(Slot& s);
     Slot& slot(Channel ch);
     const Slot& slot(Channel ch) const;
     std::string where(Channel ch) const;

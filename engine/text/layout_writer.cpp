@@ -9,43 +9,12 @@ namespace quarn::engine {
 
 namespace {
 
-// The values of a write as the writer takes them.
-class ValueSource {
-public:
-    explicit ValueSource(std::span<const Value> v) : v_(v) {}
-    std::size_t size() const { return v_.size(); }
-    bool isInt(std::size_t i) const { return v_[i].isInt(); }
-    bool isText(std::size_t i) const { return v_[i].isText(); }
-    Int asInt(std::size_t i) const { return v_[i].asInt(); }
-    Real asReal(std::size_t i) const { return v_[i].asReal(); }
-    std::string_view asText(std::size_t i) const { return v_[i].asText(); }
-
-private:
-    std::span<const Value> v_;
-};
-
-class PlainSource {
-public:
-    PlainSource(std::span<const PlainValue> v, std::string_view texts) : v_(v), texts_(texts) {}
-    std::size_t size() const { return v_.size(); }
-    bool isInt(std::size_t i) const { return v_[i].kind == PlainValue::Kind::Int; }
-    bool isText(std::size_t i) const { return v_[i].kind == PlainValue::Kind::Text; }
-    Int asInt(std::size_t i) const { return v_[i].i; }
-    Real asReal(std::size_t i) const { return isInt(i) ? static_cast<Real>(v_[i].i) : v_[i].r; }
-    std::string_view asText(std::size_t i) const { return texts_.substr(v_[i].at, v_[i].length); }
-
-private:
-    std::span<const PlainValue> v_;
-    std::string_view texts_;
-};
-
 // Appends the lines of a layout to out, each ended by CR LF. The text grows in blanks
 // ahead of the writing: nX and the padding of fields need no writing, and the fields
 // are written in place.
-template <class Source>
 class Writer {
 public:
-    Writer(const Layout& layout, const Source& values, std::string& out)
+    Writer(const Layout& layout, std::span<const Value> values, std::string& out)
         : layout_(layout), values_(values), out_(out), start_(out.size()), pos_(out.size())
     {
     }
@@ -177,24 +146,24 @@ private:
         const std::size_t w = static_cast<std::size_t>(width > 0 ? width : 0);
         switch (kind) {
         case LayoutItem::Kind::Integer:
-            if (!values_.isInt(v))
+            if (!values_[v].isInt())
                 fail(place() + " is not an integer");
-            putInteger(room(w), values_.asInt(v), width, digits);
+            putInteger(room(w), values_[v].asInt(), width, digits);
             return;
         case LayoutItem::Kind::Fixed:
-            if (values_.isText(v))
+            if (values_[v].isText())
                 fail(place() + " is not a number");
-            putFixed(room(w), values_.asReal(v), width, digits);
+            putFixed(room(w), values_[v].asReal(), width, digits);
             return;
         case LayoutItem::Kind::Exponent:
-            if (values_.isText(v))
+            if (values_[v].isText())
                 fail(place() + " is not a number");
-            putExponent(room(w), values_.asReal(v), width, digits);
+            putExponent(room(w), values_[v].asReal(), width, digits);
             return;
         default: {
-            if (!values_.isText(v))
+            if (!values_[v].isText())
                 fail(place() + " is not a text");
-            const std::string_view t = values_.asText(v);
+            const std::string_view t = values_[v].asText();
             if (width < 0 || t.size() >= w) {
                 const std::size_t n = width < 0 ? t.size() : w;
                 std::memcpy(room(n), t.data(), n);
@@ -207,7 +176,7 @@ private:
     }
 
     const Layout& layout_;
-    const Source& values_;
+    std::span<const Value> values_;
     std::string& out_;
     std::size_t start_;
     std::size_t pos_; // the end of the text written; out_ holds blanks after it
@@ -231,14 +200,7 @@ std::vector<std::string> splitLines(std::string_view text)
 
 void appendLayout(std::string& out, const Layout& layout, std::span<const Value> values)
 {
-    const ValueSource source(values);
-    Writer<ValueSource>(layout, source, out).run();
-}
-
-void appendLayout(std::string& out, const Layout& layout, std::span<const PlainValue> values, std::string_view texts)
-{
-    const PlainSource source(values, texts);
-    Writer<PlainSource>(layout, source, out).run();
+    Writer(layout, values, out).run();
 }
 
 void appendFree(std::string& out, std::span<const Value> values)

@@ -22,8 +22,6 @@ std::vector<std::string> formatLayout(std::string_view layout, std::span<const V
 // The same lines appended to out, each ended by CR LF (nothing is appended when the
 // layout raises LayoutError).
 void appendLayout(std::string& out, const Layout& layout, std::span<const Value> values);
-// The same from values kept as plain numbers, their texts lying in `texts`.
-void appendLayout(std::string& out, const Layout& layout, std::span<const PlainValue> values, std::string_view texts);
 void appendFree(std::string& out, std::span<const Value> values);
 
 // Free-format write: integers in 12 columns, reals in 15 (7 significant digits), texts
