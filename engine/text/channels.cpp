@@ -19,6 +19,12 @@ constexpr std::size_t kLargestKept = std::size_t{1} << 22;
 
 std::string systemError(int err) { return std::strerror(err); }
 
+// The text to the file; false on a failure.
+bool writeText(std::FILE* f, const std::string& text)
+{
+    return text.empty() || std::fwrite(text.data(), 1, text.size(), f) == text.size();
+}
+
 // A file's name as written, with "." and "name/.." steps taken out.
 std::string normalName(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 
@@ -74,7 +80,7 @@ bool Channels::flush(Slot& s, bool all)
 {
     if (!s.file || s.out.empty() || (!all && s.out.size() < kBlock))
         return true;
-    const bool ok = std::fwrite(s.out.data(), 1, s.out.size(), s.file) == s.out.size();
+    const bool ok = writeText(s.file, s.out);
     s.out.clear();
     s.notWhole = true;
     return ok;
@@ -213,8 +219,7 @@ std::string Channels::closeSlot(Slot& s) noexcept
     if (s.file) {
         // Text written in one block, the whole file, is kept to be read back.
         const bool whole = !s.notWhole && !s.writeBehind;
-        const bool failed = (!s.out.empty() && std::fwrite(s.out.data(), 1, s.out.size(), s.file) != s.out.size()) ||
-                            std::ferror(s.file) != 0;
+        const bool failed = !writeText(s.file, s.out) || std::ferror(s.file) != 0;
         if (std::fclose(s.file) != 0 || failed) {
             err = "cannot write " + s.name + ": " + systemError(errno);
         } else if (whole) {
