@@ -148,14 +148,9 @@ void TInputDialog::subWindowActivated(QMdiSubWindow* window)
     // program); the dialog is still the current one of the work area.
     if (!window || fClosed)
         return;
-    if (window == fFrame) {
-        if (!fActive) {
-            fActive = true;
-            LoadEntries();
-        }
-        return;
-    }
-    if (fActive && !ownPromptShowing())
+    if (window == fFrame)
+        activated();
+    else
         deactivated();
 }
 
@@ -165,18 +160,25 @@ void TInputDialog::changeEvent(QEvent* event)
     // A top-level dialog is activated and deactivated as a window of its own.
     if (event->type() != QEvent::ActivationChange || fFrame || !isWindow() || fClosed || !fShown)
         return;
-    if (isActiveWindow()) {
-        if (!fActive) {
-            fActive = true;
-            LoadEntries();
-        }
-    } else if (fActive && !ownPromptShowing()) {
+    if (isActiveWindow())
+        activated();
+    else
         deactivated();
-    }
+}
+
+void TInputDialog::activated()
+{
+    if (fActive)
+        return;
+    fActive = true;
+    LoadEntries();
 }
 
 void TInputDialog::deactivated()
 {
+    // Not active, or one of the dialog's own prompts took the activation: nothing to write.
+    if (!fActive || ownPromptShowing())
+        return;
     if (CommitEntries()) {
         fActive = false;
         return;

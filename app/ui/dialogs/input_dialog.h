@@ -94,6 +94,9 @@ private:
     bool checkEntries();
     bool ownPromptShowing() const;
     void subWindowActivated(QMdiSubWindow* window);
+    // Loads the values unless this activation already did.
+    void activated();
+    // Writes the values back, unless they are not loaded or the dialog's own prompt is up.
     void deactivated();
 
     IInputDialogHost& fHost;
