@@ -25,11 +25,7 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     auto* lengths = new QGroupBox(QStringLiteral("Shaft Length/Diameter Variation"), this);
     auto* grid = new QGridLayout(lengths);
     fRange = addLengthRange(grid, lengths, "- default: 30% maximum shaft length");
-    const auto note = [&](const char* text, int row) {
-        auto* label = new QLabel(QString::fromUtf8(text), lengths);
-        grid->addWidget(label, row, 2);
-        fRange.Notes.push_back(label);
-    };
+    const auto note = [&](const char* text, int row) { fRange.AddNote(grid, lengths, text, row); };
     fDiameter = addEntry(grid, 6, "Shaft diameter increment", "L2");
     note("* A maximum of 20 increments", 6);
     note("  will be considered.", 7);

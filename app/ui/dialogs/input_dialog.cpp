@@ -29,14 +29,17 @@ void TLengthRange::Store(TProgramData& project) const
     project.PDINCR = Increment->Number();
 }
 
+void TLengthRange::AddNote(QGridLayout* grid, QWidget* parent, const char* text, int row)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    grid->addWidget(label, row, 2);
+    Notes.push_back(label);
+}
+
 TLengthRange TInputDialog::addLengthRange(QGridLayout* grid, QWidget* noteParent, const char* minimumDefault)
 {
     TLengthRange range;
-    const auto note = [&](const char* text, int row) {
-        auto* label = new QLabel(QString::fromUtf8(text), noteParent);
-        grid->addWidget(label, row, 2);
-        range.Notes.push_back(label);
-    };
+    const auto note = [&](const char* text, int row) { range.AddNote(grid, noteParent, text, row); };
     range.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
     note("  will be considered.", 0);
     note("   plus any exclusion zone defined.", 1);
