@@ -89,28 +89,31 @@ void TfrmDesignCharts::setRows(int rows)
     }
 }
 
+std::optional<Extended> TfrmDesignCharts::enteredPoints() const
+{
+    try {
+        return fPoints->Number();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void TfrmDesignCharts::pointsChanged()
 {
-    Extended number = 0.0L;
-    try {
-        number = fPoints->Number();
-    } catch (const std::exception&) {
+    const std::optional<Extended> number = enteredPoints();
+    if (!number)
         return;
-    }
-    if (const auto rows = ChartPointRows(number))
+    if (const auto rows = ChartPointRows(*number))
         setRows(*rows);
 }
 
 void TfrmDesignCharts::step(int delta)
 {
-    Extended number = 0.0L;
-    try {
-        number = fPoints->Number();
-    } catch (const std::exception&) {
+    const std::optional<Extended> number = enteredPoints();
+    if (!number)
         return;
-    }
-    const auto rows = ChartPointRows(number);
-    const int points = rows ? *rows : (number > kMaxChartPoints ? kMaxChartPoints : kMinChartPoints);
+    const auto rows = ChartPointRows(*number);
+    const int points = rows ? *rows : (*number > kMaxChartPoints ? kMaxChartPoints : kMinChartPoints);
     fPoints->SetNumber(StepChartPoints(points, delta));
 }
 
