@@ -85,7 +85,8 @@ TDlgBatch::TDlgBatch(QWidget* parent, TBatchDialogServices services) : QDialog(p
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+        if (handler)
+            connect(b, &QPushButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
         return b;
     };
 
@@ -147,7 +148,10 @@ TDlgBatch::TDlgBatch(QWidget* parent, TBatchDialogServices services) : QDialog(p
     messageButtons->addWidget(button("Button9", "Open Run Messages", &TDlgBatch::Button9Click));
     messageButtons->addWidget(button("Button10", "Clear Run Messages", &TDlgBatch::Button10Click));
     messageButtons->addStretch();
-    messageButtons->addWidget(button("Button2", "Close", nullptr));
+    // "Close" closes the dialog: the list and the log stay for the next showing.
+    QPushButton* close = button("Button2", "Close", nullptr);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    messageButtons->addWidget(close);
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(top, 0, 0, 1, 2);
@@ -160,11 +164,6 @@ TDlgBatch::TDlgBatch(QWidget* parent, TBatchDialogServices services) : QDialog(p
     grid->setRowStretch(2, 1);
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
-
-    // "Close" closes the dialog: the list and the log stay for the next showing.
-    QPushButton* close = Button(QStringLiteral("Close"));
-    disconnect(close, nullptr, this, nullptr);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     setMinimumSize(640, 500);
     resize(704, 562);

@@ -24,14 +24,21 @@ namespace quarn {
 
 namespace {
 
-bool fileExists(const std::string& path)
-{
-    return !path.empty() && QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isFile();
-}
-
 QString fromPath(const std::string& path)
 {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool fileExists(const std::string& path)
+{
+    return !path.empty() && QFileInfo(fromPath(path)).isFile();
+}
+
+// An item's enabled rule: what its menu's states say, enabled when they leave it alone.
+bool enabledIn(const TMenuStates& states, std::string_view name)
+{
+    const TItemState* state = FindItemState(states, name);
+    return !state || !state->Enabled || *state->Enabled;
 }
 
 }  // namespace
@@ -203,9 +210,7 @@ void TMainForm::attachMenuCommands()
     SetHandler("ASDAllowable1", [this] { setDesignMethod(2); });
     for (const char* name : {"SoilParameters1", "Penetration1", "DesignCharts1"})
         SetEnabledRule(name, [this, key = std::string(name)] {
-            const TMenuStates states = DataMenuStates(MenuProject());
-            const TItemState* state = FindItemState(states, key);
-            return !state || !state->Enabled || *state->Enabled;
+            return enabledIn(DataMenuStates(MenuProject()), key);
         });
     SetOpenEvent("DataMenu", [this] {
         CommitActiveChild();
@@ -221,9 +226,7 @@ void TMainForm::attachMenuCommands()
     SetHandler("BatchAnalysis1", [this] { BatchDialog().exec(); });
     for (const char* name : {"CompInput", "CompKernel", "CompOutput"})
         SetEnabledRule(name, [this, key = std::string(name)] {
-            const TMenuStates states = ComputationMenuStates(MenuFiles());
-            const TItemState* state = FindItemState(states, key);
-            return !state || !state->Enabled || *state->Enabled;
+            return enabledIn(ComputationMenuStates(MenuFiles()), key);
         });
     SetOpenEvent("ComputationMenu", [this] {
         CommitActiveChild();
@@ -237,11 +240,12 @@ void TMainForm::attachMenuCommands()
     }
     for (const TPlotItem& item : GraphicsPlotItems())
         SetEnabledRule(item.Name, [this, key = std::string(item.Name)] {
-            const TMenuStates states = GraphicsMenuStates(MenuProject(), MenuResults());
-            const TItemState* state = FindItemState(states, key);
-            return !state || !state->Enabled || *state->Enabled;
+            return enabledIn(GraphicsMenuStates(MenuProject(), MenuResults()), key);
         });
-    SetEnabledRule("ExportExcel", [this] { return MenuResults().Flags.ShowOutput && MenuResults().PlotFileExists; });
+    SetEnabledRule("ExportExcel", [this] {
+        const TMenuResults results = MenuResults();
+        return results.Flags.ShowOutput && results.PlotFileExists;
+    });
     SetOpenEvent("GraphicsMenu", [this] { applyStates(GraphicsMenuStates(MenuProject(), MenuResults())); });
     // The result buttons.
     using P = TPlotCatalogue;

@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QPointer>
 
+#include <functional>
+
 namespace quarn {
 
 TDlgBlock* TMainForm::Block3DView() const
 {
-    return qobject_cast<TDlgBlock*>(fChildren[ChildSlot(TChildKind::Block)].data());
+    return qobject_cast<TDlgBlock*>(Child(TChildKind::Block));
 }
 
 void TMainForm::attach3DViewCommands()
@@ -21,25 +23,17 @@ void TMainForm::attach3DViewCommands()
     SetHandler("SpeedButton21", [this] { Open3DView(); });
 
     // The buttons and items act on the view while one exists (they are hidden otherwise).
-    const auto onView = [this](void (TDlgBlock::*operation)()) {
-        return [this, operation] {
+    const auto onView = [this](std::function<void(TDlgBlock&)> operation) {
+        return [this, operation = std::move(operation)] {
             if (TDlgBlock* view = Block3DView())
-                (view->*operation)();
+                operation(*view);
         };
     };
     for (int option = 1; option <= 4; ++option)
-        SetHandler("SpeedButton" + std::to_string(13 + option), [this, option] {
-            if (TDlgBlock* view = Block3DView())
-                view->SetMouseOption(option);
-        });
-    SetHandler("SpeedButton18", [this] {
-        if (TDlgBlock* view = Block3DView())
-            view->Zooming(1.4142L);
-    });
-    SetHandler("SpeedButton19", [this] {
-        if (TDlgBlock* view = Block3DView())
-            view->Zooming(0.7071135624381275633L);
-    });
+        SetHandler("SpeedButton" + std::to_string(13 + option),
+                   onView([option](TDlgBlock& view) { view.SetMouseOption(option); }));
+    SetHandler("SpeedButton18", onView([](TDlgBlock& view) { view.Zooming(1.4142L); }));
+    SetHandler("SpeedButton19", onView([](TDlgBlock& view) { view.Zooming(0.7071135624381275633L); }));
     SetHandler("SpeedButton20", onView(&TDlgBlock::RestartViewButtonClick));
     SetHandler("Shaft1", onView(&TDlgBlock::ShowShaftOption));
     SetHandler("WaterLevel1", onView(&TDlgBlock::ShowWaterLevelOption));
@@ -47,10 +41,7 @@ void TMainForm::attach3DViewCommands()
     SetHandler("LayerLabels1", onView(&TDlgBlock::ShowSoilLayerLabelsOption));
     SetHandler("LayerDepths1", onView(&TDlgBlock::ShowSoilLayerDepthLabelsOption));
     SetHandler("GlobalAxes1", onView(&TDlgBlock::ShowLocalAxesOption));
-    SetHandler("UltimateEffects1", [this] {
-        if (TDlgBlock* view = Block3DView())
-            view->UltimateEffectsWindow(this);
-    });
+    SetHandler("UltimateEffects1", onView([this](TDlgBlock& view) { view.UltimateEffectsWindow(this); }));
 
     // The layer labels and depths need the layers; the combined plots the shaft and results.
     const auto checked = [this](const char* name) { return Action(QString::fromLatin1(name))->isChecked(); };

@@ -2,6 +2,7 @@
 // enabled command then shows something, and a refused entry stops the commands.
 
 #include "main_form_fixture.h"
+#include "ui_support/screenshots.h"
 
 #include "app/core/batch_file_list.h"
 #include "app/core/menu_rules.h"
@@ -34,11 +35,9 @@
 namespace quarn::test {
 namespace {
 
-QString pictureFolder()
+QString picturePath(const std::string& name)
 {
-    const QString path = QStringLiteral(QUARN_BINARY_DIR "/screenshots");
-    QDir().mkpath(path);
-    return path;
+    return QString::fromStdString(ScreenshotPath(name).string());
 }
 
 std::vector<std::string> readLines(const std::string& path)
@@ -215,12 +214,12 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
     // The window after the run with a plot open.
     trigger("SpeedButton8");
     QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(pictureFolder() + "/main_window_after_run.png"));
-    EXPECT_TRUE(menuPicture("GraphicsMenu").save(pictureFolder() + "/menu_graphics.png"));
-    EXPECT_TRUE(menuPicture("ComputationMenu").save(pictureFolder() + "/menu_computation.png"));
-    EXPECT_TRUE(menuPicture("FileMenu").save(pictureFolder() + "/menu_file.png"));
-    EXPECT_TRUE(menuPicture("DataMenu").save(pictureFolder() + "/menu_data.png"));
-    EXPECT_TRUE(menuPicture("HelpMenu").save(pictureFolder() + "/menu_help.png"));
+    EXPECT_TRUE(form->grab().save(picturePath("main_window_after_run.png")));
+    EXPECT_TRUE(menuPicture("GraphicsMenu").save(picturePath("menu_graphics.png")));
+    EXPECT_TRUE(menuPicture("ComputationMenu").save(picturePath("menu_computation.png")));
+    EXPECT_TRUE(menuPicture("FileMenu").save(picturePath("menu_file.png")));
+    EXPECT_TRUE(menuPicture("DataMenu").save(picturePath("menu_data.png")));
+    EXPECT_TRUE(menuPicture("HelpMenu").save(picturePath("menu_help.png")));
 }
 
 TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
@@ -373,7 +372,7 @@ TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
     EXPECT_EQ(dialog.Memo()->toPlainText().split('\n').size(), static_cast<qsizetype>(log.size()));
     dialog.resize(760, 600);
     QApplication::processEvents();
-    EXPECT_TRUE(dialog.grab().save(pictureFolder() + "/batch_dialog.png"));
+    EXPECT_TRUE(dialog.grab().save(picturePath("batch_dialog.png")));
 
     // Saved messages, the list reopened, the log cleared.
     batch.messagesToSave = QString::fromStdString(folder.File("b/saved.kxm"));

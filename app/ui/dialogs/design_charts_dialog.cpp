@@ -25,11 +25,7 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     auto* lengths = new QGroupBox(QStringLiteral("Shaft Length/Diameter Variation"), this);
     auto* grid = new QGridLayout(lengths);
     fRange = addLengthRange(grid, lengths, "- default: 30% maximum shaft length");
-    const auto note = [&](const char* text, int row) {
-        auto* label = new QLabel(QString::fromUtf8(text), lengths);
-        grid->addWidget(label, row, 2);
-        fRange.Notes.push_back(label);
-    };
+    const auto note = [&](const char* text, int row) { fRange.AddNote(grid, lengths, text, row); };
     fDiameter = addEntry(grid, 6, "Shaft diameter increment", "L2");
     note("* A maximum of 20 increments", 6);
     note("  will be considered.", 7);
@@ -93,28 +89,31 @@ void TfrmDesignCharts::setRows(int rows)
     }
 }
 
+std::optional<Extended> TfrmDesignCharts::enteredPoints() const
+{
+    try {
+        return fPoints->Number();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void TfrmDesignCharts::pointsChanged()
 {
-    Extended number = 0.0L;
-    try {
-        number = fPoints->Number();
-    } catch (const std::exception&) {
+    const std::optional<Extended> number = enteredPoints();
+    if (!number)
         return;
-    }
-    if (const auto rows = ChartPointRows(number))
+    if (const auto rows = ChartPointRows(*number))
         setRows(*rows);
 }
 
 void TfrmDesignCharts::step(int delta)
 {
-    Extended number = 0.0L;
-    try {
-        number = fPoints->Number();
-    } catch (const std::exception&) {
+    const std::optional<Extended> number = enteredPoints();
+    if (!number)
         return;
-    }
-    const auto rows = ChartPointRows(number);
-    const int points = rows ? *rows : (number > kMaxChartPoints ? kMaxChartPoints : kMinChartPoints);
+    const auto rows = ChartPointRows(*number);
+    const int points = rows ? *rows : (*number > kMaxChartPoints ? kMaxChartPoints : kMinChartPoints);
     fPoints->SetNumber(StepChartPoints(points, delta));
 }
 

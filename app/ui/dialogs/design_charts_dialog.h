@@ -4,6 +4,8 @@
 
 #include "app/ui/dialogs/vary_length_dialog.h"
 
+#include <optional>
+
 class QCheckBox;
 class QTableWidget;
 class QToolButton;
@@ -29,6 +31,8 @@ protected:
 
 private:
     void updateEnabled();
+    // The number of points as entered; none while the entry holds no number.
+    std::optional<Extended> enteredPoints() const;
     void pointsChanged();
     void step(int delta);
     void setRows(int rows);

@@ -29,14 +29,17 @@ void TLengthRange::Store(TProgramData& project) const
     project.PDINCR = Increment->Number();
 }
 
+void TLengthRange::AddNote(QGridLayout* grid, QWidget* parent, const char* text, int row)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    grid->addWidget(label, row, 2);
+    Notes.push_back(label);
+}
+
 TLengthRange TInputDialog::addLengthRange(QGridLayout* grid, QWidget* noteParent, const char* minimumDefault)
 {
     TLengthRange range;
-    const auto note = [&](const char* text, int row) {
-        auto* label = new QLabel(QString::fromUtf8(text), noteParent);
-        grid->addWidget(label, row, 2);
-        range.Notes.push_back(label);
-    };
+    const auto note = [&](const char* text, int row) { range.AddNote(grid, noteParent, text, row); };
     range.Maximum = addEntry(grid, 0, "Maximum shaft &length ", "L2");
     note("  will be considered.", 0);
     note("   plus any exclusion zone defined.", 1);
@@ -148,14 +151,9 @@ void TInputDialog::subWindowActivated(QMdiSubWindow* window)
     // program); the dialog is still the current one of the work area.
     if (!window || fClosed)
         return;
-    if (window == fFrame) {
-        if (!fActive) {
-            fActive = true;
-            LoadEntries();
-        }
-        return;
-    }
-    if (fActive && !ownPromptShowing())
+    if (window == fFrame)
+        activated();
+    else
         deactivated();
 }
 
@@ -165,18 +163,25 @@ void TInputDialog::changeEvent(QEvent* event)
     // A top-level dialog is activated and deactivated as a window of its own.
     if (event->type() != QEvent::ActivationChange || fFrame || !isWindow() || fClosed || !fShown)
         return;
-    if (isActiveWindow()) {
-        if (!fActive) {
-            fActive = true;
-            LoadEntries();
-        }
-    } else if (fActive && !ownPromptShowing()) {
+    if (isActiveWindow())
+        activated();
+    else
         deactivated();
-    }
+}
+
+void TInputDialog::activated()
+{
+    if (fActive)
+        return;
+    fActive = true;
+    LoadEntries();
 }
 
 void TInputDialog::deactivated()
 {
+    // Not active, or one of the dialog's own prompts took the activation: nothing to write.
+    if (!fActive || ownPromptShowing())
+        return;
     if (CommitEntries()) {
         fActive = false;
         return;

@@ -30,6 +30,8 @@ struct TLengthRange {
     TDataEdit* Increment = nullptr;
     std::vector<QWidget*> Notes;
 
+    // A note (a label made in parent) in column 2 of row of grid, one of Notes.
+    void AddNote(QGridLayout* grid, QWidget* parent, const char* text, int row);
     // PD, PDMIN and PDINCR shown as they are, and written back.
     void Load(const TProgramData& project) const;
     void Store(TProgramData& project) const;
@@ -94,6 +96,9 @@ private:
     bool checkEntries();
     bool ownPromptShowing() const;
     void subWindowActivated(QMdiSubWindow* window);
+    // Loads the values unless this activation already did.
+    void activated();
+    // Writes the values back, unless they are not loaded or the dialog's own prompt is up.
     void deactivated();
 
     IInputDialogHost& fHost;

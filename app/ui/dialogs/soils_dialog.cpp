@@ -95,8 +95,8 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
                 list->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
                 list->setCurrentIndex(0);
             }
-            connect(fConditionTop, &QComboBox::activated, this, [this] { if (fMarkChanged) fMarkChanged(); });
-            connect(fConditionBottom, &QComboBox::activated, this, [this] { if (fMarkChanged) fMarkChanged(); });
+            connect(fConditionTop, &QComboBox::activated, this, [this] { markChanged(); });
+            connect(fConditionBottom, &QComboBox::activated, this, [this] { markChanged(); });
             grid->addWidget(fConditionTop, gridRow, 1);
             grid->addWidget(fConditionBottom, gridRow, 2);
         } else {
@@ -115,7 +115,7 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
                     }
                 }
                 // A user's edit marks the project changed; loading does not (setText).
-                connect(edit, &QLineEdit::textEdited, this, [this] { if (fMarkChanged) fMarkChanged(); });
+                connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
             }
             row.Top->SetEditLabel(row.Label);
             grid->addWidget(row.Top, gridRow, 1);
@@ -139,8 +139,7 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
             groupLayout->addWidget(fMethods[static_cast<std::size_t>(m)]);
             connect(fMethods[static_cast<std::size_t>(m)], &QRadioButton::clicked, this, [this] {
                 methodUpdate();
-                if (fMarkChanged)
-                    fMarkChanged();
+                markChanged();
             });
         }
         fMethods[0]->setChecked(true);
@@ -183,13 +182,20 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
     return w.Page;
 }
 
+void TDlgSoils::markChanged()
+{
+    if (fMarkChanged)
+        fMarkChanged();
+}
+
 void TDlgSoils::loadEntries()
 {
     const auto& params = PageParameters(fPage);
+    const TLayerValues values = ReadLayerValues(fTable, fPage);
     for (std::size_t i = 0; i < params.size(); ++i) {
         TRow& row = shown().Rows[i];
-        const Extended top = ReadParameter(fTable, params[i].Column, 0);
-        const Extended bottom = ReadParameter(fTable, params[i].Column, 1);
+        const Extended top = values.Top[i];
+        const Extended bottom = values.Bottom[i];
         if (params[i].Choice) {
             for (auto [list, value] : {std::pair{fConditionTop, top}, std::pair{fConditionBottom, bottom}}) {
                 const int item = static_cast<int>(value) - 1;
@@ -206,24 +212,28 @@ void TDlgSoils::loadEntries()
     }
 }
 
-TDataEdit* TDlgSoils::TopEdit(int param) const
+const TDlgSoils::TRow* TDlgSoils::rowOf(int param) const
 {
     const auto& rows = shown().Rows;
-    return param >= 0 && param < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(param)].Top : nullptr;
+    return param >= 0 && param < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(param)] : nullptr;
+}
+
+TDataEdit* TDlgSoils::TopEdit(int param) const
+{
+    const TRow* r = rowOf(param);
+    return r ? r->Top : nullptr;
 }
 
 TDataEdit* TDlgSoils::BottomEdit(int param) const
 {
-    const auto& rows = shown().Rows;
-    return param >= 0 && param < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(param)].Bottom
-                                                                : nullptr;
+    const TRow* r = rowOf(param);
+    return r ? r->Bottom : nullptr;
 }
 
 QLabel* TDlgSoils::ParamLabel(int param) const
 {
-    const auto& rows = shown().Rows;
-    return param >= 0 && param < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(param)].Label
-                                                                : nullptr;
+    const TRow* r = rowOf(param);
+    return r ? r->Label : nullptr;
 }
 
 QLabel* TDlgSoils::Title() const { return shown().Title; }
@@ -291,9 +301,8 @@ bool TDlgSoils::CommitEntries()
         values.Top.push_back(row.Top->text() == row.TopText ? row.TopValue : row.Top->Number());
         values.Bottom.push_back(row.Bottom->text() == row.BottomText ? row.BottomValue : row.Bottom->Number());
     }
-    const bool changed = WriteLayerValues(fTable, fPage, values, fPage == TSoilPage::Sand ? Method() : 0);
-    if (changed && fMarkChanged)
-        fMarkChanged();
+    if (WriteLayerValues(fTable, fPage, values, fPage == TSoilPage::Sand ? Method() : 0))
+        markChanged();
     loadEntries();
     return true;
 }
@@ -305,8 +314,7 @@ void TDlgSoils::CopyTopToBottom()
             row.Bottom->setText(row.Top->text());
     if (fPage == TSoilPage::WeakRock)
         fConditionBottom->setCurrentIndex(fConditionTop->currentIndex());
-    if (fMarkChanged)
-        fMarkChanged();
+    markChanged();
 }
 
 void TDlgSoils::CloseClicked()

@@ -79,6 +79,10 @@ private:
 
     QWidget* buildPage(TSoilPage page);
     void loadEntries();
+    // Tells the owner that the user changed a value.
+    void markChanged();
+    // The shown page's row of a parameter; none out of the page's list.
+    const TRow* rowOf(int param) const;
     void methodUpdate();
     TPageWidgets& shown() { return fWidgets[static_cast<std::size_t>(fPage)]; }
     const TPageWidgets& shown() const { return fWidgets[static_cast<std::size_t>(fPage)]; }

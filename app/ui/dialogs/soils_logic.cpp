@@ -7,22 +7,37 @@
 
 namespace quarn {
 
+namespace {
+
+bool holdsCell(const TGridTable& table, int col, int row)
+{
+    return col >= 0 && col < table.ColCount() && row >= 0 && row < table.RowCount();
+}
+
+// Whole numbers: the integer and the list columns.
+bool wholeNumbers(TColumn& column)
+{
+    return dynamic_cast<TIntColumn*>(&column) || dynamic_cast<TEnumColumn*>(&column);
+}
+
+}  // namespace
+
 Extended ReadParameter(const TGridTable& table, int col, int row)
 {
-    if (col < 0 || col >= table.ColCount() || row < 0 || row >= table.RowCount())
+    if (!holdsCell(table, col, row))
         return 0.0L;
     TColumn& column = table.Columns(col);
-    if (dynamic_cast<TIntColumn*>(&column) || dynamic_cast<TEnumColumn*>(&column))
+    if (wholeNumbers(column))
         return static_cast<Extended>(column.GetIntValue(row));
     return column.GetFloatValue(row);
 }
 
 void WriteParameter(TGridTable& table, int col, int row, Extended value)
 {
-    if (col < 0 || col >= table.ColCount() || row < 0 || row >= table.RowCount() || !std::isfinite(value))
+    if (!holdsCell(table, col, row) || !std::isfinite(value))
         return;
     TColumn& column = table.Columns(col);
-    if (dynamic_cast<TIntColumn*>(&column) || dynamic_cast<TEnumColumn*>(&column)) {
+    if (wholeNumbers(column)) {
         const Extended rounded = std::round(value);
         const Extended clamped = std::fmax(-2147483648.0L, std::fmin(2147483647.0L, rounded));
         column.SetIntValue(row, static_cast<int>(clamped));
