@@ -59,10 +59,6 @@ public:
     {
         QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     }
-    void Message(QWidget* parent, const QString& text) override
-    {
-        QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    }
 };
 
 bool Inside(const TPixelRect& r, QPoint p)
@@ -285,7 +281,7 @@ void TPlotForm::mLineNameClick()
     QStringList names;
     for (int i = 0; i < fPlot->LineCount(); ++i)
         names.append(PlotString(fPlot->Lines(i).LineName()));
-    TfrmLineNames dialog(names, [this](const QString& text) { fPrompts->Message(this, text); }, this);
+    TfrmLineNames dialog(names, [this](const QString& text) { fPrompts->Information(this, text); }, this);
     if (fPrompts->Exec(dialog) != QDialog::Accepted || !fPlot)
         return;
     for (int i = 0; i < fPlot->LineCount() && i < names.size(); ++i)
