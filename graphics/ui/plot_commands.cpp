@@ -94,7 +94,6 @@ void TPlotForm::createMenu()
     connect(fMenu->Print, &QAction::triggered, this, &TPlotForm::PlotPrintClick);
     connect(fMenu->PageSetup, &QAction::triggered, this, &TPlotForm::PlotPageClick);
     connect(fMenu->SaveToDisk, &QAction::triggered, this, &TPlotForm::PlotSaveClick);
-    fMenu->PageSetup->setVisible(true);
     SetPrinterInstalled(!QPrinterInfo::availablePrinterNames().isEmpty());
     if (fPlot)
         fMenu->SetCurveItems(*fPlot, fLegend->Rows());
