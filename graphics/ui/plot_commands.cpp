@@ -142,7 +142,7 @@ void TPlotForm::PlotLegendClick()
         return;
     fPlot->ShowLegend = !fPlot->ShowLegend;
     fPlot->AnyChange = true;
-    fLegend->setVisible(fPlot->ShowLegend && fPlot->LineCount() > 0);
+    fLegend->ShowAsPlotAsks();
 }
 
 void TPlotForm::PlotSoilLayerClick()
