@@ -71,6 +71,15 @@ int Thousandths(qreal inches)
     return static_cast<int>(std::lround(inches * 1000));
 }
 
+// The legend names of the plot's curves, in order.
+QStringList CurveNames(const TGraphPlot& plot)
+{
+    QStringList names;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        names.append(PlotString(plot.Lines(i).LineName()));
+    return names;
+}
+
 }  // namespace
 
 IPlotPrompts& QtPlotPrompts()
@@ -277,9 +286,7 @@ void TPlotForm::mLineNameClick()
 {
     if (!fPlot)
         return;
-    QStringList names;
-    for (int i = 0; i < fPlot->LineCount(); ++i)
-        names.append(PlotString(fPlot->Lines(i).LineName()));
+    QStringList names = CurveNames(*fPlot);
     TfrmLineNames dialog(names, [this](const QString& text) { fPrompts->Information(this, text); }, this);
     if (fPrompts->Exec(dialog) != QDialog::Accepted || !fPlot)
         return;
@@ -293,11 +300,10 @@ void TPlotForm::ActiveGraphsClick()
 {
     if (!fPlot)
         return;
-    QStringList names, flags;
-    for (int i = 0; i < fPlot->LineCount(); ++i) {
-        names.append(PlotString(fPlot->Lines(i).LineName()));
+    const QStringList names = CurveNames(*fPlot);
+    QStringList flags;
+    for (int i = 0; i < fPlot->LineCount(); ++i)
         flags.append(fPlot->Lines(i).Active() ? kActiveFlag : kInactiveFlag);
-    }
     TfrmActiveLines dialog(names, flags, this);
     if (fPrompts->Exec(dialog) != QDialog::Accepted || !fPlot)
         return;
