@@ -202,9 +202,9 @@ void TPlotForm::CurveMenuItemClick(int tag)
 
 void TPlotForm::LegendDblClick(int row)
 {
-    const std::vector<int> tags = fMenu->CurveTags();
-    if (row >= 0 && row < static_cast<int>(tags.size()))
-        CurveMenuItemClick(tags[static_cast<std::size_t>(row)]);
+    const std::vector<int>& curves = fLegend->Rows();
+    if (row >= 0 && row < static_cast<int>(curves.size()))
+        CurveMenuItemClick(curves[static_cast<std::size_t>(row)]);
 }
 
 void TPlotForm::PlotPrintClick()
