@@ -59,10 +59,6 @@ public:
     {
         QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     }
-    void Message(QWidget* parent, const QString& text) override
-    {
-        QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-    }
 };
 
 bool Inside(const TPixelRect& r, QPoint p)
@@ -73,6 +69,15 @@ bool Inside(const TPixelRect& r, QPoint p)
 int Thousandths(qreal inches)
 {
     return static_cast<int>(std::lround(inches * 1000));
+}
+
+// The legend names of the plot's curves, in order.
+QStringList CurveNames(const TGraphPlot& plot)
+{
+    QStringList names;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        names.append(PlotString(plot.Lines(i).LineName()));
+    return names;
 }
 
 }  // namespace
@@ -98,7 +103,6 @@ void TPlotForm::createMenu()
     connect(fMenu->Print, &QAction::triggered, this, &TPlotForm::PlotPrintClick);
     connect(fMenu->PageSetup, &QAction::triggered, this, &TPlotForm::PlotPageClick);
     connect(fMenu->SaveToDisk, &QAction::triggered, this, &TPlotForm::PlotSaveClick);
-    fMenu->PageSetup->setVisible(true);
     SetPrinterInstalled(!QPrinterInfo::availablePrinterNames().isEmpty());
     if (fPlot)
         fMenu->SetCurveItems(*fPlot, fLegend->Rows());
@@ -147,7 +151,7 @@ void TPlotForm::PlotLegendClick()
         return;
     fPlot->ShowLegend = !fPlot->ShowLegend;
     fPlot->AnyChange = true;
-    fLegend->setVisible(fPlot->ShowLegend && fPlot->LineCount() > 0);
+    fLegend->ShowAsPlotAsks();
 }
 
 void TPlotForm::PlotSoilLayerClick()
@@ -198,9 +202,9 @@ void TPlotForm::CurveMenuItemClick(int tag)
 
 void TPlotForm::LegendDblClick(int row)
 {
-    const std::vector<int> tags = fMenu->CurveTags();
-    if (row >= 0 && row < static_cast<int>(tags.size()))
-        CurveMenuItemClick(tags[static_cast<std::size_t>(row)]);
+    const std::vector<int>& curves = fLegend->Rows();
+    if (row >= 0 && row < static_cast<int>(curves.size()))
+        CurveMenuItemClick(curves[static_cast<std::size_t>(row)]);
 }
 
 void TPlotForm::PlotPrintClick()
@@ -282,10 +286,8 @@ void TPlotForm::mLineNameClick()
 {
     if (!fPlot)
         return;
-    QStringList names;
-    for (int i = 0; i < fPlot->LineCount(); ++i)
-        names.append(PlotString(fPlot->Lines(i).LineName()));
-    TfrmLineNames dialog(names, [this](const QString& text) { fPrompts->Message(this, text); }, this);
+    QStringList names = CurveNames(*fPlot);
+    TfrmLineNames dialog(names, [this](const QString& text) { fPrompts->Information(this, text); }, this);
     if (fPrompts->Exec(dialog) != QDialog::Accepted || !fPlot)
         return;
     for (int i = 0; i < fPlot->LineCount() && i < names.size(); ++i)
@@ -298,11 +300,10 @@ void TPlotForm::ActiveGraphsClick()
 {
     if (!fPlot)
         return;
-    QStringList names, flags;
-    for (int i = 0; i < fPlot->LineCount(); ++i) {
-        names.append(PlotString(fPlot->Lines(i).LineName()));
+    const QStringList names = CurveNames(*fPlot);
+    QStringList flags;
+    for (int i = 0; i < fPlot->LineCount(); ++i)
         flags.append(fPlot->Lines(i).Active() ? kActiveFlag : kInactiveFlag);
-    }
     TfrmActiveLines dialog(names, flags, this);
     if (fPrompts->Exec(dialog) != QDialog::Accepted || !fPlot)
         return;

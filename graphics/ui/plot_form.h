@@ -37,9 +37,8 @@ public:
     virtual QString SaveFileName(QWidget* parent) = 0;
     // One of the formatting dialogs shown modally; its result.
     virtual int Exec(QDialog& dialog) = 0;
-    // An information box with an OK button, and a plain message.
+    // An information box with an OK button.
     virtual void Information(QWidget* parent, const QString& text) = 0;
-    virtual void Message(QWidget* parent, const QString& text) = 0;
 };
 // Qt's dialogs and message boxes.
 IPlotPrompts& QtPlotPrompts();

@@ -57,8 +57,14 @@ void TPlotLegend::SetUpRows()
     fRows = LegendCurves(*fPlot);
     fPlot->LegendFont = fPoints;
     fitBox(std::max(width(), kStartWidth));
-    setVisible(fPlot->LineCount() > 0 && fPlot->ShowLegend);
+    ShowAsPlotAsks();
     update();
+}
+
+void TPlotLegend::ShowAsPlotAsks()
+{
+    if (fPlot)
+        setVisible(fPlot->LineCount() > 0 && fPlot->ShowLegend);
 }
 
 void TPlotLegend::RefreshRows()

@@ -23,6 +23,9 @@ public:
     // / 10 points, rows one and a half times that in pixels, the box sized again.
     void SetupLegend(int fontSize);
 
+    // Shown when the plot has a curve and its ShowLegend holds, hidden otherwise.
+    void ShowAsPlotAsks();
+
     // After curves were renamed or (de)activated: a row for each active curve again, the
     // height fitted to the rows and the width widened where a row no longer fits.
     void RefreshRows();

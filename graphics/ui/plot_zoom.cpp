@@ -44,11 +44,15 @@ TRange ZoomOut(const TRange& current, const TRange& full, Extended at)
     return {c - h, c + h};
 }
 
-// The y range into the rectangle: ascending from the x-axis edge, or exchanged for elevations.
-void SetY(TFloatRect& r, const TRange& y, bool reversed)
+// The ranges as visible bounds: y ascending from the x-axis edge, or exchanged for elevations.
+TFloatRect BoundsOf(const TRange& x, const TRange& y, bool reversed)
 {
+    TFloatRect r;
+    r.Left = x.Low;
+    r.Right = x.High;
     r.Top = reversed ? y.High : y.Low;
     r.Bottom = reversed ? y.Low : y.High;
+    return r;
 }
 
 }  // namespace
@@ -77,11 +81,7 @@ std::optional<TFloatRect> ZoomInBounds(const TDrawArea& area, const TFloatRect& 
     const TFloatPoint b = ScreenToLogic(area, current, axes.XOnTop, end.X, end.Y);
     const TRange x = LimitZoom(Ascending(a.x, b.x), Ascending(axes.Full.Left, axes.Full.Right));
     const TRange y = LimitZoom(Ascending(a.y, b.y), Ascending(axes.Full.Top, axes.Full.Bottom));
-    TFloatRect r;
-    r.Left = x.Low;
-    r.Right = x.High;
-    SetY(r, y, axes.Yreversed);
-    return r;
+    return BoundsOf(x, y, axes.Yreversed);
 }
 
 TFloatRect ZoomOutBounds(const TDrawArea& area, const TFloatRect& current, const TZoomAxes& axes,
@@ -90,11 +90,7 @@ TFloatRect ZoomOutBounds(const TDrawArea& area, const TFloatRect& current, const
     const TFloatPoint p = ScreenToLogic(area, current, axes.XOnTop, pressed.X, pressed.Y);
     const TRange x = ZoomOut(Ascending(current.Left, current.Right), Ascending(axes.Full.Left, axes.Full.Right), p.x);
     const TRange y = ZoomOut(Ascending(current.Top, current.Bottom), Ascending(axes.Full.Top, axes.Full.Bottom), p.y);
-    TFloatRect r;
-    r.Left = x.Low;
-    r.Right = x.High;
-    SetY(r, y, axes.Yreversed);
-    return r;
+    return BoundsOf(x, y, axes.Yreversed);
 }
 
 TPixelPoint LegendDragPosition(int boxLeft, int boxTop, int boxWidth, int boxHeight, int x, int y, int dx, int dy,

@@ -61,7 +61,6 @@ struct TScriptedPrompts : IPlotPrompts {
         return QDialog::Rejected;
     }
     void Information(QWidget*, const QString& text) override { Messages.push_back(text.toStdString()); }
-    void Message(QWidget*, const QString& text) override { Messages.push_back(text.toStdString()); }
 
     bool Print = false;
     std::function<void(QPrinter&)> PageSetup;
