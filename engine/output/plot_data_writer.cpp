@@ -26,12 +26,13 @@ void writeDepthRows(RunState& rs, const CaseContext& cs)
     const Real firstDepth = cs.NPT > 0 ? cs.points(1).length : 0.0f;
     out(rs.ch, Channel::PlotData, kPlotZeroRowsLayout,
         {finiteForOutput(rs, firstDepth, kDepthRowValue, cs.caseNumber, 0.0f)});
+    const Layout& row = rs.ch.layouts().get(kPlotDepthRowLayout);
     for (Int r = 1; r <= cs.NPT; ++r) {
         std::array<Real, 7> v = plotDepthRow(rs, cs, r);
         const Real depth = std::isfinite(v[0]) ? v[0] : 0.0f;
         for (Real& x : v)
             x = finiteForOutput(rs, x, kDepthRowValue, cs.caseNumber, depth);
-        out(rs.ch, Channel::PlotData, kPlotDepthRowLayout, {v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
+        out(rs.ch, Channel::PlotData, row, {v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
     }
 }
 

@@ -54,6 +54,7 @@ void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResu
         outFree(ch, Channel::TzPlotScratch, {static_cast<Int>(r.sideCurves.size())});
         rs.tzPlot.sideCountWritten = true;
     }
+    const Layout& point = ch.layouts().get(kSideCurvePoint);
     for (const TzCurve& c : r.sideCurves) {
         const Real depth = listingDepthOut(c.z, place.IUNIT);
         if (listing)
@@ -64,7 +65,7 @@ void writeTzSideCurves(RunState& rs, const TzCallPlace& place, const TzBoundResu
             const Real t = listingStressOut(c.t[i], place.IUNIT);
             const Real w = listingMovementOut(c.w[i], place.IUNIT);
             if (listing)
-                out(ch, Channel::TzListing, kSideCurvePoint, {t, w});
+                out(ch, Channel::TzListing, point, {t, w});
             if (plot)
                 outFree(ch, Channel::TzPlotScratch, {t, w});
         }

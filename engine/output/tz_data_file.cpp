@@ -14,10 +14,11 @@ void writeSideCurves(Channels& ch, const TzCallPlace& place, const TzBoundResult
     const TzUnitLabels& u = r.labels;
     out(ch, Channel::TzData, kSideCurveHeading);
     out(ch, Channel::TzData, kSideCurveUnitsTzData, {u.LDISP, u.LSTRESS, u.LLEN});
+    const Layout& point = ch.layouts().get(kSideCurvePoint);
     for (const TzCurve& c : r.sideCurves) {
         out(ch, Channel::TzData, kSideCurveRecord, {c.number, c.count, listingMovementOut(c.z, place.IUNIT)});
         for (int i = 0; i < kCurvePoints; ++i)
-            out(ch, Channel::TzData, kSideCurvePoint,
+            out(ch, Channel::TzData, point,
                 {listingStressOut(c.t[i], place.IUNIT), listingMovementOut(c.w[i], place.IUNIT)});
     }
 }
@@ -37,6 +38,8 @@ void writeMovementTables(Channels& ch, const TzBoundResult& r)
 {
     const TzUnitLabels& u = r.labels;
     const Real h = r.elements.h();
+    const Layout& nodeRow = ch.layouts().get(kNodeRow);
+    const Layout& elementRow = ch.layouts().get(kElementRow);
     for (const TipMovementResult& mv : r.movements) {
         if (!mv.pass.ok())
             break; // its warning says where it stopped; its rows are not a solution
@@ -50,10 +53,10 @@ void writeMovementTables(Channels& ch, const TzBoundResult& r)
         const std::size_t n = mv.pass.rows.size();
         for (std::size_t e = 0; e < n; ++e) {
             const ElementRow& row = mv.pass.rows[e];
-            out(ch, Channel::TzData, kNodeRow, {row.zb, row.Pb, row.wb});
-            out(ch, Channel::TzData, kElementRow, {row.zm, row.t, row.dQ, row.Pm, row.c, row.wn});
+            out(ch, Channel::TzData, nodeRow, {row.zb, row.Pb, row.wb});
+            out(ch, Channel::TzData, elementRow, {row.zm, row.t, row.dQ, row.Pm, row.c, row.wn});
             if (e + 1 == n)
-                out(ch, Channel::TzData, kNodeRow, {row.zb - h, row.Pt, row.wt});
+                out(ch, Channel::TzData, nodeRow, {row.zb - h, row.Pt, row.wt});
         }
     }
 }

@@ -11,12 +11,13 @@ void writeTzLoadDistribution(Channels& ch, const TzCallPlace& place, const TzBou
 {
     if (!(place.firstCase() && r.IBOUND == kBoundTrend && r.complete))
         return;
+    const Layout& row = ch.layouts().get(kLoadDistributionRow);
     for (const TipMovementResult& mv : r.movements) {
         if (!mv.pass.ok())
             break;
-        for (const ElementRow& row : mv.pass.rows)
-            out(ch, Channel::LoadDistScratch, kLoadDistributionRow,
-                {listingDepthOut(row.zm, place.IUNIT), distributionLoadOut(row.Pm, place.IUNIT), row.wn});
+        for (const ElementRow& e : mv.pass.rows)
+            out(ch, Channel::LoadDistScratch, row,
+                {listingDepthOut(e.zm, place.IUNIT), distributionLoadOut(e.Pm, place.IUNIT), e.wn});
     }
 }
 

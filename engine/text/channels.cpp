@@ -359,6 +359,11 @@ void out(Channels& ch, Channel c, std::string_view layout, std::span<const Value
     ch.write(c, &ch.layouts().get(layout), values);
 }
 
+void out(Channels& ch, Channel c, const Layout& layout, std::initializer_list<Value> values)
+{
+    ch.write(c, &layout, std::span<const Value>(values.begin(), values.size()));
+}
+
 void outFree(Channels& ch, Channel c, std::initializer_list<Value> values)
 {
     outFree(ch, c, std::span<const Value>(values.begin(), values.size()));

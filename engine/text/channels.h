@@ -124,9 +124,11 @@ private:
     std::unordered_set<const Layout*> consoleChecked_;
 };
 
-// Writes values through a layout (its text is parsed once per run), or free-format.
+// Writes values through a layout (its text is parsed once per run), or free-format. A loop
+// writing many records through one layout finds it once, with ch.layouts().get.
 void out(Channels& ch, Channel c, std::string_view layout, std::initializer_list<Value> values = {});
 void out(Channels& ch, Channel c, std::string_view layout, std::span<const Value> values);
+void out(Channels& ch, Channel c, const Layout& layout, std::initializer_list<Value> values);
 void outFree(Channels& ch, Channel c, std::initializer_list<Value> values = {});
 void outFree(Channels& ch, Channel c, std::span<const Value> values);
 

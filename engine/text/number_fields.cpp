@@ -291,6 +291,38 @@ bool exponentScaled(const BinaryFloat& b, double a, int keep, std::uint64_t& q, 
     return whole >= kTen[keep - 1] && whole < kTen[keep];
 }
 
+// 10^-22 to 10^22, each the double nearest it.
+constexpr double kScales[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12,
+                              1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1,
+                              1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// exponentScaled for keep up to 9 by one product of doubles. The product is within 10^-6 of
+// a unit of a 10^(keep-E) (two roundings of a value below 10^9), so its rounding is that of
+// the exact value unless it lies that near a half: those (the exact halves among them) are
+// refused, as is an E outside the range where its compare is exact.
+bool exponentByProduct(const BinaryFloat& b, double a, int keep, std::uint64_t& q, int& E)
+{
+    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
+    E = (((e2 - 1) * 78913) >> 18) + 1;
+    const auto at = static_cast<unsigned>(E + 12);
+    if (at >= std::size(kPowersOfTen))
+        return false;
+    E += static_cast<int>(a >= kPowersOfTen[at]);
+    const auto scale = static_cast<unsigned>(keep - E + 22);
+    if (scale >= std::size(kScales))
+        return false;
+    const double y = a * kScales[scale];
+    if (!(y >= kScales[keep - 1 + 22] && y < kScales[keep + 22]))
+        return false;
+    const auto whole = static_cast<std::int64_t>(y);    // floor: y is above zero
+    const double rest = y - static_cast<double>(whole); // exact: whole <= y < 2 whole
+    if (std::fabs(rest - 0.5) < 1e-6)
+        return false;
+    q = static_cast<std::uint64_t>(whole + static_cast<std::int64_t>(rest > 0.5));
+    return true;
+}
+
 // The rounding of roundedShort in 64-bit integers; false where they would not hold it.
 bool roundedFast(Real x, int keep, bool afterPoint, ShortDigits& s)
 {
@@ -515,7 +547,9 @@ bool putExponentDirect(char* out, Real x, int w, int d)
     std::uint64_t q = 0;
     int e = 0;
     if (x != 0.0f) {
-        if (!exponentScaled(binaryFloat(std::fabs(x)), std::fabs(static_cast<double>(x)), d, q, e))
+        const BinaryFloat b = binaryFloat(std::fabs(x));
+        const double a = std::fabs(static_cast<double>(x));
+        if (!(d <= 9 && exponentByProduct(b, a, d, q, e)) && !exponentScaled(b, a, d, q, e))
             return false;
         if (q == kTen[d]) { // rounded up to the next power of ten
             q = kTen[d - 1];
