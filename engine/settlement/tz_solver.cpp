@@ -170,7 +170,7 @@ void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
         Pb[l] = l < count ? tipLoads[l] : 0.0f;
         wb[l] = l < count ? tipMovements[l] : 0.0f;
         if (alive[l])
-            passes[l].rows.reserve(shaft.rows.size());
+            passes[l].rows.resize(shaft.rows.size()); // written in place; cut where a pass stops
     }
     const Real h = shaft.elements.h();
     const Real sideArea = 3.1416f * D * h;
@@ -242,13 +242,14 @@ void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
                     pass.outcome = capped ? PassOutcome::CapReached : PassOutcome::NotFinite;
                     pass.failedElement = e;
                     pass.failedDepth = r[l].zm;
-                    pass.rows.push_back(r[l]);
+                    pass.rows[static_cast<std::size_t>(e - 1)] = r[l];
+                    pass.rows.resize(static_cast<std::size_t>(e));
                     alive[l] = false;
                     continue;
                 }
                 ++pass.cappedElements;
             }
-            pass.rows.push_back(r[l]);
+            pass.rows[static_cast<std::size_t>(e - 1)] = r[l];
             Pb[l] = r[l].Pt;
             wb[l] = r[l].wt;
             anyAlive = true;
@@ -275,7 +276,8 @@ void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
         solveLanes<false, Lanes>(shaft, D, tipLoads, tipMovements, count, options, passes);
 }
 
-constexpr int kLanes = 4;
+// Five lanes: the 15 assumed tip movements of a bound fill three groups, no lane left idle.
+constexpr int kLanes = 5;
 
 } // namespace
 
