@@ -265,21 +265,28 @@ bool scaledShort(const BinaryFloat& b, int p, std::uint64_t& q, std::uint64_t& w
     return true;
 }
 
+// The decimal exponent E of a = M 2^k above zero, a also as a double: 10^(E-1) <= a < 10^E.
+// checked is false where a lies outside 10^-12 to 10^22 and E may be one short.
+int decimalExponent(const BinaryFloat& b, double a, bool& checked)
+{
+    // With a in [2^(e2-1), 2^e2), E is E0 = floor((e2-1) log10 2) + 1 or, where a >= 10^E0,
+    // E0 + 1 (78913 / 2^18 stands for log10 2).
+    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
+    const int E = (((e2 - 1) * 78913) >> 18) + 1;
+    // From 10^-12 to 10^22 the double nearest 10^E decides a >= 10^E exactly: no float lies
+    // between the two (a float's 24 bits cannot come that near a power of ten there).
+    const auto at = static_cast<unsigned>(E + 12);
+    checked = at < std::size(kPowersOfTen);
+    return checked ? E + static_cast<int>(a >= kPowersOfTen[at]) : E; // no branch: either is as likely
+}
+
 // For a = M 2^k above zero (a also as a double) and keep from 1 to 18: the decimal exponent E of a
 // (10^(E-1) <= a < 10^E) and q = round(a 10^(keep-E)), from 10^(keep-1) to 10^keep, in
 // 64-bit integers; false where they would not hold it.
 bool exponentScaled(const BinaryFloat& b, double a, int keep, std::uint64_t& q, int& E)
 {
-    // With a in [2^(e2-1), 2^e2), E is E0 = floor((e2-1) log10 2) + 1 or, where a >= 10^E0,
-    // E0 + 1 (78913 / 2^18 stands for log10 2; a guess it gets wrong is refused below).
-    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
-    E = (((e2 - 1) * 78913) >> 18) + 1;
-    // From 10^-12 to 10^22 the double nearest 10^E decides a >= 10^E exactly: no float lies
-    // between the two (a float's 24 bits cannot come that near a power of ten there).
-    const auto at = static_cast<unsigned>(E + 12);
-    if (at < std::size(kPowersOfTen))
-        E += static_cast<int>(a >= kPowersOfTen[at]); // no branch: either way is as likely
-
+    bool checked = false; // a guess left unchecked is refused below when it is wrong
+    E = decimalExponent(b, a, checked);
     std::uint64_t whole = 0;
     if (!scaledShort(b, keep - E, q, whole))
         return false;
@@ -303,12 +310,10 @@ constexpr double kScales[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1
 // refused, as is an E outside the range where its compare is exact.
 bool exponentByProduct(const BinaryFloat& b, double a, int keep, std::uint64_t& q, int& E)
 {
-    const int e2 = static_cast<int>(std::bit_width(b.M)) + b.k;
-    E = (((e2 - 1) * 78913) >> 18) + 1;
-    const auto at = static_cast<unsigned>(E + 12);
-    if (at >= std::size(kPowersOfTen))
+    bool checked = false;
+    E = decimalExponent(b, a, checked);
+    if (!checked)
         return false;
-    E += static_cast<int>(a >= kPowersOfTen[at]);
     const auto scale = static_cast<unsigned>(keep - E + 22);
     if (scale >= std::size(kScales))
         return false;
@@ -491,6 +496,17 @@ std::uint64_t putDigitsBefore(char*& end, std::uint64_t v, int n)
     return v;
 }
 
+// The four columns of a field's exponent e: "E+dd", or "+ddd" once it needs three digits.
+void putExponentPart(char* p, int e)
+{
+    const int a = e < 0 ? -e : e;
+    const char sign = e < 0 ? '-' : '+';
+    p[0] = a <= 99 ? 'E' : sign;
+    p[1] = a <= 99 ? sign : static_cast<char>('0' + a / 100 % 10);
+    p[2] = static_cast<char>('0' + a / 10 % 10);
+    p[3] = static_cast<char>('0' + a % 10);
+}
+
 // Whether a number of n characters, a leading zero among them where leadingZero is set, fits
 // w columns: the leading zero is optional and goes first. When it does not fit even so, the
 // field is stars.
@@ -557,22 +573,11 @@ bool putExponentDirect(char* out, Real x, int w, int d)
         }
     }
     const bool minus = q != 0 && std::signbit(x);
-    const int a = e < 0 ? -e : e;
     bool leadingZero = true;
     if (!fitField(out, w, (minus ? 1 : 0) + 2 + d + 4, leadingZero))
         return true;
-    // Two exponent digits after "E"; a third digit takes the place of the "E".
-    char* p = out + w;
-    p[-1] = static_cast<char>('0' + a % 10);
-    p[-2] = static_cast<char>('0' + a / 10 % 10);
-    if (a <= 99) {
-        p[-3] = e < 0 ? '-' : '+';
-        p[-4] = 'E';
-    } else {
-        p[-3] = static_cast<char>('0' + a / 100 % 10);
-        p[-4] = e < 0 ? '-' : '+';
-    }
-    p -= 4;
+    char* p = out + w - 4;
+    putExponentPart(p, e);
     putDigitsBefore(p, q, d);
     *--p = '.';
     if (leadingZero)
@@ -637,16 +642,8 @@ void putExponent(char* out, Real x, int w, int d)
     b[n++] = '.';
     for (int j = 0; j < d; ++j)
         b[n++] = v.at(j);
-    // Two exponent digits after "E"; a third digit takes the place of the "E".
-    const int e = zero ? 0 : v.exponent;
-    const int a = std::abs(e);
-    if (a <= 99)
-        b[n++] = 'E';
-    b[n++] = e < 0 ? '-' : '+';
-    if (a > 99)
-        b[n++] = static_cast<char>('0' + a / 100 % 10);
-    b[n++] = static_cast<char>('0' + a / 10 % 10);
-    b[n++] = static_cast<char>('0' + a % 10);
+    putExponentPart(b + n, zero ? 0 : v.exponent);
+    n += 4;
     if (n > w) {
         std::copy(b + zeroAt + 1, b + n, b + zeroAt); // the leading zero is optional
         --n;
@@ -724,16 +721,8 @@ void putFreeReal(char* out, Real x)
         b[n++] = '.';
         for (int j = 1; j < kSignificant; ++j)
             b[n++] = v.at(j);
-        // Two exponent digits after "E"; a third digit takes the place of the "E".
-        const int e = v.exponent - 1;
-        const int a = e < 0 ? -e : e;
-        if (a <= 99)
-            b[n++] = 'E';
-        b[n++] = e < 0 ? '-' : '+';
-        if (a > 99)
-            b[n++] = static_cast<char>('0' + a / 100 % 10);
-        b[n++] = static_cast<char>('0' + a / 10 % 10);
-        b[n++] = static_cast<char>('0' + a % 10);
+        putExponentPart(b + n, v.exponent - 1);
+        n += 4;
     }
     putFit(out, b, n, kFreeFieldWidth);
 }
