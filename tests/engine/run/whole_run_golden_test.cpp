@@ -43,12 +43,13 @@ const char* const kUpdateHint =
 const std::set<std::string> kScratchFiles = {"TZDIAM.DAT"};
 const std::set<std::string> kScratchExtensions = {".qn8w", ".qn8t", ".qn8q", ".qn8l"};
 
-// Every project that the repository runs: the examples, the engine's test projects, the
-// input-echo projects and the two sample fixtures.
+// Every project that the repository runs: the examples, the engine's test projects (those
+// that end early with a status above 0 among them), the input-echo projects and the two
+// sample fixtures.
 std::vector<fs::path> projects()
 {
     std::vector<fs::path> files;
-    for (const char* folder : {"examples", "tests/engine/projects"})
+    for (const char* folder : {"examples", "tests/engine/projects", "tests/engine/projects/stopping"})
         for (const auto& e : fs::directory_iterator(kSource / folder))
             if (e.path().extension() == ".qn8d")
                 files.push_back(e.path());
