@@ -45,6 +45,14 @@ TEST(CohesiveTip, NcTimesCuWithTheClayLimit)
     EXPECT_NEAR(cohesiveTipResistance(9, 1, 30, kArea3ft, 3, false), 63.6255f, 1e-3f); // 9 tsf x A
     EXPECT_NEAR(cohesiveTipResistance(9, 5, 30, kArea3ft, 3, false), 282.78f, 1e-2f);  // 45 limited to 40
     EXPECT_NEAR(cohesiveTipResistance(9, 5, 30, kArea3ft, 3, true), 318.128f, 1e-2f);  // shale keeps 45
+    // A base above 6.25 ft: the same products times the large-base factor Fr (its values
+    // worked out in LargeBaseFactor below), after the clay limit.
+    constexpr Real kArea8ft = 3.142f / 4 * 64; // 50.272 sq ft
+    EXPECT_NEAR(cohesiveTipResistance(9, 1, 30, kArea8ft, 8, false), 373.477f, 2e-2f);   // 9 x 50.272 x 0.825458
+    EXPECT_NEAR(cohesiveTipResistance(9, 10, 100, kArea8ft, 8, false), 968.633f, 2e-2f); // 40 x 50.272 x 0.481696
+    EXPECT_NEAR(cohesiveTipResistance(9, 10, 100, kArea8ft, 8, true), 2179.42f, 5e-2f);  // 90 x 50.272 x 0.481696
+    // Exactly 6.25 ft is not above it: no reduction.
+    EXPECT_NEAR(cohesiveTipResistance(9, 1, 30, 3.142f / 4 * 39.0625f, 6.25f, false), 276.152f, 1e-2f);
 }
 
 TEST(CohesiveTip, LargeBaseFactor)
