@@ -1,7 +1,8 @@
 // The input echo of whole projects against golden files, checked by hand once against
 // the report layouts: the report up to the results heading, the run notes and the t-z
 // listing, each compared line by line from the top of the file with the project folder
-// and the date masked. What the cases write after the echo is not part of them.
+// and the date masked. What the cases write after the echo is not part of them: the
+// whole runs are compared file by file in run/whole_run_golden_test.cpp.
 //
 // QUARN_UPDATE_GOLDEN=1 rewrites the golden files from the current engine instead.
 #include "engine/run_files.h"
