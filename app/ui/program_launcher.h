@@ -16,8 +16,9 @@ namespace quarn {
 
 class TProgramLauncher : public QObject {
 public:
-    // A program that ends with an error within watchMilliseconds of its start has failed.
-    explicit TProgramLauncher(QObject* parent, int watchMilliseconds = 2500);
+    // A program that ends with an error within watchMilliseconds of its start has failed
+    // (the desktop's opener may take seconds to find that it has no program for a file).
+    explicit TProgramLauncher(QObject* parent, int watchMilliseconds = 10000);
     ~TProgramLauncher() override;
 
     // Starts arguments[0] (a path, or a name looked up on the PATH) with the other arguments,
