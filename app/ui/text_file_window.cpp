@@ -3,6 +3,7 @@
 #include "app/core/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -44,11 +45,20 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
         delete window;
         return nullptr;
     }
-    QMdiSubWindow* frame = area.addSubWindow(window);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
     // About 100 columns and 40 lines, within the work area.
     const QFontMetrics metrics(window->font());
     const QSize wanted(metrics.horizontalAdvance(QLatin1Char('0')) * 100 + 40, metrics.lineSpacing() * 40 + 40);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window in the work area would be out of reach behind the dialog.
+        window->setParent(modal, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(wanted);
+        window->show();
+        window->activateWindow();
+        return window;
+    }
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
     const QSize room = area.viewport()->size();
     frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
     frame->show();

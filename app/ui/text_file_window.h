@@ -24,8 +24,9 @@ private:
     QString fPath;
 };
 
-// A new read-only window of the file in the work area, shown and active; nullptr (and no
-// window) when the file cannot be read.
+// A new read-only window of the file in the work area, shown and active; while a modal
+// dialog is up (the batch dialog's run messages) a window of its own above that dialog.
+// nullptr (and no window) when the file cannot be read.
 TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path);
 
 // The question box after a text editor failed (the failure text, then whether to show the

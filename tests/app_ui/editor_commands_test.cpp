@@ -12,6 +12,7 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/text_file_window.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 
@@ -35,7 +37,7 @@ protected:
     {
         MainFormTest::SetUp();
         runUi = &ui;
-        launchWatchMs = 1500;
+        launchWatchMs = 3000;
     }
 
     // An executable script in the test's folder.
@@ -108,8 +110,9 @@ TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
     const std::string path = projectWithReport("report\r\n");
     const std::string log = folder.File("editor.log");
     // One that stays open, one that hands the file over and ends at once without an error.
-    const std::string staying = script("staying.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\nsleep 3\n");
+    const std::string staying = script("staying.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\nsleep 5\n");
     const std::string handing = script("handing.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\n");
+    std::ofstream(WithExtension(path, ".qn8r"), std::ios::binary) << "notes\r\n";
     desktopEditor = [&] { return JoinEditorCommand({staying, "--read-only"}); };
     make();
     // The desktop's editor with its option is the setting at the first start.
@@ -121,7 +124,10 @@ TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
     // An emptied setting takes the desktop's editor again.
     form->Settings().WordProcessor = "  ";
     trigger("SpeedButton5");
-    QTest::qWait(launchWatchMs + 500);
+    // One that fails only after the watch time (the user closed it): not the command's failure.
+    form->Settings().WordProcessor = script("late.sh", "sleep 3.5\nexit 1\n");
+    trigger("CompKernel");
+    QTest::qWait(4200);
     EXPECT_TRUE(readOnlyQuestions.empty()) << readOnlyQuestions.front();
     EXPECT_TRUE(dialogs.messages.empty());
     std::ifstream in(log);
@@ -201,6 +207,30 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowDecodesWindows1252)
     ASSERT_EQ(textWindows().size(), 1u);
     EXPECT_EQ(textWindows().front()->toPlainText(),
               QString::fromUtf8("Unit weight 120 lb/ft\u00B3\nAngle 30\u00B0 \u2013 \u201Cquoted\u201D\n"));
+}
+
+TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
+{
+    // As from the batch dialog's "Open Run Messages": the window comes above the dialog.
+    const std::string path = projectWithReport("messages\r\n");
+    make();
+    form->Settings().WordProcessor = "";
+    showReadOnly = true;
+    QDialog dialog(form.get());
+    TTextFileWindow* shown = nullptr;
+    bool visible = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        form->OpenInEditor(QString::fromStdString(WithExtension(path, ".qn8o")));
+        shown = dialog.findChild<TTextFileWindow*>();
+        visible = shown && shown->isWindow() && shown->isVisible();
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown->toPlainText(), QStringLiteral("messages\n"));
+    EXPECT_TRUE(textWindows().empty());
 }
 
 TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
