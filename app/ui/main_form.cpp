@@ -4,10 +4,12 @@
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
 #include "app/ui/batch_dialog.h"
+#include "app/ui/program_launcher.h"
 #include "app/ui/qt_run_ui.h"
 #include "app/ui/qt_settings_store.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
+#include "app/ui/text_file_window.h"
 #include "graphics/ui/plot_form.h"
 #include "graphics/ui/plot_menu.h"
 #include "graphics/ui/side_view.h"
@@ -26,8 +28,9 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -35,17 +38,6 @@
 #include <algorithm>
 
 namespace quarn {
-
-namespace {
-
-// The program that opens text files when none is remembered: the desktop's opener.
-QString defaultWordProcessor()
-{
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    return opener.isEmpty() ? QStringLiteral("xdg-open") : opener;
-}
-
-}  // namespace
 
 TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
 {
@@ -73,15 +65,38 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
         fOwnBatchFiles = std::make_unique<TQtBatchFileDialogs>();
         fBatchFiles = fOwnBatchFiles.get();
     }
-    fOpenDocument = services.OpenDocument;
-    if (!fOpenDocument)
-        fOpenDocument = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    fLauncher = services.LaunchWatchMilliseconds > 0 ? new TProgramLauncher(this, services.LaunchWatchMilliseconds)
+                                                     : new TProgramLauncher(this);
+    if (services.OpenDocument) {
+        fOpenDocument = [open = services.OpenDocument](const QString& path, const std::function<void()>&) {
+            return open(path);
+        };
+    } else {
+        // The desktop's opener, watched for a failure (no viewer for the type); Qt's own
+        // where there is none.
+        fOpenDocument = [this](const QString& path, std::function<void()> onFailure) {
+            if (!FindProgram("xdg-open").empty())
+                return fLauncher->Start({"xdg-open", QFile::encodeName(path).toStdString()}, std::move(onFailure));
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+    }
+    fDefaultTextEditor = services.DefaultTextEditor ? services.DefaultTextEditor : [] { return DesktopTextEditor(); };
+    fAskShowReadOnly = services.AskShowReadOnly;
+    if (!fAskShowReadOnly)
+        fAskShowReadOnly = [this](const std::string& text) {
+            const std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(this, text));
+            return box->exec() == QMessageBox::Yes;
+        };
     fProgramFolder = services.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : services.ProgramFolder;
     fDocument = std::make_unique<TProjectDocument>(*this, *fDialogs, files, *store);
     // A plot's Show opens its window as a child window of the work area.
     for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
         fDocument->Plots().Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
-    Commands().ReadCreateSettings(defaultWordProcessor().toStdString(), fProgramFolder.toStdString());
+    // With no editor remembered, the desktop's (none, and the setting stays empty, when the
+    // desktop has no graphical text editor).
+    Commands().ReadCreateSettings({}, fProgramFolder.toStdString());
+    if (Settings().WordProcessor.empty())
+        Settings().WordProcessor = fDefaultTextEditor();
 
     createCommands();
     createToolBar();

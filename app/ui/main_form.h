@@ -10,6 +10,7 @@
 #include "app/core/project_document.h"
 #include "app/core/run_ui.h"
 #include "app/core/shell_view.h"
+#include "app/core/text_editor.h"
 #include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>
@@ -31,6 +32,7 @@ namespace quarn {
 class IBatchFileDialogs;
 class TDlgBlock;
 class TDlgSideView;
+class TProgramLauncher;
 
 // What the main window uses that tests replace; empty entries take the program's own.
 struct TMainFormServices {
@@ -44,6 +46,13 @@ struct TMainFormServices {
     IBatchFileDialogs* BatchFiles = nullptr;
     // Opens a document (a manual) in the desktop's viewer; false when it could not.
     std::function<bool(const QString& path)> OpenDocument;
+    // The text editor used while the editor setting is empty; the desktop's when not given.
+    std::function<std::string()> DefaultTextEditor;
+    // After a text editor failed: the question whether to show the file in the program's
+    // read-only window (true for Yes); the program's own box when not given.
+    std::function<bool(const std::string& text)> AskShowReadOnly;
+    // How long a started editor or viewer is watched for a failure (0: the usual time).
+    int LaunchWatchMilliseconds = 0;
     // The spreadsheet export's opener, message box and folder.
     TExportServices Export;
 };
@@ -99,10 +108,13 @@ public:
 
     // The program's folder, with no trailing separator.
     const QString& ProgramFolder() const { return fProgramFolder; }
-    // Starts the text editor (WordProcessor) on a file; a message names a missing file or
-    // an editor that does not start.
+    // Starts the text editor (WordProcessor, or the desktop's while that is empty) on a
+    // file; a message names a missing file. An editor that is not found, does not start or
+    // stops at once with an error gives a message that names the file and where the editor
+    // is set, and offers to show the file in a read-only window of the work area.
     void OpenInEditor(const QString& path);
-    // Opens a manual of the program's folder; a message names a missing one.
+    // Opens a manual of the program's folder in the desktop's viewer; a message names a
+    // missing one, or the file when no viewer opened it.
     void OpenManual(const QString& fileName);
     // The menus' states from the project and the result files.
     TMenuProject MenuProject() const;
@@ -156,6 +168,7 @@ private:
     void setUnits(int units);
     void setDesignMethod(int NLRFD);
     void runAnalysis();
+    void editorFailed(const QString& path, const std::string& editor, TEditorFailure failure);
     // Every open data window loads its entries from the project again.
     void reloadDataWindows();
     void projectChanged();
@@ -190,7 +203,11 @@ private:
     IRunUi* fRunUi = nullptr;
     std::unique_ptr<IBatchFileDialogs> fOwnBatchFiles;
     IBatchFileDialogs* fBatchFiles = nullptr;
-    std::function<bool(const QString&)> fOpenDocument;
+    // Opens a document; the callback runs when the viewer stopped at once with an error.
+    std::function<bool(const QString&, std::function<void()>)> fOpenDocument;
+    std::function<std::string()> fDefaultTextEditor;
+    std::function<bool(const std::string&)> fAskShowReadOnly;
+    TProgramLauncher* fLauncher = nullptr;
     TEngineBinding fBinding;
     TProcessNumericLocale fLocale;
     QPointer<TDlgBatch> fBatch;

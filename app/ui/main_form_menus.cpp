@@ -10,6 +10,8 @@
 #include "app/core/run_driver.h"
 #include "app/core/table_comments.h"
 #include "app/ui/batch_dialog.h"
+#include "app/ui/program_launcher.h"
+#include "app/ui/text_file_window.h"
 #include "graphics/model/plot_catalogue.h"
 #include "widgets/mdi_child.h"
 
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 
 namespace quarn {
 
@@ -160,9 +161,30 @@ void TMainForm::OpenInEditor(const QString& path)
         fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;
     }
-    const QString program = QString::fromStdString(Settings().WordProcessor);
-    if (program.isEmpty() || !QProcess::startDetached(program, {path}))
-        fDialogs->ShowMessage(EditorFailedMessage(QFile::encodeName(path).toStdString()));
+    std::string editor = Settings().WordProcessor;
+    if (editor.find_first_not_of(" \t") == std::string::npos)
+        editor = fDefaultTextEditor();
+    std::vector<std::string> command =
+        SplitEditorCommand(editor, [](const std::string& name) { return QFileInfo(QFile::decodeName(name.c_str())).isFile(); });
+    if (command.empty()) {
+        editorFailed(path, editor, TEditorFailure::NotSet);
+        return;
+    }
+    command.push_back(QFile::encodeName(path).toStdString());
+    QPointer<TMainForm> self(this);
+    const bool started = fLauncher->Start(command, [self, path, editor] {
+        if (self)
+            self->editorFailed(path, editor, TEditorFailure::Failed);
+    });
+    if (!started)
+        editorFailed(path, editor, TEditorFailure::NotStarted);
+}
+
+void TMainForm::editorFailed(const QString& path, const std::string& editor, TEditorFailure failure)
+{
+    const std::string text = EditorFailureText(QFile::encodeName(path).toStdString(), editor, failure);
+    if (fAskShowReadOnly(text + "\r\r" + kShowReadOnlyQuestion) && !OpenTextFileWindow(*fMdiArea, path))
+        fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
 }
 
 void TMainForm::OpenManual(const QString& fileName)
@@ -172,8 +194,13 @@ void TMainForm::OpenManual(const QString& fileName)
         fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;
     }
-    if (!fOpenDocument(path))
-        fDialogs->ShowMessage("The file \"" + QFile::encodeName(path).toStdString() + "\" could not be opened.");
+    const std::string shown = QFile::encodeName(path).toStdString();
+    QPointer<TMainForm> self(this);
+    if (!fOpenDocument(path, [self, shown] {
+            if (self)
+                self->fDialogs->ShowMessage(ManualNotOpenedText(shown));
+        }))
+        fDialogs->ShowMessage(ManualNotOpenedText(shown));
 }
 
 TDlgBatch& TMainForm::BatchDialog()

@@ -113,6 +113,13 @@ protected:
     IRunUi* runUi = nullptr;
     IBatchFileDialogs* batchFiles = nullptr;
     std::function<bool(const QString&)> openDocument;
+    // The desktop's text editor as the window sees it (none unless a test gives one), the
+    // questions to show a file read only when the editor failed, with their answer, and how
+    // long a started editor is watched.
+    std::function<std::string()> desktopEditor = [] { return std::string(); };
+    std::vector<std::string> readOnlyQuestions;
+    bool showReadOnly = false;
+    int launchWatchMs = 0;
 
     void SetUp() override
     {
@@ -135,6 +142,12 @@ protected:
         services.RunUi = runUi;
         services.BatchFiles = batchFiles;
         services.OpenDocument = openDocument;
+        services.DefaultTextEditor = desktopEditor;
+        services.AskShowReadOnly = [this](const std::string& text) {
+            readOnlyQuestions.push_back(text);
+            return showReadOnly;
+        };
+        services.LaunchWatchMilliseconds = launchWatchMs;
         services.Export = exportServices;
         form = std::make_unique<TMainForm>(*projectFiles, services);
         form->Start(arguments);

@@ -123,8 +123,9 @@ TEST_F(MainFormTest, RecentFilesMoveDropCapAndSurviveARestart)
 
 TEST_F(MainFormTest, FirstStartHasDefaultsAndNoRecentFiles)
 {
+    desktopEditor = [] { return std::string("/usr/bin/mousepad"); };
     make();
-    EXPECT_FALSE(form->Settings().WordProcessor.empty());
+    EXPECT_EQ(form->Settings().WordProcessor, "/usr/bin/mousepad");
     EXPECT_EQ(form->Settings().CurDir, folder.File("program") + "/");
     openMenu("FileMenu");
     EXPECT_FALSE(form->Action("RecentFile1")->isVisible());

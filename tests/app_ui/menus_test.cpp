@@ -237,11 +237,11 @@ TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
 
     form->Settings().WordProcessor = folder.File("no such editor");
     trigger("CompInput");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages.back(), EditorFailedMessage(path));
+    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    EXPECT_EQ(readOnlyQuestions.back().rfind(EditorFailedMessage(path), 0), 0u) << readOnlyQuestions.back();
 
     trigger("HelpUser");
-    ASSERT_EQ(dialogs.messages.size(), 3u);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_NE(dialogs.messages.back().find(kUsersManualFile), std::string::npos);
     EXPECT_TRUE(documents.empty());
 }

@@ -1,0 +1,77 @@
+#include "app/ui/text_file_window.h"
+
+#include "app/core/text_editor.h"
+#include "app/ui/qt_shell_dialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+namespace quarn {
+
+TTextFileWindow::TTextFileWindow(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Selecting and copying stay possible; the text cannot be changed.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool TTextFileWindow::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    QString text = QString::fromStdString(Windows1252ToUtf8(std::string_view(bytes.constData(), bytes.size())));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setPlainText(text);
+    fPath = path;
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" (read only)"));
+    return true;
+}
+
+TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
+{
+    auto* window = new TTextFileWindow;
+    if (!window->Load(path)) {
+        delete window;
+        return nullptr;
+    }
+    // About 100 columns and 40 lines, within the work area.
+    const QFontMetrics metrics(window->font());
+    const QSize wanted(metrics.horizontalAdvance(QLatin1Char('0')) * 100 + 40, metrics.lineSpacing() * 40 + 40);
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A window in the work area would be out of reach behind the dialog.
+        window->setParent(modal, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(wanted);
+        window->show();
+        window->activateWindow();
+        return window;
+    }
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    const QSize room = area.viewport()->size();
+    frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
+    frame->show();
+    area.setActiveSubWindow(frame);
+    return window;
+}
+
+QMessageBox* NewShowReadOnlyQuestion(QWidget* parent, const std::string& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Information"), MessageText(text),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+}  // namespace quarn

@@ -1,0 +1,36 @@
+#pragma once
+// A text file of the project (report, run notes, project file) shown read only in the work
+// area, for when no text editor could open it: fixed-width font, no wrapping, the file's
+// Windows-1252 text decoded.
+
+#include <QPlainTextEdit>
+
+#include <string>
+
+class QMdiArea;
+class QMessageBox;
+
+namespace quarn {
+
+class TTextFileWindow : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TTextFileWindow(QWidget* parent = nullptr);
+    // Reads the file; false when it cannot be read.
+    bool Load(const QString& path);
+    const QString& Path() const { return fPath; }
+
+private:
+    QString fPath;
+};
+
+// A new read-only window of the file in the work area, shown and active; while a modal
+// dialog is up (the batch dialog's run messages) a window of its own above that dialog.
+// nullptr (and no window) when the file cannot be read.
+TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path);
+
+// The question box after a text editor failed (the failure text, then whether to show the
+// file read only), with Yes as the default button and No.
+QMessageBox* NewShowReadOnlyQuestion(QWidget* parent, const std::string& text);
+
+}  // namespace quarn

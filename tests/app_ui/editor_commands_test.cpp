@@ -1,0 +1,277 @@
+// The text-editor commands and the manuals when the desktop gives no program for them: an
+// editor that is not set, not found or stops at once with an error gives a message naming
+// the file and where the editor is set, and the file can be read in the program's own
+// read-only window; a manual that no viewer opens gives a message naming it.
+
+#include "main_form_fixture.h"
+#include "ui_support/screenshots.h"
+
+#include "app/core/menu_rules.h"
+#include "app/core/run_file_list.h"
+#include "app/core/text_editor.h"
+#include "app/ui/qt_shell_dialogs.h"
+#include "app/ui/text_file_window.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+namespace quarn::test {
+namespace {
+
+class EditorCommandsTest : public MainFormTest {
+protected:
+    TRecordingRunUi ui;
+    std::vector<QString> documents;
+
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        runUi = &ui;
+        launchWatchMs = 3000;
+    }
+
+    // An executable script in the test's folder.
+    std::string script(const std::string& name, const std::string& body)
+    {
+        const std::string path = folder.Make(name, "#!/bin/sh\n" + body);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+    // A project with a report beside it (a small one unless a run made it).
+    std::string projectWithReport(const std::string& report)
+    {
+        const std::string path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "p/sand.qn8d");
+        std::ofstream(WithExtension(path, ".qn8o"), std::ios::binary) << report;
+        return path;
+    }
+    bool waitForQuestions(std::size_t count, int ms = 4000)
+    {
+        return QTest::qWaitFor([&] { return readOnlyQuestions.size() >= count; }, ms);
+    }
+    std::vector<TTextFileWindow*> textWindows() const
+    {
+        std::vector<TTextFileWindow*> windows;
+        for (QMdiSubWindow* frame : form->MdiArea()->subWindowList())
+            if (auto* window = qobject_cast<TTextFileWindow*>(frame->widget()))
+                windows.push_back(window);
+        return windows;
+    }
+};
+
+TEST_F(EditorCommandsTest, FailingEditorsNameTheFileAndWhereTheEditorIsSet)
+{
+    const std::string path = projectWithReport("report\r\n");
+    const std::string report = WithExtension(path, ".qn8o");
+    make();
+    form->Commands().OpenFileName(path, 1);
+    struct TCase {
+        const char* what;
+        std::string setting;
+        std::string desktop;  // the desktop's editor while the setting is empty
+        const char* reason;
+    };
+    const std::vector<TCase> cases = {
+        {"not found", folder.File("no such editor"), "", "could not be started"},
+        {"stops at once with an error", script("failing.sh", "exit 3\n"), "", "stopped at once with an error"},
+        {"killed at once", script("killed.sh", "kill -9 $$\n"), "", "stopped at once with an error"},
+        {"none set, none on the desktop", "", "", "No text editor is set"},
+        {"none set, the desktop's fails", "", script("desktop.sh", "exit 1\n"), "stopped at once with an error"},
+    };
+    std::size_t asked = 0;
+    for (const TCase& c : cases) {
+        desktopEditor = [&] { return c.desktop; };
+        make();
+        form->Settings().WordProcessor = c.setting;
+        form->Commands().OpenFileName(path, 1);
+        trigger("CompOutput");
+        ASSERT_TRUE(waitForQuestions(++asked)) << c.what;
+        const std::string& text = readOnlyQuestions.back();
+        EXPECT_EQ(text.rfind(EditorFailedMessage(report), 0), 0u) << c.what << ": " << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
+        EXPECT_NE(text.find(kEditorSettingPlace), std::string::npos) << c.what;
+        EXPECT_NE(text.find(kShowReadOnlyQuestion), std::string::npos) << c.what;
+        EXPECT_TRUE(textWindows().empty()) << c.what;  // answered No
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
+{
+    const std::string path = projectWithReport("report\r\n");
+    const std::string log = folder.File("editor.log");
+    // One that stays open, one that hands the file over and ends at once without an error.
+    const std::string staying = script("staying.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\nsleep 5\n");
+    const std::string handing = script("handing.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\n");
+    std::ofstream(WithExtension(path, ".qn8r"), std::ios::binary) << "notes\r\n";
+    desktopEditor = [&] { return JoinEditorCommand({staying, "--read-only"}); };
+    make();
+    // The desktop's editor with its option is the setting at the first start.
+    EXPECT_EQ(form->Settings().WordProcessor, JoinEditorCommand({staying, "--read-only"}));
+    form->Commands().OpenFileName(path, 1);
+    trigger("CompOutput");
+    form->Settings().WordProcessor = handing;
+    trigger("CompInput");
+    // An emptied setting takes the desktop's editor again.
+    form->Settings().WordProcessor = "  ";
+    trigger("SpeedButton5");
+    // One that fails only after the watch time (the user closed it): not the command's failure.
+    form->Settings().WordProcessor = script("late.sh", "sleep 3.5\nexit 1\n");
+    trigger("CompKernel");
+    QTest::qWait(4200);
+    EXPECT_TRUE(readOnlyQuestions.empty()) << readOnlyQuestions.front();
+    EXPECT_TRUE(dialogs.messages.empty());
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    const std::string report = WithExtension(path, ".qn8o");
+    EXPECT_EQ(lines, (std::vector<std::string>{"--read-only", "--read-only", path, report, report}));
+}
+
+TEST_F(EditorCommandsTest, ReadOnlyWindowShowsTheReportOfARun)
+{
+    // The report of a run of the example, as the user meets it.
+    const std::string path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "run/sand.qn8d");
+    projectFiles = &realFiles;
+    make();
+    form->Commands().OpenFileName(path, 1);
+    form->resize(1100, 760);
+    form->show();
+    QApplication::processEvents();
+    trigger("CompRun");
+    QApplication::processEvents();
+    const std::string report = WithExtension(path, ".qn8o");
+    ASSERT_TRUE(std::filesystem::exists(report));
+
+    form->Settings().WordProcessor = script("failing.sh", "echo 'cannot open display' >&2\nexit 1\n");
+    bool pictured = false;
+    // The question as the program shows it, pictured, then answered Yes.
+    showReadOnly = true;
+    trigger("CompOutput");
+    ASSERT_TRUE(waitForQuestions(1));
+    {
+        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), readOnlyQuestions.back()));
+        box->show();
+        QApplication::processEvents();
+        pictured = SaveScreenshot(*box, "editor_failed_message.png");
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Yes));
+    }
+    EXPECT_TRUE(pictured);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !textWindows().empty(); }, 2000));
+    TTextFileWindow* window = textWindows().front();
+    EXPECT_TRUE(window->isReadOnly());
+    EXPECT_TRUE(QFontInfo(window->font()).fixedPitch());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("sand.qn8o (read only)"));
+    EXPECT_EQ(form->MdiArea()->activeSubWindow()->widget(), window);
+    // The whole report, its CR LF line ends as single lines.
+    std::ifstream in(report, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    QString expected = QString::fromStdString(Windows1252ToUtf8(bytes.str()));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(window->toPlainText(), expected);
+    EXPECT_GT(window->document()->blockCount(), 100);
+    // Typing changes nothing.
+    window->setFocus();
+    QTest::keyClicks(window, "xyz");
+    EXPECT_EQ(window->toPlainText(), expected);
+    QApplication::processEvents();
+    EXPECT_TRUE(SaveScreenshot(*form, "editor_read_only_report.png"));
+
+    // New closes it with the other windows of the work area.
+    form->HideAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(textWindows().empty());
+}
+
+TEST_F(EditorCommandsTest, ReadOnlyWindowDecodesWindows1252)
+{
+    const std::string path = projectWithReport("Unit weight 120 lb/ft\xB3\r\nAngle 30\xB0 \x96 \x93quoted\x94\r\n");
+    make();
+    form->Commands().OpenFileName(path, 1);
+    form->Settings().WordProcessor = "";
+    showReadOnly = true;
+    trigger("CompOutput");
+    ASSERT_TRUE(waitForQuestions(1));
+    ASSERT_EQ(textWindows().size(), 1u);
+    EXPECT_EQ(textWindows().front()->toPlainText(),
+              QString::fromUtf8("Unit weight 120 lb/ft\u00B3\nAngle 30\u00B0 \u2013 \u201Cquoted\u201D\n"));
+}
+
+TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
+{
+    // As from the batch dialog's "Open Run Messages": the window comes above the dialog.
+    const std::string path = projectWithReport("messages\r\n");
+    make();
+    form->Settings().WordProcessor = "";
+    showReadOnly = true;
+    QDialog dialog(form.get());
+    TTextFileWindow* shown = nullptr;
+    bool visible = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        form->OpenInEditor(QString::fromStdString(WithExtension(path, ".qn8o")));
+        shown = dialog.findChild<TTextFileWindow*>();
+        visible = shown && shown->isWindow() && shown->isVisible();
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown->toPlainText(), QStringLiteral("messages\n"));
+    EXPECT_TRUE(textWindows().empty());
+}
+
+TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
+{
+    QDir().mkpath(QString::fromStdString(folder.File("program")));
+    const std::string manual = folder.Make("program/" + std::string(kUsersManualFile), "%PDF-1.4\n");
+    folder.Make("program/" + std::string(kTechnicalManualFile), "%PDF-1.4\n");
+
+    // The desktop's opener (first on the PATH here) that finds no viewer and ends with an error.
+    const std::string bin = folder.File("bin");
+    std::filesystem::create_directories(bin);
+    const std::string opener = folder.Make("bin/xdg-open", "#!/bin/sh\necho 'no method available for opening' >&2\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QByteArray(bin.c_str()) + ":" + savedPath);
+    make();
+    trigger("HelpUser");
+    const bool told = QTest::qWaitFor([&] { return !dialogs.messages.empty(); }, 4000);
+    qputenv("PATH", savedPath);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(dialogs.messages.back(), ManualNotOpenedText(manual));
+
+    {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), MessageText(dialogs.messages.back()),
+                        QMessageBox::Ok, form.get());
+        box.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(SaveScreenshot(box, "manual_not_opened_message.png"));
+    }
+
+    // A viewer that cannot be started at all says the same at once.
+    openDocument = [this](const QString& path) {
+        documents.push_back(path);
+        return false;
+    };
+    make();
+    trigger("HelpTechnical");
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_NE(dialogs.messages.back().find(kTechnicalManualFile), std::string::npos);
+    ASSERT_EQ(documents.size(), 1u);
+}
+
+}  // namespace
+}  // namespace quarn::test
