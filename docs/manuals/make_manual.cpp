@@ -33,9 +33,14 @@ QFont bodyFont()
 }
 
 // Headings of level 2 and below get their number ("2.3 ") and space around them; level 1
-// is the manual's title.
+// is the manual's title. A manual with a heading that starts with a digit numbers its own.
 void numberHeadings(QTextDocument& document)
 {
+    // A manual that numbers its own headings keeps its numbers.
+    bool numberedAlready = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        numberedAlready = numberedAlready || (block.blockFormat().headingLevel() > 0 &&
+                                              !block.text().isEmpty() && block.text().front().isDigit());
     std::array<int, 7> counts{};
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
@@ -52,8 +57,10 @@ void numberHeadings(QTextDocument& document)
         format.setTopMargin(level == 2 ? 14 : 10);
         format.setBottomMargin(6);
         cursor.setBlockFormat(format);
-        cursor.movePosition(QTextCursor::StartOfBlock);
-        cursor.insertText(number + QStringLiteral("  "));
+        if (!numberedAlready) {
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            cursor.insertText(number + QStringLiteral("  "));
+        }
     }
 }
 
