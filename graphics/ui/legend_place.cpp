@@ -54,10 +54,12 @@ TLegendPlace CornerHidingFewest(int w, int h, const TPixelRect& graphArea, int m
     TLegendPlace best = kLegendCorners[0];
     long long fewest = -1;
     for (const TLegendPlace& corner : kLegendCorners) {
-        // The box as it would sit, without the push into a client area.
+        // The box as it would sit, without the push into a client area, and a margin around
+        // it: a curve running along its edge is as hard to read as one beneath it.
         const TPixelRect box = LegendBoxAt(corner, w, h, graphArea, margin, graphArea.Right + w, graphArea.Bottom + h);
         const long long hidden = std::count_if(points.begin(), points.end(), [&](const TPixelPoint& p) {
-            return p.X >= box.Left && p.X <= box.Right && p.Y >= box.Top && p.Y <= box.Bottom;
+            return p.X >= box.Left - margin && p.X <= box.Right + margin && p.Y >= box.Top - margin &&
+                   p.Y <= box.Bottom + margin;
         });
         if (fewest < 0 || hidden < fewest) {
             fewest = hidden;

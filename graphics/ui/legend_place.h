@@ -33,7 +33,7 @@ TLegendPlace LegendPlaceOf(const TPixelRect& box, const TPixelRect& graphArea, i
 // The four corners in the order they are preferred when they hide as many points:
 // bottom-right, top-right, bottom-left, top-left.
 inline constexpr TLegendPlace kLegendCorners[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
-// The corner whose box hides the fewest of points.
+// The corner whose box, with margin pixels around it, hides the fewest of points.
 TLegendPlace CornerHidingFewest(int w, int h, const TPixelRect& graphArea, int margin,
                                 const std::vector<TPixelPoint>& points);
 

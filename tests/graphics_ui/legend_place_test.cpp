@@ -54,6 +54,9 @@ TEST(LegendPlace, TheBoxStartsInTheCornerThatHidesTheFewestPoints)
         {"all but the top-left", {br, tr, bl}, {0, 0}},
         {"fewest, not none", {br, br, br, tr, tr, bl, bl, tl, tl, tl}, {1, 0}},
         {"points in the middle hide nothing", {{400, 300}, {400, 310}}, {1, 1}},
+        // Within the margin around the box counts as hidden: a curve along its edge.
+        {"a point just left of the bottom-right box", {{590, 480}}, {1, 0}},
+        {"a point a margin and more away", {{587, 480}}, {1, 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CornerHidingFewest(100, 50, kGraph, kMargin, c.points), c.corner) << c.label;
