@@ -382,6 +382,7 @@ bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
                                                       fPaintBox->height());
         fLegend->move(placed.X, placed.Y);
         // Where the user leaves it is the box's place in the graph from now on.
+        fLegendPlacedByUser = true;
         fLegendPlace = LegendPlaceOf({placed.X, placed.Y, placed.X + fLegend->width(), placed.Y + fLegend->height()},
                                      fDrawWindow.GraphArea, LegendMargin(fDrawWindow.RX));
         fPaintBox->update();

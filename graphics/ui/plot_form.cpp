@@ -165,7 +165,8 @@ void TPlotForm::ScreenLayout(bool moveLegendToCorner)
     fDrawWindow = quarn::ScreenLayout(LayoutFlagsOf(*fPlot), w, h, fPaintBox->logicalDpiX(),
                                       fPaintBox->logicalDpiY(), PlotFontHeight(fPaintBox), fPlot->SizeFont);
     const int margin = LegendMargin(fDrawWindow.RX);
-    if (moveLegendToCorner)
+    // Until the user places it, the box takes the best corner for the window's size anew.
+    if (moveLegendToCorner || !fLegendPlacedByUser)
         fLegendPlace = CornerHidingFewest(fLegend->width(), fLegend->height(), fDrawWindow.GraphArea, margin,
                                           CurvePixels(fDrawWindow, fLogicBounds, *fPlot));
     const TPixelRect placed =
@@ -176,12 +177,11 @@ void TPlotForm::ScreenLayout(bool moveLegendToCorner)
 
 void TPlotForm::paintBoxResized()
 {
-    ScreenLayout(fLegendToCorner);
+    ScreenLayout(false);
 }
 
 void TPlotForm::paintPlot(QPainter& painter)
 {
-    fLegendToCorner = false;
     if (fPlot) {
         DrawPlot(painter, fDrawWindow, *fPlot, View());
         if (fZooming) {

@@ -67,9 +67,10 @@ public:
     QWidget* PaintBox() const { return fPaintBox; }
     TPlotLegend* Legend() const { return fLegend; }
 
-    // The screen layout for the paint box's size; with moveLegendToCorner the legend goes to
-    // the corner of the graph that hides the fewest curve points, otherwise it keeps its place
-    // in the graph (LegendPlace). The legend always ends inside the client area.
+    // The screen layout for the paint box's size. The legend goes to the corner of the graph
+    // that hides the fewest curve points with moveLegendToCorner, and at every layout until the
+    // user drags it; a legend the user placed keeps its place in the graph (LegendPlace). The
+    // legend always ends inside the client area.
     void ScreenLayout(bool moveLegendToCorner);
     const TLegendPlace& LegendPlace() const { return fLegendPlace; }
 
@@ -165,10 +166,9 @@ private:
     TDrawArea fDrawWindow;
     QWidget* fPaintBox = nullptr;
     TPlotLegend* fLegend = nullptr;
-    // The legend goes to the graph's corner at every layout until the window is first drawn
-    // (its size settles only when it is shown maximised).
-    bool fLegendToCorner = true;
     TLegendPlace fLegendPlace;
+    // The user dragged the box: its place is kept at every layout but the corner commands'.
+    bool fLegendPlacedByUser = false;
     bool fClosing = false;
     bool fShown = false;
 
