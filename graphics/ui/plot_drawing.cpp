@@ -280,11 +280,21 @@ private:
             w = std::max(w, text.Width(rows.back().text));
         }
         const int h = text.Height(), n = static_cast<int>(rows.size());
-        const TPixelPoint origin = PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth,
-                                                       view.ClientHeight);
-        // The box keeps its place relative to the graph but never leaves the frame.
         const int boxW = w + 3 * a.RX / 16, boxH = n * (a.RY / 32 + h) + a.RY / 32;
-        const TPixelRect box = KeptInside({origin.X, origin.Y, origin.X + boxW, origin.Y + boxH}, a.GraphArea);
+        TPixelRect box;
+        if (view.LegendPlace) {
+            const int margin = LegendMargin(a.RX);
+            const TLegendPlace place = view.AutomaticLegend
+                                           ? CornerHidingFewest(boxW, boxH, a.GraphArea, margin, CurvePixels(a, b, plot))
+                                           : *view.LegendPlace;
+            box = LegendBoxAt(place, boxW, boxH, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom);
+        } else {
+            const TPixelPoint origin = PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth,
+                                                           view.ClientHeight);
+            box = {origin.X, origin.Y, origin.X + boxW, origin.Y + boxH};
+        }
+        // Never across the frame.
+        box = KeptInside(box, a.GraphArea);
         int x0 = box.Left, y0 = box.Top;
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::white);

@@ -196,8 +196,9 @@ void TPlotForm::paintPlot(QPainter& painter)
 TPlotView TPlotForm::View() const
 {
     const QRect g = fLegend->geometry();
-    return {fLogicBounds, {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, fPaintBox->width(),
-            fPaintBox->height()};
+    return {fLogicBounds,        {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()},
+            fPaintBox->width(),  fPaintBox->height(),
+            fLegendPlace,        !fLegendPlacedByUser};
 }
 
 TDrawArea TPlotForm::PaperLayout(QPrinter& printer) const

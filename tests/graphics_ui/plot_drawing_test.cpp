@@ -350,6 +350,37 @@ TEST(DrawPlot, APrintedLegendNearTheWindowsEdgeStaysInsideTheFrame)
     EXPECT_EQ(r.At(o.X, g.Bottom - 6), kBlack);
 }
 
+TEST(DrawPlot, APrintedLegendInAnAutomaticCornerTakesTheTargetsBestCorner)
+{
+    // One curve from the top-left to the bottom-right corner of the graph.
+    TGraphPlot plot;
+    plot.Markers = 0;
+    plot.SetLineCount(1);
+    plot.SetCount(2);
+    plot.Data(0, 0) = {0, 0};
+    plot.Data(0, 1) = {100, 20};
+    const auto boxTopAt = [](const TRendered& r, int x, int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (r.At(x, y) == kBlack && r.At(x - 3, y) == kBlack && r.At(x - 6, y) == kBlack)
+                return y;
+        return -1;
+    };
+    TPlotView view;
+    view.ScreenLegend = {700, 560, 800, 600};
+    view.LegendPlace = TLegendPlace{1, 1};
+    // Chosen by the window: on paper the box goes where the curve is not, the top-right.
+    view.AutomaticLegend = true;
+    TRendered r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    const TPixelRect& g = r.area.GraphArea;
+    const int margin = LegendMargin(r.area.RX), x = g.Right - margin - 10;
+    EXPECT_EQ(boxTopAt(r, x, g.Top + 2, g.Top + 2 * margin), g.Top + margin);
+    // Left there by the user: the bottom-right it is.
+    view.AutomaticLegend = false;
+    r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    EXPECT_EQ(boxTopAt(r, x, g.Top + 2, g.Top + 2 * margin), -1);
+    EXPECT_EQ(r.At(x, g.Bottom - margin - 1), kBlack);
+}
+
 TEST(DrawPlot, SoilLayerColumnWithHatchAndPattern)
 {
     TGraphPlot plot;

@@ -71,7 +71,7 @@ TEST(ExamplePlots, EveryPlotOfTwoRunsRendersWithoutAWarning)
                 const TDrawArea area = ImageLayout(LayoutFlagsOf(plot), 900, 650, 96, 96, PlotFontHeight(&image),
                                                    plot.SizeFont);
                 QPainter painter(&image);
-                DrawPlot(painter, area, plot, {*bounds, {600, 400, 700, 450}, 900, 650});
+                DrawPlot(painter, area, plot, {*bounds, {600, 400, 700, 450}, 900, 650, std::nullopt, false});
                 painter.end();
                 EXPECT_EQ(image.pixel(area.GraphArea.Left, (area.GraphArea.Top + area.GraphArea.Bottom) / 2) & 0xFFFFFF,
                           0u)
@@ -102,7 +102,7 @@ TEST(ExamplePlots, PixelFactsOfTheSkinFrictionPlot)
     const TDrawArea area = ScreenLayout(LayoutFlagsOf(plot), 900, 650, 96, 96, PlotFontHeight(&image), plot.SizeFont);
     {
         QPainter painter(&image);
-        DrawPlot(painter, area, plot, {bounds, {}, 900, 650});
+        DrawPlot(painter, area, plot, {bounds, {}, 900, 650, std::nullopt, false});
     }
     auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
     const TPixelRect& g = area.GraphArea;
