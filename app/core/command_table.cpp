@@ -148,7 +148,7 @@ TCommandTable::TCommandTable()
     b.item("fsmSkin", "ASD/LRFD Skin Friction vs Depth ");
     b.item("fsmTip", "ASD/LRFD Tip Resistance vs Depth ");
     b.item("fsmTotal", "ASD/LRFD Total Capacity vs Depth");
-    b.item("dCombine", "Combined Plots vs Depth (Initial Diameter)");
+    b.item("dCombine", "ASD/LRFD Combined Plots vs Depth (Initial Diameter)");
     b.separator("N7");
     b.item("mAxial", "Axial Load vs Settlement (averaged)");
     b.item("AxialLoadvsSettlementupperbound1", "Axial Load vs Settlement (upper bound)");

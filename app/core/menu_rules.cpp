@@ -121,7 +121,8 @@ TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& 
         lengths ? "Combined Plots vs Depth (Initial Length)" : "Combined Plots vs Depth (Initial Diameter)";
     if (project.IPENT == 0 || lengths) {
         at("mCombine").Caption = depth;
-        at("dCombine").Caption = depth;
+        // The ASD/LRFD one is told from the ultimate one as the other items of its group are.
+        at("dCombine").Caption = "ASD/LRFD " + depth;
         at("CombinedSettlement1").Caption = lengths ? "Combined Plots of Load vs Settlement (Initial Length)"
                                                     : "Combined Plots of Load vs Settlement (Initial Diameter)";
     }

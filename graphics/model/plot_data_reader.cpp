@@ -173,7 +173,8 @@ private:
     void readCases()
     {
         int rows = NP;
-        // Each block says for itself whether three bounds follow, so soil and rock tips may mix.
+        // Each block says for itself whether three bounds follow (3 for a tip in soil), so soil
+        // and rock tips may mix.
         int bounds = pd.ID2;
         for (int i = 0; i < NL; ++i) {
             for (int j = 0; j < NP; ++j) {
@@ -184,12 +185,12 @@ private:
                         P(p).Data(i, j) = P(p).Data(i, j - 1);
                 }
             }
-            // Only a tiny non-negative tip is lifted, never a negative one.
+            // A tip that ends at nothing (or below) shows at the smallest value.
             Extended& lastTip = P(pltTip).Data(i, NP - 1).x;
-            if (lastTip >= 0 && lastTip < 0.0001L)
+            if (lastTip < 0.0001L)
                 lastTip = 0.00001L;
             readSettlementCurve(pltAxial, i);
-            if (bounds >= 2) {
+            if (bounds > 2) {
                 readSettlementCurve(pltUpper, i);
                 readSettlementCurve(pltLower, i);
             }
@@ -277,15 +278,17 @@ private:
     void readAppendedSections()
     {
         r.ReadLine();
-        // The t-z analysis writes these sections only when the first case's tip is in soil;
-        // behind a rock tip a lone Q-w section would be misread as t-z curves.
-        if (atEnd(r) || pd.ID2 < 2)
+        // The library writes every count of these sections once any of them is written: after a
+        // first case with its tip in rock the t-z counts are 0 and the Q-w curves of later
+        // cases with their tips in soil follow.
+        if (atEnd(r))
             return;
         if (pd.PrintTZCurves == 1)
             readTzCurves(P(pltTzAdd), readCount(r, 0, maxAdditionalTz));
         readTzCurves(P(pltTz), readCount(r, 0, maxSideTz));
         readQwCurves(P(pltQw), readCount(r, 0, maxCases));
-        flags.showtzcurves = true;
+        // Counts of 0 alone (no case gave a curve) offer no plots.
+        flags.showtzcurves = P(pltTz).LineCount() > 0 || P(pltQw).LineCount() > 0 || P(pltTzAdd).LineCount() > 0;
 
         r.ReadLine();
         if (atEnd(r))

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace quarn {
 
 namespace {
@@ -81,9 +83,15 @@ void TdlgFormat::btnOKClick()
     const std::optional<TBitmapSize> size = SaveBitmapSize(static_cast<double>(fHeight->Number()),
                                                            static_cast<double>(fWidth->Number()),
                                                            static_cast<double>(fPixels->Number()));
-    if (size)
+    if (size) {
         Bitmap = QImage(size->Width, size->Height, QImage::Format_RGB32);
-    else
+        // The picture carries its pixels per inch, and the plot is drawn at that resolution.
+        if (!Bitmap.isNull()) {
+            const int dotsPerMeter = static_cast<int>(std::lround(size->PixelsPerInch / 0.0254));
+            Bitmap.setDotsPerMeterX(dotsPerMeter);
+            Bitmap.setDotsPerMeterY(dotsPerMeter);
+        }
+    } else
         Bitmap = QImage();
     done(Bitmap.isNull() ? OutOfMemory : QDialog::Accepted);
 }

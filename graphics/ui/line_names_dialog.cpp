@@ -62,7 +62,8 @@ void TfrmLineNames::lbLinesClick()
     const int row = fList->currentRow();
     if (row < 0)
         return;
-    const TPlotRgb c = PaletteColour(row);
+    // The names list holds every curve in order: the row is the curve's index.
+    const TPlotRgb c = CurveColour(row);
     QPalette palette = fEdit->palette();
     palette.setColor(QPalette::Text, QColor(c.Red, c.Green, c.Blue));
     fEdit->setPalette(palette);
@@ -78,9 +79,15 @@ bool TfrmLineNames::takeEdit()
         item->setText(fEdit->text());
         return true;
     }
+    // The message box takes the focus from the edit, whose leaving would refuse the same
+    // empty name a second time.
+    if (fRefusing)
+        return false;
+    fRefusing = true;
     if (fMessage)
         fMessage(QStringLiteral("The line must have a name!"));
     fEdit->setText(item->text());
+    fRefusing = false;
     return false;
 }
 

@@ -42,6 +42,7 @@ private:
     PlotMessage fMessage;
     QListWidget* fList;
     QLineEdit* fEdit;
+    bool fRefusing = false;
 };
 
 }  // namespace quarn

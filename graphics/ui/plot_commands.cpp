@@ -22,7 +22,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include <cmath>
@@ -103,7 +102,8 @@ void TPlotForm::createMenu()
     connect(fMenu->Print, &QAction::triggered, this, &TPlotForm::PlotPrintClick);
     connect(fMenu->PageSetup, &QAction::triggered, this, &TPlotForm::PlotPageClick);
     connect(fMenu->SaveToDisk, &QAction::triggered, this, &TPlotForm::PlotSaveClick);
-    SetPrinterInstalled(!QPrinterInfo::availablePrinterNames().isEmpty());
+    // Qt's print dialog prints to a PDF file on any machine, with or without a printer.
+    SetPrintingAvailable(true);
     if (fPlot)
         fMenu->SetCurveItems(*fPlot, fLegend->Rows());
     // Ctrl+Z opens the menu over the window.
@@ -119,10 +119,10 @@ QMenu* TPlotForm::PlotMenu() const
     return fMenu;
 }
 
-void TPlotForm::SetPrinterInstalled(bool installed)
+void TPlotForm::SetPrintingAvailable(bool available)
 {
-    fMenu->Print->setEnabled(installed);
-    fMenu->PageSetup->setEnabled(installed);
+    fMenu->Print->setEnabled(available);
+    fMenu->PageSetup->setEnabled(available);
 }
 
 QPrinter& TPlotForm::Printer()
@@ -142,6 +142,8 @@ void TPlotForm::refreshCurveRows()
         return;
     fLegend->RefreshRows();
     fMenu->SetCurveItems(*fPlot, fLegend->Rows());
+    // A box grown or shrunk by its rows keeps its place in the graph.
+    ScreenLayout(false);
     PlotChanged();
 }
 
@@ -212,8 +214,11 @@ void TPlotForm::PlotPrintClick()
     if (!fPlot)
         return;
     QPrinter& printer = Printer();
-    if (fPrompts->PrintDialog(this, printer))
-        PrintPage(printer);
+    if (fPrompts->PrintDialog(this, printer) && !PrintPage(printer)) {
+        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        fPrompts->Information(this, target.isEmpty() ? QStringLiteral("The plot could not be printed.")
+                                                     : QStringLiteral("The plot could not be printed to %1.").arg(target));
+    }
     fPaintBox->update();
 }
 
@@ -343,7 +348,8 @@ void TPlotForm::PaintBoxMouseMove(QMouseEvent* event)
 
 void TPlotForm::PaintBoxMouseUp(QMouseEvent* event)
 {
-    if (!fZooming || event->button() != Qt::LeftButton)
+    // Releasing any button ends the box.
+    if (!fZooming)
         return;
     fZooming = false;
     fPaintBox->update();
@@ -361,11 +367,10 @@ bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
         return TMdiChild::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
+        // Any button grabs the box.
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            fDragLegend = true;
-            fDragPoint = {e->position().toPoint().x(), e->position().toPoint().y()};
-        }
+        fDragLegend = true;
+        fDragPoint = {e->position().toPoint().x(), e->position().toPoint().y()};
         return true;
     }
     case QEvent::MouseMove: {
@@ -376,6 +381,10 @@ bool TPlotForm::eventFilter(QObject* watched, QEvent* event)
                                                       p.x(), p.y(), fDragPoint.X, fDragPoint.Y, fPaintBox->width(),
                                                       fPaintBox->height());
         fLegend->move(placed.X, placed.Y);
+        // Where the user leaves it is the box's place in the graph from now on.
+        fLegendPlacedByUser = true;
+        fLegendPlace = LegendPlaceOf({placed.X, placed.Y, placed.X + fLegend->width(), placed.Y + fLegend->height()},
+                                     fDrawWindow.GraphArea, LegendMargin(fDrawWindow.RX));
         fPaintBox->update();
         return true;
     }

@@ -17,22 +17,27 @@ struct TPlotRgb {
     bool operator==(const TPlotRgb&) const = default;
 };
 
-// Gray and silver occur twice: 17 entries.
-inline constexpr std::array<TPlotRgb, 17> LinePalette = {{
-    {0, 0, 0},       {0, 0, 255},     {255, 0, 0},     {0, 128, 0},     {128, 0, 128},   {128, 0, 0},
-    {0, 0, 128},     {255, 0, 255},   {128, 128, 0},   {0, 128, 128},   {128, 128, 128}, {0, 255, 0},
-    {128, 128, 128}, {192, 192, 192}, {192, 192, 192}, {255, 255, 0},   {0, 255, 255},
+// The first curves' colours, each readable on white and unlike the others; curves beyond
+// them take colours of their own (CurveColour).
+inline constexpr std::array<TPlotRgb, 20> LinePalette = {{
+    {0, 0, 0},       {0, 0, 255},    {255, 0, 0},    {0, 128, 0},     {128, 0, 128},  {128, 0, 0},
+    {0, 0, 128},     {230, 0, 230},  {128, 128, 0},  {0, 128, 128},   {120, 120, 120}, {215, 100, 0},
+    {110, 70, 30},   {0, 140, 255},  {150, 0, 60},   {200, 0, 110},   {60, 150, 0},   {110, 60, 200},
+    {0, 80, 60},     {180, 80, 130},
 }};
 
-// The palette entry of colour number k (k mod 17).
-TPlotRgb PaletteColour(int k);
+// The colour of curve index i of a plot: the palette's entry i, and for curves beyond the
+// palette colours of their own hue, dark enough for white paper. A curve keeps its colour
+// whichever other curves are shown or active.
+TPlotRgb CurveColour(int curveIndex);
+// Contrast ratio of a colour against white (1 for white, 21 for black).
+double ContrastOnWhite(const TPlotRgb& c);
 
 // Curves beyond the 20th are made inactive when the plot's LimitActive holds; none is made
 // active.
 void LimitActiveCurves(TGraphPlot& plot);
 
-// The legend's rows: the indices of the active curves in curve order. A curve's colour number
-// is its row, visible or not.
+// The legend's rows: the indices of the active curves in curve order.
 std::vector<int> LegendCurves(const TGraphPlot& plot);
 
 // The text of an on-screen legend row: the curve's name, or, when the curve is visible, that

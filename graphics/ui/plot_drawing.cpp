@@ -191,14 +191,10 @@ private:
     {
         p.setClipRect(RectOf(a.GraphArea));
         if (plot.LineCount() > 0 && plot.Lines(0).Count() >= 2) {
-            int colour = 0;
             for (int i = 0; i < plot.LineCount(); ++i) {
                 const TLine& line = plot.Lines(i);
-                if (!line.Active())
-                    continue;
-                if (line.Visible())
-                    DrawCurve(i, line, ColourOf(PaletteColour(colour)));
-                ++colour;
+                if (line.Active() && line.Visible())
+                    DrawCurve(i, line, ColourOf(CurveColour(i)));
             }
         }
         p.setPen(Solid(Qt::black, 1));
@@ -268,7 +264,7 @@ private:
     void DrawPrintedLegend()
     {
         struct Row {
-            int position;  // the row in the on-screen legend: the curve's colour number
+            int position;  // the row in the on-screen legend: the marker's shape
             int curve;
             QString text;
         };
@@ -284,20 +280,33 @@ private:
             w = std::max(w, text.Width(rows.back().text));
         }
         const int h = text.Height(), n = static_cast<int>(rows.size());
-        const TPixelPoint origin = PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth,
-                                                       view.ClientHeight);
-        int x0 = origin.X, y0 = origin.Y;
+        const int boxW = w + 3 * a.RX / 16, boxH = n * (a.RY / 32 + h) + a.RY / 32;
+        TPixelRect box;
+        if (view.LegendPlace) {
+            const int margin = LegendMargin(a.RX);
+            const TLegendPlace place = view.AutomaticLegend
+                                           ? CornerHidingFewest(boxW, boxH, a.GraphArea, margin, CurvePixels(a, b, plot))
+                                           : *view.LegendPlace;
+            box = LegendBoxAt(place, boxW, boxH, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom);
+        } else {
+            const TPixelPoint origin = PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth,
+                                                           view.ClientHeight);
+            box = {origin.X, origin.Y, origin.X + boxW, origin.Y + boxH};
+        }
+        // Never across the frame.
+        box = KeptInside(box, a.GraphArea);
+        int x0 = box.Left, y0 = box.Top;
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::white);
-        p.drawRect(QRect(x0, y0, w + 3 * a.RX / 16 - 1, n * (a.RY / 32 + h) + a.RY / 32 - 1));
+        p.drawRect(QRect(x0, y0, boxW - 1, boxH - 1));
         x0 += a.RX / 16;
         y0 += a.RY / 32;
         for (const Row& row : rows) {
-            const QColor colour = ColourOf(PaletteColour(row.position));
-            p.setPen(Solid(colour, curvePen));
+            // The marker in the black pen, shaped by the row; the text in its curve's colour.
+            p.setPen(Solid(Qt::black, 1));
             p.setBrush(Qt::NoBrush);
-            DrawMarker(row.curve, {x0, y0 + h / 2});
-            p.setPen(colour);
+            DrawMarker(row.position, {x0, y0 + h / 2});
+            p.setPen(ColourOf(CurveColour(row.curve)));
             text.Draw(x0 + a.RX / 16, y0, row.text);
             y0 += a.RY / 32 + h;
         }

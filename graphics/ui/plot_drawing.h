@@ -2,19 +2,28 @@
 // The one drawing of a plot, on the window, a printer page or an image alike.
 
 #include "graphics/model/graph_plot.h"
+#include "graphics/ui/legend_place.h"
 #include "graphics/ui/plot_geometry.h"
+
+#include <optional>
 
 class QPainter;
 
 namespace quarn {
 
 // What the plot window adds to a drawing: the visible ranges, and the on-screen legend box
-// with the client size it lies in (the printed box keeps its relative place).
+// with the client size it lies in. The printed box takes the on-screen box's place in the
+// graph (LegendPlace) when the window gives one: a corner chosen by the window is chosen
+// again for the target's own graph (AutomaticLegend), a place the user left is kept.
+// Without a place it keeps the on-screen box's place relative to the window. It never
+// leaves the graph's frame.
 struct TPlotView {
     TFloatRect LogicBounds;
     TPixelRect ScreenLegend;
     int ClientWidth = 0;
     int ClientHeight = 0;
+    std::optional<TLegendPlace> LegendPlace;
+    bool AutomaticLegend = false;
 };
 
 // Draws the plot into area on painter: white background; a target less than an inch either

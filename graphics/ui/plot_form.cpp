@@ -39,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { fForm.PaintBoxMouseDown(event); }
     void mouseMoveEvent(QMouseEvent* event) override { fForm.PaintBoxMouseMove(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { fForm.PaintBoxMouseUp(event); }
+    void leaveEvent(QEvent*) override { fForm.PaintBoxLeave(); }
 
 private:
     TPlotForm& fForm;
@@ -56,7 +57,9 @@ TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent
     : TMdiChild(parent), fPlot(&plot), fLogicBounds(bounds), fMaxLogicBounds(bounds)
 {
     setObjectName(QStringLiteral("PlotForm"));
-    setWindowTitle(QStringLiteral("PlotForm"));
+    // Named after its plot from the start, so that the Window menu and minimised windows
+    // tell the plots apart.
+    setWindowTitle(PlotString(plot.Caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(PlotBaseFont());
     auto* layout = new QVBoxLayout(this);
@@ -161,21 +164,24 @@ void TPlotForm::ScreenLayout(bool moveLegendToCorner)
     const int w = fPaintBox->width(), h = fPaintBox->height();
     fDrawWindow = quarn::ScreenLayout(LayoutFlagsOf(*fPlot), w, h, fPaintBox->logicalDpiX(),
                                       fPaintBox->logicalDpiY(), PlotFontHeight(fPaintBox), fPlot->SizeFont);
-    const QRect g = fLegend->geometry();
-    const TPixelRect box{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-    const TPixelRect placed = PlaceLegend(box, fDrawWindow.GraphArea, moveLegendToCorner, w, h);
+    const int margin = LegendMargin(fDrawWindow.RX);
+    // Until the user places it, the box takes the best corner for the window's size anew.
+    if (moveLegendToCorner || !fLegendPlacedByUser)
+        fLegendPlace = CornerHidingFewest(fLegend->width(), fLegend->height(), fDrawWindow.GraphArea, margin,
+                                          CurvePixels(fDrawWindow, fLogicBounds, *fPlot));
+    const TPixelRect placed =
+        LegendBoxAt(fLegendPlace, fLegend->width(), fLegend->height(), fDrawWindow.GraphArea, margin, w, h);
     fLegend->move(placed.Left, placed.Top);
     fPaintBox->update();
 }
 
 void TPlotForm::paintBoxResized()
 {
-    ScreenLayout(fLegendToCorner);
+    ScreenLayout(false);
 }
 
 void TPlotForm::paintPlot(QPainter& painter)
 {
-    fLegendToCorner = false;
     if (fPlot) {
         DrawPlot(painter, fDrawWindow, *fPlot, View());
         if (fZooming) {
@@ -190,8 +196,9 @@ void TPlotForm::paintPlot(QPainter& painter)
 TPlotView TPlotForm::View() const
 {
     const QRect g = fLegend->geometry();
-    return {fLogicBounds, {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}, fPaintBox->width(),
-            fPaintBox->height()};
+    return {fLogicBounds,        {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()},
+            fPaintBox->width(),  fPaintBox->height(),
+            fLegendPlace,        !fLegendPlacedByUser};
 }
 
 TDrawArea TPlotForm::PaperLayout(QPrinter& printer) const
@@ -207,9 +214,10 @@ TDrawArea TPlotForm::PaperLayout(QPrinter& printer) const
 TDrawArea TPlotForm::ImageLayout(const QImage& image) const
 {
     const TLayoutFlags flags = fPlot ? LayoutFlagsOf(*fPlot) : TLayoutFlags{};
-    return quarn::ImageLayout(flags, image.width(), image.height(), fPaintBox->logicalDpiX(),
-                              fPaintBox->logicalDpiY(), PlotFontHeight(const_cast<QImage*>(&image)),
-                              fPlot ? fPlot->SizeFont : 10);
+    const TImageScale scale = ImageScaleOf(image.width(), image.height(), image.logicalDpiX(), image.logicalDpiY(),
+                                           fPaintBox->logicalDpiX(), fPaintBox->logicalDpiY());
+    return quarn::ImageLayout(flags, scale.Width, scale.Height, fPaintBox->logicalDpiX(), fPaintBox->logicalDpiY(),
+                              PlotFontHeight(fPaintBox), fPlot ? fPlot->SizeFont : 10);
 }
 
 bool TPlotForm::PrintPage(QPrinter& printer) const
@@ -228,12 +236,20 @@ void TPlotForm::RenderImage(QImage& image) const
 {
     if (!fPlot || image.isNull())
         return;
-    // The bitmap takes the screen's resolution, so that its text has the window's sizes.
-    image.setDotsPerMeterX(static_cast<int>(std::lround(fPaintBox->logicalDpiX() / 0.0254)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(fPaintBox->logicalDpiY() / 0.0254)));
+    // The plot is laid out and drawn as on the screen, on the picture's size in the screen's
+    // pixels, and scaled up (or down) to the picture's own pixels per inch.
+    const TImageScale scale = ImageScaleOf(image.width(), image.height(), image.logicalDpiX(), image.logicalDpiY(),
+                                           fPaintBox->logicalDpiX(), fPaintBox->logicalDpiY());
     const TDrawArea area = ImageLayout(image);
     QPainter painter(&image);
+    painter.scale(scale.FactorX, scale.FactorY);
     DrawPlot(painter, area, *fPlot, View());
+}
+
+void TPlotForm::PaintBoxLeave()
+{
+    if (fPlot)
+        setWindowTitle(PlotString(fPlot->Caption));
 }
 
 void TPlotForm::PlotChanged()
@@ -253,6 +269,8 @@ PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area)
             return nullptr;
         QMdiSubWindow* frame = guard->addSubWindow(form);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        // The size it comes back to when restored, as well as when cascaded.
+        frame->resize(frame->sizeHint());
         return form;
     };
 }

@@ -4,6 +4,7 @@
 // goes to a printed page and to an image.
 
 #include "graphics/model/graph_plot.h"
+#include "graphics/ui/legend_place.h"
 #include "graphics/ui/plot_drawing.h"
 #include "graphics/ui/plot_geometry.h"
 #include "widgets/mdi_child.h"
@@ -66,28 +67,39 @@ public:
     QWidget* PaintBox() const { return fPaintBox; }
     TPlotLegend* Legend() const { return fLegend; }
 
-    // The screen layout for the paint box's size; with moveLegendToCorner the legend goes to
-    // the graph's bottom-right corner first. The legend always ends inside the client area.
+    // The screen layout for the paint box's size. The legend goes to the corner of the graph
+    // that hides the fewest curve points with moveLegendToCorner, and at every layout until the
+    // user drags it; a legend the user placed keeps its place in the graph (LegendPlace). The
+    // legend always ends inside the client area.
     void ScreenLayout(bool moveLegendToCorner);
+    const TLegendPlace& LegendPlace() const { return fLegendPlace; }
+
+    // The size the window is made for: the size it takes when it is not maximised, cascaded
+    // or restored.
+    QSize sizeHint() const override { return {640, 480}; }
     // The page-setup margins, in thousandths of an inch, used by the next print.
     TPageMargins PageMargins;
     // The targets of a printed page and of a saved image.
     TDrawArea PaperLayout(QPrinter& printer) const;
+    // The image's layout is that of a picture of its size in inches on this window's screen.
     TDrawArea ImageLayout(const QImage& image) const;
     // This window's ranges and legend place for a drawing.
     TPlotView View() const;
 
-    // One page on printer, named after the plot's caption; false when it could not be begun.
+    // One page on printer, named after the plot's caption; false when it could not be begun
+    // or ended (a file that cannot be written, a printer that refuses the job).
     bool PrintPage(QPrinter& printer) const;
-    // The plot drawn into image (its size as it is) by the image layout.
+    // The plot drawn into image (its size as it is) by the image layout, at the image's own
+    // resolution: text, lines and markers are as large on the picture, measured in inches, as
+    // they are on the screen.
     void RenderImage(QImage& image) const;
 
     // The window's "&Plot" menu, which the main window shows while this window is active.
     QMenu* PlotMenu() const;
     TPlotMenu* Menu() const { return fMenu; }
     void SetPrompts(IPlotPrompts* prompts) { fPrompts = prompts ? prompts : &QtPlotPrompts(); }
-    // Print and Page Setup are offered only when a printer is installed.
-    void SetPrinterInstalled(bool installed);
+    // Print and Page Setup are offered whenever Qt can print (a PDF file included).
+    void SetPrintingAvailable(bool available);
     QPrinter& Printer();
 
     // The menu's commands.
@@ -128,6 +140,8 @@ protected:
     virtual void PaintBoxMouseDown(QMouseEvent* event);
     virtual void PaintBoxMouseMove(QMouseEvent* event);
     virtual void PaintBoxMouseUp(QMouseEvent* event);
+    // The pointer left the paint box: the title names the plot alone again.
+    void PaintBoxLeave();
     // The legend's mouse events: dragging and double clicks.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -152,9 +166,9 @@ private:
     TDrawArea fDrawWindow;
     QWidget* fPaintBox = nullptr;
     TPlotLegend* fLegend = nullptr;
-    // The legend goes to the graph's corner at every layout until the window is first drawn
-    // (its size settles only when it is shown maximised).
-    bool fLegendToCorner = true;
+    TLegendPlace fLegendPlace;
+    // The user dragged the box: its place is kept at every layout but the corner commands'.
+    bool fLegendPlacedByUser = false;
     bool fClosing = false;
     bool fShown = false;
 

@@ -128,9 +128,41 @@ TDrawArea ImageLayout(const TLayoutFlags& flags, int width, int height, int RX, 
     a.MessedUp = true;
     a.PrintLegend = true;
     a.Bounds = {0, 0, width, height};
-    PlaceGraphArea(a, flags, ScaledFontHeight(fontHeight, sizeFont));
+    const int S = ScaledFontHeight(fontHeight, sizeFont);
+    PlaceGraphArea(a, flags, S);
+    // The user caption takes its line as on the screen, so that the x-axis caption moved
+    // aside for it stays clear of the tick labels.
+    if (flags.HasUserCaption) {
+        if (flags.UserCaptionOnTop)
+            a.GraphArea.Top += S / 8 + S;
+        else
+            a.GraphArea.Bottom -= S;
+    }
     PlaceLayersColumn(a, flags);
     return a;
+}
+
+TImageScale ImageScaleOf(int width, int height, int imageRX, int imageRY, int screenRX, int screenRY)
+{
+    TImageScale s;
+    if (imageRX <= 0 || imageRY <= 0 || screenRX <= 0 || screenRY <= 0) {
+        s.Width = width;
+        s.Height = height;
+        return s;
+    }
+    s.FactorX = static_cast<double>(imageRX) / screenRX;
+    s.FactorY = static_cast<double>(imageRY) / screenRY;
+    s.Width = static_cast<int>(std::lround(width / s.FactorX));
+    s.Height = static_cast<int>(std::lround(height / s.FactorY));
+    return s;
+}
+
+TPixelRect KeptInside(const TPixelRect& r, const TPixelRect& area)
+{
+    const int w = r.Width(), h = r.Height();
+    int left = std::max(std::min(r.Left, area.Right - w), area.Left);
+    int top = std::max(std::min(r.Top, area.Bottom - h), area.Top);
+    return {left, top, left + w, top + h};
 }
 
 TPixelRect PlaceLegend(const TPixelRect& box, const TPixelRect& graphArea, bool toCorner, int clientWidth,

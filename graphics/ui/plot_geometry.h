@@ -82,9 +82,25 @@ struct TPageMargins {
 TDrawArea PaperLayout(const TLayoutFlags& flags, const TPrinterPage& page, const TPageMargins& margins, int RX,
                       int RY, int fontHeight, int sizeFont);
 
-// A saved image: the whole bitmap, the screen's resolution, no room made for a user caption.
+// A saved image: the whole bitmap at the screen's resolution, with room for a user caption as
+// on the screen.
 TDrawArea ImageLayout(const TLayoutFlags& flags, int width, int height, int RX, int RY, int fontHeight,
                       int sizeFont);
+
+// A picture of width x height pixels at imageRX x imageRY pixels per inch drawn as the screen
+// (screenRX x screenRY) would show it: the layout's size in screen pixels and the factors
+// that take it to the picture's pixels.
+struct TImageScale {
+    int Width = 0;
+    int Height = 0;
+    double FactorX = 1;
+    double FactorY = 1;
+};
+TImageScale ImageScaleOf(int width, int height, int imageRX, int imageRY, int screenRX, int screenRY);
+
+// The rectangle r moved, without changing its size, to lie inside area (right and bottom
+// first, then left and top, as far as it fits).
+TPixelRect KeptInside(const TPixelRect& r, const TPixelRect& area);
 
 // The on-screen legend box after a layout: moved to the graph area's bottom-right corner when
 // toCorner, then pushed back inside the client area (right and left, then bottom and top).

@@ -103,7 +103,7 @@ void TPlotLegend::paintEvent(QPaintEvent* event)
         const int curve = fRows[k];
         if (curve >= fPlot->LineCount())
             continue;
-        const TPlotRgb c = PaletteColour(static_cast<int>(k));
+        const TPlotRgb c = CurveColour(curve);
         p.setPen(QColor(c.Red, c.Green, c.Blue));
         const int y = top + static_cast<int>(k) * fRowHeight;
         p.drawText(QPoint(frameWidth() + 4, y + metrics.ascent()), PlotString(LegendRowText(fPlot->Lines(curve))));

@@ -111,7 +111,7 @@ std::optional<TBitmapSize> SaveBitmapSize(double heightInches, double widthInche
     const double w = std::round(p * widthInches);
     if (h < 1 || w < 1 || h > kMaxBitmapSide || w > kMaxBitmapSide || h * w * 4 > kMaxBitmapBytes)
         return std::nullopt;
-    return TBitmapSize{static_cast<int>(w), static_cast<int>(h)};
+    return TBitmapSize{static_cast<int>(w), static_cast<int>(h), static_cast<int>(p)};
 }
 
 }  // namespace quarn

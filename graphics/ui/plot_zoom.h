@@ -49,6 +49,7 @@ TPixelPoint LegendDragPosition(int boxLeft, int boxTop, int boxWidth, int boxHei
 struct TBitmapSize {
     int Width = 0;
     int Height = 0;
+    int PixelsPerInch = 0;
 };
 inline constexpr double kMaxBitmapSide = 30000;
 inline constexpr double kMaxBitmapBytes = 1024.0 * 1024.0 * 1024.0;

@@ -34,6 +34,9 @@ public:
     std::function<void()> OnClose3DView;
 
     TglWindow* GL() const { return gl; }
+    // The size the view is made for: its first size in the work area, and the size it takes
+    // when cascaded or restored (the OpenGL control itself asks for none).
+    QSize sizeHint() const override { return {891, 542}; }
     // Whether the platform can make an OpenGL context of the format the control asks for.
     static bool OpenGLAvailable();
 

@@ -215,11 +215,14 @@ TEST_F(PlotDataReaderTest, ReadsChartsAndMixedTipsOfAnSiElevationRun)
     project = siChartsProject();
     ASSERT_TRUE(read(fixtures / "si_lrfd_charts_rock_then_soil.qn8p"));
     EXPECT_EQ(project.ID2, 0);
-    // The first tip is in rock: the lone Q-w section behind the charts is not read as t-z curves.
-    EXPECT_FALSE(flags.showtzcurves);
+    // The first tip is in rock: no t-z curves and no load distribution, but the Q-w curve of the
+    // second diameter, whose tip is in soil, is read.
+    EXPECT_TRUE(flags.showtzcurves);
     EXPECT_FALSE(flags.showloadcurves);
-    EXPECT_EQ(P(14).LineCount(), 0);
     EXPECT_EQ(P(13).LineCount(), 0);
+    ASSERT_EQ(P(14).LineCount(), 1);
+    EXPECT_EQ(P(14).Lines(0).LineName(), "Dia=1.22 m");
+    expectPoint(P(14), 0, 9, 0.01, 500);
 
     for (int p = 1; p <= 8; ++p) {
         EXPECT_EQ(P(p).YCaption, "Elevation");
@@ -300,9 +303,10 @@ TEST_F(PlotDataReaderTest, MultipleLengthsOfAnOlderProjectNameCasesByLength)
     expectPoint(P(5), 0, 3, 3, 2);
     expectPoint(P(6), 0, 3, 7, 2);
     EXPECT_EQ(P(1).Lines(0).LineName(), "L =2 ft");
-    // The shorter case is padded with its last row and named by it; a negative tip stays negative.
+    // The shorter case is padded with its last row and named by it; a negative last tip shows
+    // at the smallest value too.
     EXPECT_EQ(P(9).Lines(1).LineName(), "L =1 ft");
-    expectPoint(P(2), 1, 3, -0.00005, 1);
+    expectPoint(P(2), 1, 3, 0.00001, 1);
     // ID2 1: the bound plots are not read.
     expectPoint(P(10), 0, 15, 0, 0);
     // The file ends after the cases: success without t-z or load curves.
@@ -321,13 +325,85 @@ TEST_F(PlotDataReaderTest, UpliftOfAnOlderProjectKeepsTheTipUndivided)
     EXPECT_EQ(P(5).XCaption, "Self-Weight");
 }
 
-TEST_F(PlotDataReaderTest, ATipEndingAtZeroShowsAtTheSmallestValue)
+TEST_F(PlotDataReaderTest, ATipEndingBelowTheSmallestValueShowsAtIt)
+{
+    struct Case {
+        const char* lastTip;
+        long double shown;
+    } cases[] = {{"0", 0.00001L},      {"-3", 0.00001L},      {"-0.00005", 0.00001L},
+                 {"0.00005", 0.00001L}, {"0.0001", 0.0001L},   {"0.5", 0.5L}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastTip);
+        project = englishAsdProject();
+        const std::string row = std::string("1 4 ") + c.lastTip + " 4 2 0 2\n";
+        ASSERT_TRUE(read(writeFile("1 3 0\n0 0 0 0 0 0 0\n1 0 0 0 0 0 0\n" + row + settlementRows(1))));
+        expectPoint(P(2), 0, 2, c.shown, 1);
+        // Only the last point of the tip plot: the factored tip stays 0.
+        expectPoint(P(5), 0, 2, 0, 1);
+    }
+}
+
+// Two cases of three depth rows; each case header's third integer says whether the upper and
+// lower bounds follow its trend (3, tip in soil) or not. Settlement loads: trend 1 k, upper
+// 2 k, lower 3 k for the first case and ten times that for the second.
+std::string twoCaseFile(int firstHeader, int secondHeader)
+{
+    const auto bounds = [](int header, int scale) {
+        std::string text = settlementRows(scale);
+        if (header > 2)
+            text += settlementRows(2 * scale) + settlementRows(3 * scale);
+        return text;
+    };
+    const std::string rows = "0 0 0 0 0 0 0\n1 0 0 0 0 0 0\n1 4 1 5 2 1 3\n";
+    return "2 3 " + std::to_string(firstHeader) + "\n" + rows + bounds(firstHeader, 1) + "2 3 "
+           + std::to_string(secondHeader) + "\n" + rows + bounds(secondHeader, 10);
+}
+
+TEST_F(PlotDataReaderTest, EachCaseHeaderSaysWhetherItsBoundsFollow)
+{
+    struct Case {
+        int first, second;
+        bool firstBounds, secondBounds;
+    } cases[] = {
+        {0, 0, false, false}, {0, 3, false, true}, {3, 3, true, true}, {3, 0, true, false},
+        {1, 3, false, true},  {2, 2, false, false}, {2, 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+        plots = TPlotCatalogue();
+        flags = TPlotResultFlags();
+        project = englishAsdProject();
+        project.PrintTZCurves = 0;
+        ASSERT_TRUE(read(writeFile(twoCaseFile(c.first, c.second))));
+        EXPECT_EQ(project.ID2, c.first);
+        expectPoint(P(9), 0, 15, 15, 1.5);
+        expectPoint(P(9), 1, 15, 150, 1.5);
+        expectPoint(P(10), 0, 15, c.firstBounds ? 30 : 0, c.firstBounds ? 1.5 : 0);
+        expectPoint(P(11), 0, 15, c.firstBounds ? 45 : 0, c.firstBounds ? 1.5 : 0);
+        expectPoint(P(10), 1, 15, c.secondBounds ? 300 : 0, c.secondBounds ? 1.5 : 0);
+        expectPoint(P(11), 1, 15, c.secondBounds ? 450 : 0, c.secondBounds ? 1.5 : 0);
+        EXPECT_FALSE(flags.showtzcurves);
+    }
+}
+
+TEST_F(PlotDataReaderTest, QwCurvesOfLaterSoilTipsAreReadAfterAFirstRockTip)
 {
     project = englishAsdProject();
-    ASSERT_TRUE(read(writeFile("1 3 0\n0 0 0 0 0 0 0\n1 0 0 0 0 0 0\n1 4 0 4 2 0 2\n" + settlementRows(1))));
-    expectPoint(P(2), 0, 2, 0.00001, 1);
-    // Only the last point of the tip plot: the factored tip stays 0.
-    expectPoint(P(5), 0, 2, 0, 1);
+    project.PrintTZCurves = 1;
+    std::string qw = "2 4.00 10\n";
+    for (int k = 1; k <= 10; ++k)
+        qw += std::to_string(100 * k) + " " + std::to_string(k) + "E-2\n";
+    // Additional and side t-z counts 0, one Q-w curve, no load distribution.
+    ASSERT_TRUE(read(writeFile(twoCaseFile(0, 3) + "0\n0\n1\n" + qw)));
+    EXPECT_EQ(project.ID2, 0);
+    EXPECT_TRUE(flags.showtzcurves);
+    EXPECT_FALSE(flags.showloadcurves);
+    EXPECT_EQ(P(15).LineCount(), 0);
+    EXPECT_EQ(P(13).LineCount(), 0);
+    ASSERT_EQ(P(14).LineCount(), 1);
+    EXPECT_EQ(P(14).Lines(0).LineName(), "Dia=4 ft");
+    expectPoint(P(14), 0, 0, 0.01, 100);
+    expectPoint(P(14), 0, 9, 0.1, 1000);
 }
 
 TEST_F(PlotDataReaderTest, NoCasesGiveEmptyCombinedCurvesAndTheRestIsStillRead)
@@ -372,7 +448,8 @@ TEST_F(PlotDataReaderTest, LoadDistributionStaysInDepthsInElevationMode)
     expectPoint(P(1), 0, 2, 1, 88);
     EXPECT_EQ(P(1).LayerData(0, 0).y, 80);
     expectPoint(P(16), 14, 0, 15, 12);
-    EXPECT_TRUE(flags.showtzcurves);
+    // Counts of 0 give no t-z or Q-w plots to offer.
+    EXPECT_FALSE(flags.showtzcurves);
     EXPECT_TRUE(flags.showloadcurves);
     EXPECT_EQ(P(13).LineCount(), 0);
 }

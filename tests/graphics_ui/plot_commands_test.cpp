@@ -6,6 +6,7 @@
 
 #include "graphics/ui/active_lines_dialog.h"
 #include "graphics/ui/plot_axes.h"
+#include "graphics/ui/plot_curves.h"
 #include "graphics/ui/format_dialog.h"
 #include "graphics/ui/graph_caption_dialog.h"
 #include "graphics/ui/line_names_dialog.h"
@@ -78,6 +79,13 @@ void Curves(TGraphPlot& plot, int n)
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < 3; ++j)
             plot.Data(i, j) = {static_cast<Extended>(10 * j + i), static_cast<Extended>(5 * j)};
+}
+
+// The row of the graph's frame top in a saved picture, in the picture's pixels.
+int ImageLayoutTopOf(const TPlotForm& form, const QImage& image)
+{
+    const double factor = static_cast<double>(image.logicalDpiY()) / form.PaintBox()->logicalDpiY();
+    return static_cast<int>(form.ImageLayout(image).GraphArea.Top * factor);
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button)
@@ -165,9 +173,9 @@ TEST_F(PlotCommandsTest, MenuJoinsTheMenuBarWhileThePlotWindowIsActive)
     EXPECT_FALSE(form->Menu()->ShowSoilLayer->isVisible());
     EXPECT_FALSE(form->Menu()->ShowWallGeometry->isVisible());
     EXPECT_TRUE(form->Menu()->FontSize->menuAction()->isVisible());
-    const bool printer = !QPrinterInfo::availablePrinterNames().isEmpty();
-    EXPECT_EQ(form->Menu()->Print->isEnabled(), printer);
-    EXPECT_EQ(form->Menu()->PageSetup->isEnabled(), printer);
+    // Printing is offered with or without an installed printer: Qt prints to a PDF file.
+    EXPECT_TRUE(form->Menu()->Print->isEnabled());
+    EXPECT_TRUE(form->Menu()->PageSetup->isEnabled());
 
     // A per-curve item and a double click on a legend row toggle their curve.
     form->Menu()->CurveItems()[1]->trigger();
@@ -194,7 +202,7 @@ TEST_F(PlotCommandsTest, PointerMovesReadOutAndBoxesZoom)
     TGraphPlot& plot = run.Plot(TPlotCatalogue::pltSkin);
     TPlotForm* form = show(plot);
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->windowTitle(), "PlotForm");
+    EXPECT_EQ(form->windowTitle().toStdString(), plot.Caption);
     QWidget* box = form->PaintBox();
     const TFloatRect full = form->MaxLogicBounds();
 
@@ -203,6 +211,11 @@ TEST_F(PlotCommandsTest, PointerMovesReadOutAndBoxesZoom)
     SendMouse(box, QEvent::MouseMove, {g.Left - 30, g.Top - 30}, Qt::NoButton);
     EXPECT_EQ(form->windowTitle().toStdString(), plot.Caption + " X: " + FormatPlotNumber(full.Left, 5) +
                                                      " Y: " + FormatPlotNumber(full.Top, 5));
+    // The pointer gone, the title names the plot alone again (no stale read-out in the
+    // Window menu).
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(box, &leave);
+    EXPECT_EQ(form->windowTitle().toStdString(), plot.Caption);
 
     // A box a hundredth of the width at the left edge shows the first twentieth.
     const int w = g.Width() / 100;
@@ -226,9 +239,11 @@ TEST_F(PlotCommandsTest, PointerMovesReadOutAndBoxesZoom)
     EXPECT_NEAR(static_cast<double>(form->LogicBounds().Left), static_cast<double>(full.Left), 1e-6);
     EXPECT_NEAR(static_cast<double>(form->LogicBounds().Right), static_cast<double>(full.Right), 1e-6);
 
-    // A box on the graph's depth range, then the picture of the zoomed window.
+    // A box on the graph's depth range, ended by another button than the one that began it,
+    // then the picture of the zoomed window.
     SendMouse(box, QEvent::MouseButtonPress, GraphPixel(*form, 0.02, 0.3), Qt::LeftButton);
-    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.45, 0.98), Qt::LeftButton);
+    SendMouse(box, QEvent::MouseButtonRelease, GraphPixel(*form, 0.45, 0.98), Qt::MiddleButton);
+    EXPECT_FALSE(form->Zooming());
     EXPECT_LT(form->LogicBounds().Right - form->LogicBounds().Left, width / 2);
     settle();
     EXPECT_TRUE(test::SaveScreenshot(frame, "plot_zoomed.png"));
@@ -263,6 +278,36 @@ TEST_F(PlotCommandsTest, TheLegendIsDraggedUpToTheEdge)
     SendMouse(legend, QEvent::MouseButtonRelease, {-5000, -5000}, Qt::LeftButton);
     SendMouse(legend, QEvent::MouseMove, {50, 50}, Qt::NoButton);
     EXPECT_EQ(legend->pos(), QPoint(0, 0));
+
+    // Any button drags it: the right one here, into the graph, where it stays on a resize.
+    SendMouse(legend, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
+    const TPixelRect& g = form->DrawWindow().GraphArea;
+    SendMouse(legend, QEvent::MouseMove, {g.Left + 100, g.Top + 100}, Qt::RightButton);
+    SendMouse(legend, QEvent::MouseButtonRelease, {g.Left + 100, g.Top + 100}, Qt::RightButton);
+    EXPECT_EQ(legend->pos(), QPoint(g.Left + 95, g.Top + 95));
+    form->ScreenLayout(false);
+    EXPECT_EQ(legend->pos(), QPoint(g.Left + 95, g.Top + 95));
+}
+
+TEST(LineNames, AnEmptyNameIsRefusedOnceAlsoWhenTheMessageTakesTheFocus)
+{
+    QStringList names{"Curve #1", "Curve #2"};
+    std::vector<QString> messages;
+    TfrmLineNames* dialog = nullptr;
+    // The message box takes the focus from the edit, which leaves it while the message shows.
+    TfrmLineNames d(names, [&](const QString& text) {
+        messages.push_back(text);
+        dialog->edLineExit();
+    });
+    dialog = &d;
+    d.LineEdit()->setText("");
+    d.edLineKeyPress();
+    EXPECT_EQ(messages, (std::vector<QString>{"The line must have a name!"}));
+    EXPECT_EQ(d.LineEdit()->text(), "Curve #1");
+    EXPECT_EQ(d.Lines()->item(0)->text(), "Curve #1");
+    // The edit shows each row in its curve's colour.
+    d.Lines()->setCurrentRow(1);
+    EXPECT_EQ(d.LineEdit()->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
 TEST_F(PlotCommandsTest, TwentyFiveCurvesOpenWithFiveInactiveThatActivateAllShows)
@@ -349,7 +394,8 @@ TEST_F(PlotCommandsTest, EditLegendRenamesOnOkOnly)
         d.LineEdit()->setText("Case 1");
         d.edLineKeyPress();
         d.Lines()->setCurrentRow(2);
-        EXPECT_EQ(d.LineEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+        const TPlotRgb third = CurveColour(2);
+        EXPECT_EQ(d.LineEdit()->palette().color(QPalette::Text), QColor(third.Red, third.Green, third.Blue));
         d.LineEdit()->setText("");
         d.edLineExit();
         EXPECT_EQ(d.LineEdit()->text(), "Curve #3");
@@ -530,6 +576,74 @@ TEST_F(PlotCommandsTest, APrintedPageIsOnePdfPageWithThePageSetupMargins)
     // The area of the page inside the margins holds the graph.
     const TDrawArea paper = form->PaperLayout(printer);
     EXPECT_GE(paper.Bounds.Left, printer.resolution() / 2 - 1);
+
+    // A print that cannot be made is reported, not passed over.
+    prompts.Messages.clear();
+    const fs::path unwritable = fs::path(QUARN_BINARY_DIR) / "no such folder" / "plot.pdf";
+    printer.setOutputFileName(QString::fromStdString(unwritable.string()));
+    form->PlotPrintClick();
+    ASSERT_EQ(prompts.Messages.size(), 1u);
+    EXPECT_EQ(prompts.Messages[0], "The plot could not be printed to " + unwritable.string() + ".");
+    EXPECT_FALSE(fs::exists(unwritable));
+    // Cancelled, nothing is printed and nothing said.
+    prompts.Print = false;
+    form->PlotPrintClick();
+    EXPECT_EQ(prompts.Messages.size(), 1u);
+}
+
+TEST_F(PlotCommandsTest, APictureAt150PixelsPerInchIsTheScreenPictureAtThatResolution)
+{
+    TExampleRun run("examples/sand_clay_english");
+    ASSERT_TRUE(run.Read());
+    TGraphPlot& plot = run.Plot(TPlotCatalogue::pltTip);
+    plot.UserCaption = "Tip resistance, sand and clay";
+    plot.UserCaptionOnTop = true;
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    test::TTempFolder folder;
+    const auto save = [&](const char* name, const char* ppi) {
+        const fs::path file = folder.Path() / name;
+        prompts.File = QString::fromStdString(file.string());
+        prompts.Script = [ppi](QDialog& dialog) {
+            auto& d = dynamic_cast<TdlgFormat&>(dialog);
+            d.PixelsEdit()->setText(ppi);
+            d.btnOKClick();
+            return d.result();
+        };
+        form->PlotSaveClick();
+        return QImage(QString::fromStdString(file.string()), "BMP");
+    };
+    const QImage at96 = save("plot96.bmp", "96");
+    const QImage at150 = save("plot150.bmp", "150");
+    ASSERT_EQ(at96.size(), QSize(576, 384));
+    ASSERT_EQ(at150.size(), QSize(900, 600));
+    EXPECT_EQ(at150.dotsPerMeterX(), 5906);
+    // Text bands above the frame, looked for across the middle half of the picture (clear of
+    // the y-axis labels): rows with a dark pixel there, one band per run of such rows.
+    const auto bands = [](const QImage& image, int frameTop) {
+        std::vector<std::pair<int, int>> runs;
+        for (int y = 0; y < frameTop - 2; ++y) {
+            bool dark = false;
+            for (int x = image.width() / 4; x < image.width() * 3 / 4 && !dark; ++x)
+                dark = qGray(image.pixel(x, y)) < 128;
+            if (dark && (runs.empty() || runs.back().second != y - 1))
+                runs.push_back({y, y});
+            else if (dark)
+                runs.back().second = y;
+        }
+        return runs;
+    };
+    const auto bands96 = bands(at96, ImageLayoutTopOf(*form, at96));
+    const auto bands150 = bands(at150, ImageLayoutTopOf(*form, at150));
+    // The user caption, the x-axis caption below it and the tick labels, each apart.
+    ASSERT_EQ(bands96.size(), 3u);
+    ASSERT_EQ(bands150.size(), 3u);
+    // Text drawn 150/96 times as large.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int h96 = bands96[k].second - bands96[k].first + 1, h150 = bands150[k].second - bands150[k].first + 1;
+        EXPECT_NEAR(h150, h96 * 150.0 / 96, 3) << "band " << k;
+    }
+    EXPECT_TRUE(at150.save(QString::fromStdString(test::ScreenshotPath("plot_picture_150ppi.png").string()), "PNG"));
 }
 
 TEST_F(PlotCommandsTest, ScreenshotOfAPlotWindowWithItsMenuOpen)

@@ -96,8 +96,8 @@ TEST(DrawPlot, FrameCurveColourAndDottedGridAtTheTicks)
     EXPECT_EQ(r.At(0, 0), kWhite);
     EXPECT_EQ(r.At(r.image.width() - 1, r.image.height() - 1), kWhite);
     // Curve 1 in blue at its mapped points, curve 0 in black.
-    EXPECT_EQ(r.At(r.Pixel(plot, 55, 12)), Rgb(LinePalette[1]));
-    EXPECT_EQ(r.At(r.Pixel(plot, 40, 20)), Rgb(LinePalette[0]));
+    EXPECT_EQ(r.At(r.Pixel(plot, 55, 12)), Rgb(CurveColour(1)));
+    EXPECT_EQ(r.At(r.Pixel(plot, 40, 20)), Rgb(CurveColour(0)));
 
     // Dotted lines down the graph at the major x ticks, none between them.
     const TMarkSpacing spacing = *ComputeMarkSpacing(r.area, r.bounds, false, r.area.FontHeight);
@@ -117,24 +117,48 @@ TEST(DrawPlot, FrameCurveColourAndDottedGridAtTheTicks)
     EXPECT_GE(grids, 3);
 }
 
-TEST(DrawPlot, ColourNumbersCountActiveCurvesOnly)
+TEST(DrawPlot, EveryCurveKeepsAColourOfItsOwnWhateverElseIsShown)
 {
-    // Eighteen active curves: curve 17 takes black again.
     TGraphPlot plot;
-    Lines(plot, 18);
-    TRendered r = Render(plot);
-    for (int i = 0; i < 18; ++i)
-        EXPECT_EQ(r.At(r.Pixel(plot, 50, i + 1)), Rgb(PaletteColour(i))) << "curve " << i;
-    EXPECT_EQ(Rgb(PaletteColour(17)), kBlack);
+    Lines(plot, 25);
+    plot.LimitActive = false;
+    TRendered r = Render(plot, 800, 900, false, {}, TFloatRect{0, 100, 0, 30});
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(r.At(r.Pixel(plot, 50, i + 1)), Rgb(CurveColour(i)))
+            << "curve " << i << " at " << r.Pixel(plot, 50, i + 1).X << "," << r.Pixel(plot, 50, i + 1).Y;
 
-    // An inactive curve takes no colour and is not drawn; a hidden one keeps its colour number.
+    // Curves made inactive or hidden are not drawn, and the others keep their colours.
     plot.Lines(3).SetActive(false);
     plot.Lines(5).SetVisible(false);
-    r = Render(plot);
+    r = Render(plot, 800, 900, false, {}, TFloatRect{0, 100, 0, 30});
     EXPECT_EQ(r.At(r.Pixel(plot, 50, 4)), kWhite);
-    EXPECT_EQ(r.At(r.Pixel(plot, 50, 5)), Rgb(PaletteColour(3)));
+    EXPECT_EQ(r.At(r.Pixel(plot, 50, 5)), Rgb(CurveColour(4)));
     EXPECT_EQ(r.At(r.Pixel(plot, 50, 6)), kWhite);
-    EXPECT_EQ(r.At(r.Pixel(plot, 50, 7)), Rgb(PaletteColour(5)));
+    EXPECT_EQ(r.At(r.Pixel(plot, 50, 7)), Rgb(CurveColour(6)));
+}
+
+TEST(CurveColour, ReadableOnWhiteAndUnlikeEveryOtherCurveOfAPlot)
+{
+    // Far more curves than a plot shows at once (20 active, 25 of a long series).
+    constexpr int n = 60;
+    std::vector<TPlotRgb> colours;
+    for (int i = 0; i < n; ++i)
+        colours.push_back(CurveColour(i));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_GE(ContrastOnWhite(colours[i]), 3.0) << "curve " << i;
+        for (int j = 0; j < i; ++j) {
+            const int dr = colours[i].Red - colours[j].Red, dg = colours[i].Green - colours[j].Green,
+                      db = colours[i].Blue - colours[j].Blue;
+            // The palette's colours lie well apart; generated ones at least differ.
+            const int apart = i < static_cast<int>(LinePalette.size()) ? 60 : 1;
+            EXPECT_GE(dr * dr + dg * dg + db * db, apart * apart) << "curves " << j << " and " << i;
+        }
+    }
+    EXPECT_EQ(CurveColour(0), (TPlotRgb{0, 0, 0}));
+    EXPECT_EQ(CurveColour(1), (TPlotRgb{0, 0, 255}));
+    // Black has the most contrast, white none.
+    EXPECT_NEAR(ContrastOnWhite({0, 0, 0}), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastOnWhite({255, 255, 255}), 1.0, 1e-9);
 }
 
 bool AnyColoured(const TRendered& r)
@@ -183,8 +207,8 @@ TEST(DrawPlot, EachCurveIsDrawnUpToItsOwnCount)
     plot.Data(1, 5) = {60, 9};
     plot.Lines(2).SetCount(1);
     const TRendered r = Render(plot);
-    EXPECT_EQ(r.At(r.Pixel(plot, 50, 1)), Rgb(LinePalette[0]));
-    EXPECT_EQ(r.At(r.Pixel(plot, 50, 2)), Rgb(LinePalette[1]));
+    EXPECT_EQ(r.At(r.Pixel(plot, 50, 1)), Rgb(CurveColour(0)));
+    EXPECT_EQ(r.At(r.Pixel(plot, 50, 2)), Rgb(CurveColour(1)));
     EXPECT_EQ(r.At(r.Pixel(plot, 50, 3)), kWhite);
 }
 
@@ -239,7 +263,17 @@ TEST(DrawPlot, MarkersEveryNthPoint)
         EXPECT_FALSE(marked(j)) << "point " << j;
 }
 
-TEST(DrawPlot, PrintedLegendRowsTakeTheirCurvesMarkerAndColour)
+// Pixels of a colour in a rectangle of a rendering.
+int CountColour(const TRendered& r, QRect box, QRgb colour)
+{
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += r.At(x, y) == colour;
+    return n;
+}
+
+TEST(DrawPlot, PrintedLegendRowsTakeABlackMarkerByRowAndTheirCurvesColour)
 {
     TGraphPlot plot;
     Lines(plot, 4);
@@ -259,15 +293,35 @@ TEST(DrawPlot, PrintedLegendRowsTakeTheirCurvesMarkerAndColour)
     EXPECT_EQ(r.At(o.X, o.Y + 5), kBlack);
     EXPECT_EQ(r.At(o.X + 5, o.Y), kBlack);
     EXPECT_EQ(r.At(o.X + 5, o.Y + 2 * (3 + h) + 3 - 1), kBlack);
-    // Row 0 is curve 1: colour number 0 (black), the square of curve index 1 (corners two
-    // pixels off its centre), not the triangle of shape 1.
+    // Markers in black only, shaped by their rows: row 0 (curve 1) the triangle pointing down,
+    // row 1 (curve 3, the third on-screen row) shape 3, the triangle with a corner up.
     const int cx = o.X + 6, cy0 = o.Y + 3 + h / 2, cy1 = cy0 + 3 + h;
-    EXPECT_EQ(r.At(cx - 2, cy0 + 2), Rgb(PaletteColour(0)));
-    EXPECT_EQ(r.At(cx + 2, cy0 - 2), Rgb(PaletteColour(0)));
-    // Row 1 is curve 3, the third legend row: colour 2 (red), the square of shape 4.
-    EXPECT_EQ(r.At(cx, cy1 - 3), Rgb(PaletteColour(2)));
-    EXPECT_EQ(r.At(cx + 3, cy1), Rgb(PaletteColour(2)));
-    EXPECT_EQ(r.At(cx - 2, cy1 + 2), kWhite);
+    EXPECT_EQ(r.At(cx, cy0 + 3), kBlack);
+    EXPECT_EQ(r.At(cx, cy0 - 3), kWhite);
+    EXPECT_EQ(r.At(cx, cy1 - 3), kBlack);
+    EXPECT_EQ(r.At(cx, cy1 + 3), kWhite);
+    for (int y : {cy0, cy1}) {
+        const QRect marker(cx - 3, y - 3, 7, 7);
+        EXPECT_EQ(CountColour(r, marker, kBlack) + CountColour(r, marker, kWhite), 49) << "marker at " << y;
+    }
+    // The texts in their curves' colours (smoothed at their edges): curve 1 blue, curve 3
+    // green.
+    const QRect text0(o.X + 12, cy0 - h / 2, 60, h), text1(o.X + 12, cy1 - h / 2, 60, h);
+    const auto tinted = [&](const QRect& box, auto test) {
+        int n = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                n += test(QColor(r.image.pixel(x, y)));
+        return n;
+    };
+    const auto blue = [](const QColor& c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; };
+    const auto green = [](const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    EXPECT_EQ(CurveColour(1), (TPlotRgb{0, 0, 255}));
+    EXPECT_EQ(CurveColour(3), (TPlotRgb{0, 128, 0}));
+    EXPECT_GT(tinted(text0, blue), 10);
+    EXPECT_EQ(tinted(text0, green), 0);
+    EXPECT_GT(tinted(text1, green), 10);
+    EXPECT_EQ(tinted(text1, blue), 0);
 
     // No visible curve: an empty box a thirty-second of an inch high.
     for (int i = 0; i < 4; ++i)
@@ -276,6 +330,55 @@ TEST(DrawPlot, PrintedLegendRowsTakeTheirCurvesMarkerAndColour)
     EXPECT_EQ(e.At(o.X + 5, o.Y), kBlack);
     EXPECT_EQ(e.At(o.X + 5, o.Y + 2), kBlack);
     EXPECT_EQ(e.At(o.X + 5, o.Y + 4), kWhite);
+}
+
+TEST(DrawPlot, APrintedLegendNearTheWindowsEdgeStaysInsideTheFrame)
+{
+    TGraphPlot plot;
+    Lines(plot, 6);
+    // The on-screen box at the window's bottom-right corner: its relative place alone would
+    // put the printed box across the frame.
+    TPlotView view;
+    view.ScreenLegend = {700, 560, 800, 600};
+    const TRendered r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    const TPixelRect& g = r.area.GraphArea;
+    const TPixelPoint o = PrintedLegendOrigin(g, view.ScreenLegend, 800, 600);
+    // Nothing of the box below the frame or right of it, and its bottom-right line inside.
+    EXPECT_EQ(CountColour(r, QRect(o.X, g.Bottom + 1, g.Right - o.X, r.image.height() - g.Bottom - 1), kBlack), 0);
+    EXPECT_EQ(CountColour(r, QRect(g.Right + 1, g.Top, r.image.width() - g.Right - 1, g.Height()), kBlack), 0);
+    EXPECT_EQ(r.At(o.X + 5, g.Bottom - 1), kBlack);
+    EXPECT_EQ(r.At(o.X, g.Bottom - 6), kBlack);
+}
+
+TEST(DrawPlot, APrintedLegendInAnAutomaticCornerTakesTheTargetsBestCorner)
+{
+    // One curve from the top-left to the bottom-right corner of the graph.
+    TGraphPlot plot;
+    plot.Markers = 0;
+    plot.SetLineCount(1);
+    plot.SetCount(2);
+    plot.Data(0, 0) = {0, 0};
+    plot.Data(0, 1) = {100, 20};
+    const auto boxTopAt = [](const TRendered& r, int x, int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (r.At(x, y) == kBlack && r.At(x - 3, y) == kBlack && r.At(x - 6, y) == kBlack)
+                return y;
+        return -1;
+    };
+    TPlotView view;
+    view.ScreenLegend = {700, 560, 800, 600};
+    view.LegendPlace = TLegendPlace{1, 1};
+    // Chosen by the window: on paper the box goes where the curve is not, the top-right.
+    view.AutomaticLegend = true;
+    TRendered r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    const TPixelRect& g = r.area.GraphArea;
+    const int margin = LegendMargin(r.area.RX), x = g.Right - margin - 10;
+    EXPECT_EQ(boxTopAt(r, x, g.Top + 2, g.Top + 2 * margin), g.Top + margin);
+    // Left there by the user: the bottom-right it is.
+    view.AutomaticLegend = false;
+    r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    EXPECT_EQ(boxTopAt(r, x, g.Top + 2, g.Top + 2 * margin), -1);
+    EXPECT_EQ(r.At(x, g.Bottom - margin - 1), kBlack);
 }
 
 TEST(DrawPlot, SoilLayerColumnWithHatchAndPattern)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -70,7 +71,7 @@ TEST(ExamplePlots, EveryPlotOfTwoRunsRendersWithoutAWarning)
                 const TDrawArea area = ImageLayout(LayoutFlagsOf(plot), 900, 650, 96, 96, PlotFontHeight(&image),
                                                    plot.SizeFont);
                 QPainter painter(&image);
-                DrawPlot(painter, area, plot, {*bounds, {600, 400, 700, 450}, 900, 650});
+                DrawPlot(painter, area, plot, {*bounds, {600, 400, 700, 450}, 900, 650, std::nullopt, false});
                 painter.end();
                 EXPECT_EQ(image.pixel(area.GraphArea.Left, (area.GraphArea.Top + area.GraphArea.Bottom) / 2) & 0xFFFFFF,
                           0u)
@@ -101,7 +102,7 @@ TEST(ExamplePlots, PixelFactsOfTheSkinFrictionPlot)
     const TDrawArea area = ScreenLayout(LayoutFlagsOf(plot), 900, 650, 96, 96, PlotFontHeight(&image), plot.SizeFont);
     {
         QPainter painter(&image);
-        DrawPlot(painter, area, plot, {bounds, {}, 900, 650});
+        DrawPlot(painter, area, plot, {bounds, {}, 900, 650, std::nullopt, false});
     }
     auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
     const TPixelRect& g = area.GraphArea;
@@ -180,9 +181,13 @@ TEST_F(PlotWindows, ScreenshotsOfTheExamplePlots)
     // The SI example's design charts hold no loads (its tips are in rock); the chart comes
     // from a project of three diameters in sand and clay.
     TExampleRun charts("tests/engine/projects/chart_sand_clay_english");
+    TExampleRun belled("examples/belled_clay_design_load");
+    TExampleRun gravels("examples/gravels_multiple_lengths");
     ASSERT_TRUE(english.Read());
     ASSERT_TRUE(si.Read());
     ASSERT_TRUE(charts.Read());
+    ASSERT_TRUE(belled.Read());
+    ASSERT_TRUE(gravels.Read());
     struct Shot {
         TExampleRun* run;
         int plot;
@@ -199,6 +204,13 @@ TEST_F(PlotWindows, ScreenshotsOfTheExamplePlots)
         {&english, TPlotCatalogue::pltQw, "plot_qw.png", false},
         {&english, TPlotCatalogue::pltLoad, "plot_load.png", false},
         {&charts, TPlotCatalogue::PltChart1, "plot_chart1.png", false},
+        // Each example with its legend in its first place.
+        {&english, TPlotCatalogue::pltTip, "plot_first_legend_sand_clay_english_tip.png", false},
+        {&english, TPlotCatalogue::pltUpper, "plot_first_legend_sand_clay_english_upper.png", false},
+        {&si, TPlotCatalogue::pltTotal, "plot_first_legend_clay_rock_si_total.png", false},
+        {&belled, TPlotCatalogue::pltCombine, "plot_first_legend_belled_clay_design_load_combined.png", false},
+        {&gravels, TPlotCatalogue::pltTotal, "plot_first_legend_gravels_multiple_lengths_total.png", false},
+        {&gravels, TPlotCatalogue::pltAxial, "plot_first_legend_gravels_multiple_lengths_axial.png", false},
     };
     for (const Shot& s : shots) {
         TGraphPlot& plot = s.run->Plot(s.plot);
@@ -208,13 +220,19 @@ TEST_F(PlotWindows, ScreenshotsOfTheExamplePlots)
         ASSERT_NE(form, nullptr) << s.file;
         EXPECT_TRUE(plot.FormExists());
         EXPECT_TRUE(form->parentWidget()->isMaximized());
-        EXPECT_EQ(form->windowTitle(), "PlotForm");
-        // The legend sits in the graph's bottom-right corner, inside the window.
-        const TPixelRect& g = form->DrawWindow().GraphArea;
+        EXPECT_EQ(form->windowTitle().toStdString(), plot.Caption);
+        // The legend sits in a corner of the graph, the one that hides the fewest curve points.
+        const TDrawArea& area = form->DrawWindow();
         const QRect legend = form->Legend()->geometry();
         EXPECT_TRUE(form->Legend()->isVisible());
-        EXPECT_EQ(legend.left() + legend.width(), std::min(g.Right, form->PaintBox()->width()));
-        EXPECT_EQ(legend.top() + legend.height(), std::min(g.Bottom, form->PaintBox()->height()));
+        const TLegendPlace place = form->LegendPlace();
+        EXPECT_TRUE(std::find(std::begin(kLegendCorners), std::end(kLegendCorners), place) != std::end(kLegendCorners));
+        const int margin = LegendMargin(area.RX);
+        EXPECT_EQ(place, CornerHidingFewest(legend.width(), legend.height(), area.GraphArea, margin,
+                                            CurvePixels(area, form->LogicBounds(), plot)));
+        EXPECT_EQ(LegendBoxAt(place, legend.width(), legend.height(), area.GraphArea, margin, area.Bounds.Right,
+                              area.Bounds.Bottom),
+                  (TPixelRect{legend.left(), legend.top(), legend.left() + legend.width(), legend.top() + legend.height()}));
         EXPECT_TRUE(test::SaveScreenshot(*form, s.file)) << s.file;
         CloseAll();
         EXPECT_FALSE(plot.FormExists()) << s.file;

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "ui_support/screenshots.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -60,11 +62,13 @@ TEST_F(PlotFormTest, ShowMakesOneWindowThatFreesItselfWhenClosed)
 {
     TGraphPlot plot;
     Curves(plot, 2);
+    plot.Caption = "Ultimate Skin Friction vs Depth";
     TPlotForm* form = show(plot);
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(plot.FormExists());
     EXPECT_EQ(form->Data(), &plot);
-    EXPECT_EQ(form->windowTitle(), "PlotForm");
+    // Named after its plot before the pointer has been over it.
+    EXPECT_EQ(form->windowTitle(), "Ultimate Skin Friction vs Depth");
     EXPECT_TRUE(form->parentWidget()->isMaximized());
     EXPECT_EQ(show(plot), form);
     EXPECT_EQ(area->subWindowList().size(), 1);
@@ -80,6 +84,46 @@ TEST_F(PlotFormTest, ShowMakesOneWindowThatFreesItselfWhenClosed)
     settle();
     EXPECT_FALSE(plot.FormExists());
     EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST_F(PlotFormTest, CascadeRestoreAndAnotherWindowGiveEveryPlotItsSize)
+{
+    TGraphPlot plots[3];
+    std::vector<TPlotForm*> forms;
+    for (TGraphPlot& plot : plots) {
+        Curves(plot, 2);
+        forms.push_back(show(plot));
+        ASSERT_NE(forms.back(), nullptr);
+    }
+    const QSize made = forms[0]->sizeHint();
+    EXPECT_GE(made.width(), 640);
+    EXPECT_GE(made.height(), 480);
+    const auto usable = [&](const char* step) {
+        for (TPlotForm* form : forms) {
+            EXPECT_GE(form->width(), std::min(made.width(), area->viewport()->width() - 40)) << step;
+            EXPECT_GE(form->height(), std::min(made.height(), area->viewport()->height() - 60)) << step;
+        }
+    };
+    // Restore of a maximised window.
+    forms[2]->parentWidget()->showNormal();
+    settle();
+    usable("restored");
+    // Another child window (a data window) opened while the plots are maximised.
+    for (TPlotForm* form : forms)
+        form->parentWidget()->showMaximized();
+    settle();
+    auto* data = new QWidget;
+    data->setMinimumSize(200, 150);
+    QMdiSubWindow* dataFrame = area->addSubWindow(data);
+    dataFrame->show();
+    area->setActiveSubWindow(dataFrame);
+    settle();
+    usable("after another window");
+    // Window > Cascade.
+    area->cascadeSubWindows();
+    settle();
+    usable("cascaded");
+    EXPECT_TRUE(test::SaveScreenshot(frame, "plots_cascaded_offscreen.png"));
 }
 
 TEST_F(PlotFormTest, APlotFreedWithItsWindowOpenTakesTheWindowAlong)
@@ -177,7 +221,7 @@ TEST_F(PlotFormTest, LegendRowsSizeAndVisibility)
     EXPECT_FALSE(hidden->Legend()->isVisibleTo(hidden.get()));
 }
 
-TEST_F(PlotFormTest, LegendStaysInsideOnResizeAndGoesToTheCornerOnRequest)
+TEST_F(PlotFormTest, LegendComesBackInsideTheGraphAfterAnyResize)
 {
     TGraphPlot plot;
     Curves(plot, 3);
@@ -186,23 +230,33 @@ TEST_F(PlotFormTest, LegendStaysInsideOnResizeAndGoesToTheCornerOnRequest)
     form->show();
     settle();
     QWidget* box = form->PaintBox();
-    const TPixelRect& g = form->DrawWindow().GraphArea;
+    const auto inside = [&](const QRect& r) {
+        const TPixelRect& g = form->DrawWindow().GraphArea;
+        return r.left() > g.Left && r.top() > g.Top && r.left() + r.width() < g.Right &&
+               r.top() + r.height() < g.Bottom;
+    };
     EXPECT_EQ(form->DrawWindow().Bounds, (TPixelRect{0, 0, box->width(), box->height()}));
+    const QRect first = form->Legend()->geometry();
+    EXPECT_TRUE(inside(first));
+    // The curves rise from the top-left to the bottom-right: the box starts top-right.
+    EXPECT_EQ(form->LegendPlace(), (TLegendPlace{1, 0}));
+    // A window made as small as a title bar pushes the box into what is left of it...
+    form->resize(120, 20);
+    settle();
     QRect legend = form->Legend()->geometry();
-    EXPECT_EQ(legend.left() + legend.width(), g.Right);
-    EXPECT_EQ(legend.top() + legend.height(), g.Bottom);
-    // Shrinking pushes it back inside; growing leaves it where it was.
-    form->resize(300, 200);
+    EXPECT_LE(legend.left() + legend.width(), std::max(box->width(), legend.width()));
+    EXPECT_GE(legend.left(), 0);
+    EXPECT_GE(legend.top(), 0);
+    // ... and made large again shows it back in its place, clear of the axis labels.
+    form->resize(800, 600);
     settle();
-    legend = form->Legend()->geometry();
-    EXPECT_LE(legend.left() + legend.width(), box->width());
-    EXPECT_LE(legend.top() + legend.height(), box->height());
-    form->resize(900, 700);
+    EXPECT_EQ(form->Legend()->geometry(), first);
+    form->resize(1000, 700);
     settle();
-    EXPECT_EQ(form->Legend()->geometry(), legend);
+    EXPECT_TRUE(inside(form->Legend()->geometry()));
+    EXPECT_EQ(form->Legend()->geometry().right(), form->DrawWindow().GraphArea.Right - LegendMargin(form->DrawWindow().RX) - 1);
     form->ScreenLayout(true);
-    EXPECT_EQ(form->Legend()->geometry().bottomRight(),
-              QPoint(form->DrawWindow().GraphArea.Right - 1, form->DrawWindow().GraphArea.Bottom - 1));
+    EXPECT_TRUE(inside(form->Legend()->geometry()));
 
     // A saved image of a window with no client size: the printed legend still finds its place.
     form->resize(0, 0);

@@ -85,18 +85,54 @@ TEST(PlotLayout, PaperForTwoPagesAndOffsets)
     EXPECT_EQ(layers.LayersArea, (TPixelRect{4020, 859, 4500, 6000}));
 }
 
-TEST(PlotLayout, ImageMakesNoRoomForAUserCaption)
+TEST(PlotLayout, ImageMakesRoomForAUserCaptionAsTheScreenDoes)
 {
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1000, 700}, {640, 480}}) {
+        // On top the graph is lowered by S/8 + S, so that the x-axis caption moved below the
+        // user caption stays clear of the tick labels; at the bottom it is raised by S.
         const TDrawArea a = ImageLayout(Flags(true, true, true), w, h, 96, 96, 14, 10);
         EXPECT_EQ(a.Bounds, (TPixelRect{0, 0, w, h}));
-        EXPECT_EQ(a.GraphArea, (TPixelRect{41, 41, w - 31, h - 31}));
+        EXPECT_EQ(a.GraphArea, (TPixelRect{41, 56, w - 31, h - 31}));
+        EXPECT_EQ(a.GraphArea, ScreenLayout(Flags(true, true, true), w, h, 96, 96, 14, 10).GraphArea);
+        EXPECT_EQ(ImageLayout(Flags(true, true, false), w, h, 96, 96, 14, 10).GraphArea,
+                  (TPixelRect{41, 41, w - 31, h - 45}));
+        EXPECT_EQ(ImageLayout(Flags(true), w, h, 96, 96, 14, 10).GraphArea, (TPixelRect{41, 41, w - 31, h - 31}));
         EXPECT_TRUE(a.MessedUp);
         EXPECT_TRUE(a.PrintLegend);
     }
     const TDrawArea layers = ImageLayout(Flags(false, false, false, true), 1000, 700, 96, 96, 14, 10);
     EXPECT_EQ(layers.GraphArea, (TPixelRect{41, 31, 873, 659}));
     EXPECT_EQ(layers.LayersArea, (TPixelRect{892, 31, 969, 659}));
+}
+
+TEST(PlotLayout, APictureIsLaidOutAsTheScreenWouldShowItsInches)
+{
+    // 6 x 4 inches at 150 pixels per inch on a 96 pixels-per-inch screen: laid out on 576 x
+    // 384 screen pixels and drawn 1.5625 times as large.
+    const TImageScale s = ImageScaleOf(900, 600, 150, 150, 96, 96);
+    EXPECT_EQ(s.Width, 576);
+    EXPECT_EQ(s.Height, 384);
+    EXPECT_DOUBLE_EQ(s.FactorX, 150.0 / 96);
+    EXPECT_DOUBLE_EQ(s.FactorY, 150.0 / 96);
+    // At the screen's own resolution nothing changes; 72 draws smaller.
+    const TImageScale same = ImageScaleOf(640, 480, 96, 96, 96, 96);
+    EXPECT_EQ(same.Width, 640);
+    EXPECT_DOUBLE_EQ(same.FactorX, 1);
+    EXPECT_EQ(ImageScaleOf(432, 288, 72, 72, 96, 96).Width, 576);
+    // No resolution known: drawn pixel for pixel.
+    const TImageScale unknown = ImageScaleOf(432, 288, 0, 72, 96, 96);
+    EXPECT_EQ(unknown.Width, 432);
+    EXPECT_DOUBLE_EQ(unknown.FactorY, 1);
+}
+
+TEST(PlotLayout, KeptInsideMovesARectangleIntoAnArea)
+{
+    const TPixelRect area{100, 100, 500, 400};
+    EXPECT_EQ(KeptInside({200, 200, 300, 250}, area), (TPixelRect{200, 200, 300, 250}));
+    EXPECT_EQ(KeptInside({450, 380, 550, 430}, area), (TPixelRect{400, 350, 500, 400}));
+    EXPECT_EQ(KeptInside({0, 0, 100, 50}, area), (TPixelRect{100, 100, 200, 150}));
+    // Larger than the area: its left and top edges at the area's.
+    EXPECT_EQ(KeptInside({450, 380, 1050, 730}, area), (TPixelRect{100, 100, 700, 450}));
 }
 
 TEST(PlotLayout, ScaledFontHeightIsIntegerArithmetic)

@@ -152,6 +152,10 @@ TEST_F(SceneView, InTheWorkAreaClosingTheFrameTellsTheOwner)
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     QPointer<TDlgBlock> guard(v);
+    // It opens at the size it is made for, not as a bare title bar, and cascades to it.
+    EXPECT_EQ(v->size(), QSize(891, 542));
+    area.cascadeSubWindows();
+    EXPECT_EQ(v->size(), QSize(891, 542));
     EXPECT_FALSE(v->GL()->grabFramebuffer().isNull());
     EXPECT_TRUE(frame->close());
     EXPECT_EQ(told, 1);

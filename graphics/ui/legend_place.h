@@ -1,0 +1,44 @@
+#pragma once
+// Where the on-screen legend box sits over the graph. Its place is kept as fractions of the
+// room the box leaves in the graph area, so that a window made small and then large again
+// shows the box back where it was, inside the graph. The box starts in the corner of the
+// graph that hides the fewest points of the drawn curves.
+
+#include <vector>
+
+#include "graphics/model/graph_plot.h"
+#include "graphics/ui/plot_geometry.h"
+
+namespace quarn {
+
+// 0 the left (top) end of the room, 1 the right (bottom) end.
+struct TLegendPlace {
+    double X = 1;
+    double Y = 1;
+    bool operator==(const TLegendPlace&) const = default;
+};
+
+// The gap between the box and the graph's frame: the length of a tick mark.
+int LegendMargin(int RX);
+
+// The box of width w and height h at place in the graph area, kept margin pixels inside the
+// frame; a graph too small for it puts it at the graph's top-left, and in every case the box
+// is pushed back inside the client area.
+TPixelRect LegendBoxAt(const TLegendPlace& place, int w, int h, const TPixelRect& graphArea, int margin,
+                       int clientWidth, int clientHeight);
+// The place of a box (as the user left it) in the graph area; a box beyond the graph counts
+// as at its nearer edge.
+TLegendPlace LegendPlaceOf(const TPixelRect& box, const TPixelRect& graphArea, int margin);
+
+// The four corners in the order they are preferred when they hide as many points:
+// bottom-right, top-right, bottom-left, top-left.
+inline constexpr TLegendPlace kLegendCorners[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+// The corner whose box, with margin pixels around it, hides the fewest of points.
+TLegendPlace CornerHidingFewest(int w, int h, const TPixelRect& graphArea, int margin,
+                                const std::vector<TPixelPoint>& points);
+
+// Pixels of the drawn curves in the graph area: every point of every visible active curve
+// and points every few pixels along the lines between them.
+std::vector<TPixelPoint> CurvePixels(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot);
+
+}  // namespace quarn
