@@ -166,6 +166,28 @@ TEST_F(SideViewTest, ActivationRebuildsTheOutlineAndRepairsAShaftLengthOfZero)
     EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 6 + 20);
 }
 
+TEST_F(SideViewTest, TheResultsShaftIsDrawnAndTheProjectLengthLeftAlone)
+{
+    // A design-load run chose 20 ft; the project holds no length.
+    data->PD = 0;
+    std::optional<Extended> result = 20;
+    auto view = std::make_unique<TDlgSideView>(*data, *host.tables.D, nullptr, &prompts, [&] { return result; });
+    view->resize(754, 422);
+    view->show();
+    QApplication::processEvents();
+    EXPECT_EQ(data->PD, 0);
+    const Extended hb = BellHeight(ShaftDimensionsOf(*data));
+    EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 20);  // the bell's foot at the tip
+    EXPECT_NEAR(static_cast<double>(view->Model().sections[2].BottomLeft.y), static_cast<double>(2 + 20 - hb), 1e-12);
+    EXPECT_EQ(view->Model().extent.DBottom, 36 + 3);  // the profile still sets the extent
+
+    // Without results the view falls back on the project's length, repaired.
+    result.reset();
+    view->RebuildOutline();
+    EXPECT_EQ(data->PD, 36);
+    EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 36);
+}
+
 TEST_F(SideViewTest, ButtonsKeepToTheRightEdge)
 {
     auto view = makeView();
