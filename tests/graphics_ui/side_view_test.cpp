@@ -3,6 +3,10 @@
 
 #include "elevation_fixture.h"
 
+#include "app/core/project_plot_data.h"
+#include "graphics/model/plot_catalogue.h"
+#include "graphics/model/plot_data_reader.h"
+#include "graphics/model/result_length.h"
 #include "graphics/ui/elevation_painter.h"
 #include "graphics/ui/side_view.h"
 #include "ui_support/screenshots.h"
@@ -356,16 +360,30 @@ TEST(SideViewExamples, SiProjectDrawsInMetres)
     EXPECT_NE(page.layers[0].label.find(" m; "), std::string::npos) << page.layers[0].label;
 }
 
-// Pictures for review: two examples in the work area, and the printed page.
-void pictureOf(const std::string& example, const std::string& picture, const std::string& pdfName = {})
+// Pictures for review: examples in the work area (one with the results of its run, read from
+// the run's plot data), and the printed page.
+void pictureOf(const std::string& example, const std::string& picture, const std::string& pdfName = {},
+               const std::string& plotData = {}, std::optional<Extended> expectedLength = {})
 {
     TElevationHost host;
     std::unique_ptr<TProgramData> data = loadExample(host, example);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+    TPlotCatalogue plots;
+    TDlgSideView::TResultLength resultLength;
+    if (!plotData.empty()) {
+        TPlotDataProject pd = PlotDataProjectOf(*data, *host.tables.D);
+        TPlotResultFlags flags;
+        ASSERT_TRUE(ReadPlotData(std::string(QUARN_SOURCE_DIR) + "/tests/graphics/fixtures/" + plotData, false, plots,
+                                 pd, flags, [](const std::string&) {}));
+        resultLength = [&] {
+            return ResultShaftLength(plots.Plot(TPlotCatalogue::pltCombine), data->METHOD, data->UseElevation,
+                                     data->ValElevation);
+        };
+    }
     QMdiArea area;
     area.resize(860, 520);
     TRecordingPrompts prompts;
-    auto* view = new TDlgSideView(*data, *host.tables.D, nullptr, &prompts);
+    auto* view = new TDlgSideView(*data, *host.tables.D, nullptr, &prompts, resultLength);
     QMdiSubWindow* frame = area.addSubWindow(view);
     area.show();
     frame->resize(800, 470);
@@ -373,6 +391,9 @@ void pictureOf(const std::string& example, const std::string& picture, const std
     area.setActiveSubWindow(frame);
     QApplication::processEvents();
     ASSERT_FALSE(view->NoDraw()) << ElevationNote(view->View().problem);
+    if (expectedLength) {
+        EXPECT_EQ(view->Model().sections[3].BottomLeft.y, view->Model().GroundOffset + *expectedLength);
+    }
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), view->mapToGlobal(QPointF(300, 200)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
@@ -394,6 +415,13 @@ TEST(SideViewPictures, SandClayEnglish)
 }
 
 TEST(SideViewPictures, BelledClayDesignLoad) { pictureOf("belled_clay_design_load.qn8d", "elevation_belled.png"); }
+
+// After its run the design-load shaft is the one the run chose, 35 ft with its bell at the tip
+// (the profile goes on to 70 ft).
+TEST(SideViewPictures, BelledClayDesignLoadAfterARun)
+{
+    pictureOf("belled_clay_design_load.qn8d", "elevation_belled_after_run.png", {}, "belled_clay_design_load.qn8p", 35);
+}
 
 }  // namespace
 }  // namespace quarn::test
