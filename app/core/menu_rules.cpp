@@ -140,10 +140,10 @@ TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& 
         at("N13").Visible = project.NPOINTPD > 0;
         for (int k = 1; k <= 10; ++k) {
             TItemState& chart = at(kDesignChartItems[k - 1]);
-            if (project.NPOINTPD >= k) {
-                chart.Visible = true;
-                chart.Enabled = true;
-            }
+            // A chart shows the results of this project's run: none without them, and none
+            // beyond the settlements the project asks for (a list that got shorter).
+            chart.Visible = project.NPOINTPD >= k;
+            chart.Enabled = any && project.NPOINTPD >= k;
             const double settlement =
                 static_cast<std::size_t>(k - 1) < project.PDSETT.size() ? project.PDSETT[static_cast<std::size_t>(k - 1)] : 0.0;
             chart.Caption = DesignChartCaption(settlement, project.Units);

@@ -25,7 +25,13 @@ TProjectDocument::~TProjectDocument()
 void TProjectDocument::SetProject(std::unique_ptr<TProgramData> project)
 {
     fProject.reset();
+    // Results belong to the project that made them: a new one (opened, new, dropped, of a
+    // batch) starts without the charts and curves of the one before.
     fProject = std::move(project);
+    if (fProject) {
+        fPlots.ClearResults();
+        ShowResults(TResultFlags{});
+    }
 }
 
 void TProjectDocument::ShowResults(const TResultFlags& flags)

@@ -30,7 +30,8 @@ public:
     // The one project; valid from the commands' Start on.
     TProgramData& Project() const { return *fProject; }
     bool HasProject() const { return fProject != nullptr; }
-    // Replaces the project (none frees it); the child windows must be closed first.
+    // Replaces the project (none frees it); the child windows must be closed first. A new
+    // project starts without the results of the one before (the plots are cleared).
     void SetProject(std::unique_ptr<TProgramData> project);
 
     TProjectCommands& Commands() { return *fCommands; }

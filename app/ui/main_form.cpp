@@ -10,6 +10,7 @@
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/quarn_application.h"
 #include "app/ui/text_file_window.h"
+#include "graphics/model/result_length.h"
 #include "graphics/ui/plot_form.h"
 #include "graphics/ui/plot_menu.h"
 #include "graphics/ui/side_view.h"
@@ -175,7 +176,13 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
 TDlgSideView* TMainForm::OpenSideView()
 {
     return qobject_cast<TDlgSideView*>(OpenChild(TChildKind::Side, [this](QWidget* parent) -> QWidget* {
-        auto* view = new TDlgSideView(Project(), *fDocument->Tables().D, parent);
+        // After a run the view draws the shaft the results are for.
+        const auto resultLength = [this]() -> std::optional<Extended> {
+            const TProgramData& data = Project();
+            return ResultShaftLength(fDocument->Plots().Plot(TPlotCatalogue::pltCombine), data.METHOD,
+                                     data.UseElevation, data.ValElevation);
+        };
+        auto* view = new TDlgSideView(Project(), *fDocument->Tables().D, parent, nullptr, resultLength);
         // Closed, the view is gone for the document at once: the next command makes a new one.
         view->OnClosed = [this, view] { forgetChild(TChildKind::Side, view); };
         return view;

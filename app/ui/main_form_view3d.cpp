@@ -76,6 +76,9 @@ void TMainForm::Open3DView()
         });
         return v;
     }));
+    // A new view starts with no drag mode: no drag-mode button shows pressed.
+    for (int n = 14; n <= 17; ++n)
+        Action(QStringLiteral("SpeedButton%1").arg(n))->setChecked(false);
     Set3DViewCommandsVisible(true);
     if (view)
         view->ResizeWindow();

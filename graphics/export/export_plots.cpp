@@ -73,12 +73,16 @@ TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opene
     outcome.file = (std::filesystem::path(folder) / WorkbookFileName(request.workbookName)).string();
     outcome.result = WritePlotWorkbook(outcome.file, request.plots, request.markers);
     if (outcome.result.written)
-        opener.OpenWorkbook(outcome.file);
+        outcome.opened = opener.OpenWorkbook(outcome.file);
     if (!outcome.result.written)
         outcome.message = "The Excel file could not be written:\r" + outcome.result.error + "\rFile: " + outcome.file;
     else if (!outcome.result.error.empty())
         outcome.message = "Export to Excel stopped:\r" + outcome.result.error +
-                          "\rWhat was exported so far is in the file " + outcome.file;
+                          "\rWhat was exported so far is in the file " + outcome.file +
+                          (outcome.opened ? "" : std::string("\r") + kExportNotOpened);
+    else if (!outcome.opened)
+        outcome.message = std::string(kExportWrittenNotOpened) + "\rFile: " + outcome.file +
+                          (outcome.result.more255 ? "\rSome plots show only 255 series because Excel limitation" : "");
     else
         outcome.message = std::string(outcome.result.more255 ? kExportCompletedMore255 : kExportCompleted) +
                           "File: " + outcome.file;

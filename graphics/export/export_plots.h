@@ -36,6 +36,12 @@ inline constexpr const char* kExportCompletedMore255 =
     "Export to Excel Completed\rPlease note that you need to save the excel file\r"
     "Some plots show only 255 series because Excel limitation \rPlease check \r";
 
+// The workbook was written, but no spreadsheet program opened it: the user has to.
+inline constexpr const char* kExportNotOpened = "No spreadsheet program could open the file.";
+inline constexpr const char* kExportWrittenNotOpened =
+    "The plots were exported to the Excel file, but no spreadsheet program could open it.\r"
+    "Please open the file yourself:";
+
 struct TExportRequest {
     // The plots in list order.
     std::vector<const TGraphPlot*> plots;
@@ -50,14 +56,16 @@ struct TExportOutcome {
     // The workbook's full name; empty when no folder could be made for it.
     std::string file;
     TWorkbookResult result;
+    // The spreadsheet program opened the written workbook.
+    bool opened = false;
     // What the information box shows at the end.
     std::string message;
 };
 
 // Makes a fresh folder that is kept, writes the workbook there as a new file, has opener
 // open it when it was written and returns the closing message: the completion message
-// naming the file, or the failure with the library's or the system's message and the file
-// or folder it concerns.
+// naming the file; a written workbook that nothing could open, naming the file; or the
+// failure with the library's or the system's message and the file or folder it concerns.
 TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener);
 
 }  // namespace quarn

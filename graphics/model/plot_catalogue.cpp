@@ -88,6 +88,22 @@ TPlotCatalogue::TPlotCatalogue()
     }
 }
 
+void TPlotCatalogue::ClearResults()
+{
+    for (int number = 1; number <= PlotCount; ++number) {
+        TGraphPlot& plot = Plot(number);
+        plot.SetLineCount(0);
+        plot.SetLayerLineCount(0);
+        if (number >= PltChart1) {
+            // The reader names the charts by their settlements.
+            TGraphPlot stored;
+            ApplyStoredPlotDesign(stored, number);
+            plot.Caption = stored.Caption;
+            plot.UserCaption.clear();
+        }
+    }
+}
+
 int TPlotCatalogue::Subscribe(std::function<void()> observer)
 {
     const int handle = fNextHandle++;

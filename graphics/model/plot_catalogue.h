@@ -29,6 +29,12 @@ public:
     // Design chart n from 0 to 9.
     TGraphPlot& Chart(int n) { return Plot(PltChart1 + n); }
 
+    // Forgets the results of a project: every curve and soil-layer band goes (and with the
+    // curves the choice of which are active), and the design charts take back their stored
+    // captions. The display settings (legend, markers, fonts, line width) stay. No one is
+    // told: the windows that show the plots close with the project.
+    void ClearResults();
+
     // Change notice: windows that show several plots (the combined plots, the 3-D view)
     // subscribe and draw again when told; the handle unsubscribes.
     int Subscribe(std::function<void()> observer);

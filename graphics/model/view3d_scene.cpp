@@ -32,6 +32,8 @@ TSceneProject SceneProjectOf(const TProgramData& data, const TGridTable& D)
 
 Extended GetWallLength(const TSceneProject& p)
 {
+    if (p.ResultLength)
+        return *p.ResultLength;
     if (p.METHOD == 1 && !p.layers.empty())
         return p.layers.back().bottomDepth;
     return p.PD;
@@ -121,7 +123,8 @@ std::string GetValueLabel(Extended value)
     long double v = std::isfinite(value) ? value : 0;
     if (v == 0)
         v = 0;  // no "-0" for the ground surface
-    if (std::fabs(v) <= 0.001L || std::fabs(v) >= 100000) {
+    // Zero (the ground surface) reads as a plain 0 rather than 0.000E+00.
+    if (v != 0 && (std::fabs(v) <= 0.001L || std::fabs(v) >= 100000)) {
         // d.dddE+dd: four significant digits, at least two exponent digits.
         std::snprintf(buf, sizeof buf, "%.3LE", v);
     } else {

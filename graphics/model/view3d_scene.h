@@ -5,6 +5,7 @@
 #include "data/utils.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,15 @@ struct TSceneProject {
     int UseElevation = 0;
     Extended ValElevation = 0;
     std::vector<TSceneLayer> layers;
+    // The length of the shaft the results were computed for, when it is not PD (the design
+    // load given, after a run: ResultShaftLength).
+    std::optional<Extended> ResultLength;
 };
 
 TSceneProject SceneProjectOf(const TProgramData& data, const TGridTable& D);
 
-// The shaft length of the scene: PD, or with the design load given the bottom of the last
-// layer (PD when there is no layer).
+// The shaft length of the scene: the results' length when there is one; else PD, or with
+// the design load given the bottom of the last layer (PD when there is no layer).
 Extended GetWallLength(const TSceneProject& p);
 
 struct TModelExtent {
@@ -68,7 +72,7 @@ TRgb LayerColor(int row);
 std::string LayerTypeName(int soilType, int row);
 
 // A depth label: exponent form with 4 significant digits near zero and for large values,
-// else fixed with 3 decimals; the program's decimal separator.
+// else (and for zero itself) fixed with 3 decimals; the program's decimal separator.
 std::string GetValueLabel(Extended value);
 
 }  // namespace quarn

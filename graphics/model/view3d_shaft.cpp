@@ -1,6 +1,7 @@
 #include "graphics/model/view3d_shaft.h"
 
 #include "graphics/model/graph_plot.h"
+#include "graphics/model/units_title.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,16 +103,10 @@ TDiagrams CapacityDiagrams(const TGraphPlot& plot, const TSceneProject& p, const
 {
     TDiagrams out;
     const int curves = std::min(plot.LineCount(), 3);
-    auto depthOf = [&](Extended y, bool alwaysClamp) {
-        Extended d = p.UseElevation == 1 ? p.ValElevation - y : y;
-        if (p.BS > 0) {
-            d -= p.BS;
-            if (d < 0)
-                d = 0;
-        } else if (alwaysClamp && d < 0) {
-            d = 0;
-        }
-        return d;
+    // The plot's depths are those of the shaft: the toe row lies at the shaft's tip.
+    auto depthOf = [&](Extended y, bool clampToGround) {
+        const Extended d = p.UseElevation == 1 ? p.ValElevation - y : y;
+        return clampToGround && d < 0 ? 0 : d;
     };
     Extended M = 0;
     struct Peak {
@@ -145,10 +140,23 @@ TDiagrams CapacityDiagrams(const TGraphPlot& plot, const TSceneProject& p, const
                 strip.points.push_back({D, 0, -zh1});
             out.strips.push_back(std::move(strip));
         }
-        if (o.ShowValues && n > 0)
-            out.labels.push_back({kDiagramColors[c], {1.5L * D + peaks[c].value / M * W, 0, -peaks[c].depth},
-                                  GetValueLabel(peaks[c].value)});
+        if (o.ShowValues && n > 0) {
+            std::string text = GetValueLabel(peaks[c].value);
+            const std::string unit = UnitsTitle(plot.XUnits, plot.Units());
+            if (!unit.empty())
+                text += " " + unit;
+            out.labels.push_back({kDiagramColors[c], {1.5L * D + peaks[c].value / M * W, 0, -peaks[c].depth}, text, 0});
+        }
     }
+    // The maxima often share a depth (all three at the toe): each label goes one text line
+    // below the one above it, so that none covers another at any zoom.
+    std::vector<TDiagramLabel*> order;
+    for (TDiagramLabel& label : out.labels)
+        order.push_back(&label);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TDiagramLabel* a, const TDiagramLabel* b) { return a->at.z > b->at.z; });
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k]->line = static_cast<int>(k);
     return out;
 }
 

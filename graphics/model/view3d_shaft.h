@@ -63,7 +63,8 @@ struct TDiagramStrip {
 struct TDiagramLabel {
     TRgb color;
     TVec3 at;
-    std::string text;
+    std::string text;  // the value and its unit
+    int line = 0;      // text lines below the anchor, so that labels at one depth stack
 };
 
 struct TDiagrams {
@@ -72,8 +73,9 @@ struct TDiagrams {
 };
 
 // The side, tip and total diagrams of a combined plot (curves 0, 1, 2) beside a shaft of
-// diameter DSTART. Only curves that exist are read, each up to its own point count; with
-// no point or a largest value of 0 nothing is drawn.
+// diameter DSTART, at the plot's depths. Only curves that exist are read, each up to its own
+// point count; with no point or a largest value of 0 nothing is drawn. The value labels
+// carry the plot's force unit and are stacked from the shallowest down.
 TDiagrams CapacityDiagrams(const TGraphPlot& plot, const TSceneProject& p, const TDiagramOptions& o);
 
 }  // namespace quarn

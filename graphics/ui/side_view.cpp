@@ -17,8 +17,9 @@
 
 namespace quarn {
 
-TDlgSideView::TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent, IElevationPrompts* prompts)
-    : TMdiChild(parent), fData(data), fD(D), fPrompts(prompts)
+TDlgSideView::TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent, IElevationPrompts* prompts,
+                           TResultLength resultLength)
+    : TMdiChild(parent), fData(data), fD(D), fResultLength(std::move(resultLength)), fPrompts(prompts)
 {
     if (!fPrompts) {
         fOwnPrompts = std::make_unique<TQtElevationPrompts>();
@@ -67,8 +68,15 @@ TDlgSideView::~TDlgSideView()
 void TDlgSideView::RebuildOutline()
 {
     std::vector<TSoilLayerRow> layers = SoilLayersOf(fD);
-    RepairShaftLength(fData, layers);
-    fModel = BuildOutline(ShaftDimensionsOf(fData), std::move(layers), fData.Units());
+    const std::optional<Extended> resultLength = fResultLength ? fResultLength() : std::nullopt;
+    // The results' shaft is drawn as it is; the project's length is repaired only when the
+    // view has to fall back on it.
+    if (!resultLength)
+        RepairShaftLength(fData, layers);
+    TShaftDimensions shaft = ShaftDimensionsOf(fData);
+    if (resultLength)
+        shaft.PD = *resultLength;
+    fModel = BuildOutline(shaft, std::move(layers), fData.Units());
     applyViewWindow();
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -25,10 +26,15 @@ inline constexpr const char* kSideViewDocumentTitle = "Soil-Pile Profile";
 class TDlgSideView : public TMdiChild {
     Q_OBJECT
 public:
+    // The length of the shaft the results are for, when the project's own length does not
+    // say it (ResultShaftLength); asked at every rebuild.
+    using TResultLength = std::function<std::optional<Extended>()>;
+
     // The view of the project and its layer table D, which outlive the window (creating a
-    // project closes every child window first). Without prompts the program's own are used.
+    // project closes every child window first). Without prompts the program's own are used;
+    // without a result length the project's length is drawn.
     TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent = nullptr,
-                 IElevationPrompts* prompts = nullptr);
+                 IElevationPrompts* prompts = nullptr, TResultLength resultLength = {});
     ~TDlgSideView() override;
 
     // Told once, when the window closes or is destroyed.
@@ -71,6 +77,7 @@ private:
 
     TProgramData& fData;
     const TGridTable& fD;
+    TResultLength fResultLength;
     std::unique_ptr<IElevationPrompts> fOwnPrompts;
     IElevationPrompts* fPrompts;
 

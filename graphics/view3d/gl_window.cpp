@@ -271,6 +271,7 @@ void TglWindow::SelectFont()
     const QFontMetrics fm(font);
     const int ascent = fm.ascent(), descent = fm.descent();
     const int cellHeight = ascent + descent;
+    fLineHeight = std::max(fm.lineSpacing(), cellHeight) + 2;
     GLint oldAlignment = 4;
     fGl->glGetIntegerv(GL_UNPACK_ALIGNMENT, &oldAlignment);
     fGl->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -307,9 +308,19 @@ void TglWindow::SelectFont()
 
 void TglWindow::WriteText(long double x, long double y, long double z, const std::string& ss)
 {
+    WriteText(x, y, z, ss, 0);
+}
+
+void TglWindow::WriteText(long double x, long double y, long double z, const std::string& ss, int linesBelow)
+{
     if (!fGl)
         return;
     fGl->glRasterPos3f(static_cast<GLfloat>(x), static_cast<GLfloat>(y), static_cast<GLfloat>(z));
+    if (linesBelow != 0) {
+        // A bitmap of one clear pixel draws nothing and moves the raster position, in pixels.
+        static const GLubyte clear = 0;
+        fGl->glBitmap(1, 1, 0, 0, 0, static_cast<GLfloat>(-linesBelow * fLineHeight), &clear);
+    }
     if (!fFontReady)
         return;
     // Only the font's own codes: any other would call a list outside it.

@@ -77,6 +77,8 @@ public:
     unsigned FontBase() const { return base; }
     // Sets the raster position and draws ss with the font; only codes 32 to 127 draw.
     void WriteText(long double x, long double y, long double z, const std::string& ss);
+    // The same, linesBelow text lines lower on the screen than the point (whatever the zoom).
+    void WriteText(long double x, long double y, long double z, const std::string& ss, int linesBelow);
 
     // Thin wrappers: each makes its one call (nothing without a working context).
     void MatrixMode(unsigned value);
@@ -146,6 +148,7 @@ private:
     unsigned fFixedLists = 0;
     unsigned base = 0;
     bool fFontReady = false;
+    int fLineHeight = 16;  // pixels from one text line to the next
     std::string fFailure;
     // Stored design, applied in every new context.
     bool fBlending = false;

@@ -2,6 +2,7 @@
 
 #include "data/program_data.h"
 #include "graphics/model/plot_catalogue.h"
+#include "graphics/model/result_length.h"
 #include "graphics/model/view3d_shaft.h"
 #include "graphics/view3d/gl_primitives.h"
 #include "graphics/view3d/gl_window.h"
@@ -210,9 +211,17 @@ const TGraphPlot& TDlgBlock::Combineplt() const
     return fPlots.Plot(ShowUltimateResults == 1 ? TPlotCatalogue::pltCombineD : TPlotCatalogue::pltCombine);
 }
 
+TSceneProject TDlgBlock::sceneProject() const
+{
+    TSceneProject p = SceneProjectOf(fData, fD);
+    p.ResultLength = ResultShaftLength(fPlots.Plot(TPlotCatalogue::pltCombine), fData.METHOD, fData.UseElevation,
+                                       fData.ValElevation);
+    return p;
+}
+
 void TDlgBlock::GetMaxDims()
 {
-    fScene = SceneProjectOf(fData, fD);
+    fScene = sceneProject();
     fExtent = quarn::GetMaxDims(fScene);
     fView.CenterX = fExtent.ModelCenter.x;
     fView.CenterY = fExtent.ModelCenter.y;
@@ -235,7 +244,7 @@ void TDlgBlock::glRender()
 void TDlgBlock::glSetupRC()
 {
     // The project as it is now: the lists are compiled from it.
-    fScene = SceneProjectOf(fData, fD);
+    fScene = sceneProject();
     gl->ClearErrors();
     gl->ClearColor(1, 1, 1, 1);
     gl->Clear(TglWindow::glColorBufferBit());
@@ -405,7 +414,7 @@ void TDlgBlock::DrawPileCap()
     for (const TDiagramLabel& l : d.labels) {
         gl->Disable(TglWindow::glDepthTest());
         gl->Color(l.color.r, l.color.g, l.color.b, 1);
-        gl->WriteText(l.at.x, l.at.y, l.at.z, l.text);
+        gl->WriteText(l.at.x, l.at.y, l.at.z, l.text, l.line);
         gl->Enable(TglWindow::glDepthTest());
     }
 }

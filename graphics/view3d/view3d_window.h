@@ -98,6 +98,8 @@ protected:
 
 private:
     void toggle(bool& flag);
+    // The project and table D as the scene reads them, with the results' shaft length.
+    TSceneProject sceneProject() const;
     void GetMaxDims();
     void glRender();
     void glSetupRC();

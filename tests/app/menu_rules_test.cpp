@@ -113,15 +113,28 @@ TEST(ComputationMenuRules, BatchInFirstItem)
 
 TEST(GraphicsMenuRules, WithoutResultsEverythingIsDisabled)
 {
-    TMenuProject project;
-    project.ID2 = 1;
-    for (const TMenuResults& results : {TMenuResults{{true, true, true, true}, false, 3},
-                                        TMenuResults{{false, true, true, true}, true, 3}}) {
-        const TMenuStates states = GraphicsMenuStates(project, results);
-        for (const TPlotItem& item : GraphicsPlotItems())
-            EXPECT_FALSE(*FindItemState(states, item.Name)->Enabled) << item.Name;
-        EXPECT_FALSE(*FindItemState(states, "ExportExcel")->Enabled);
-    }
+    // Design charts asked for but never computed (a project never run, or one whose plot
+    // data went) enable nothing either; the asked-for charts stay listed.
+    TMenuProject charts;
+    charts.ID2 = 1;
+    charts.IChart = 1;
+    charts.NPOINTPD = 5;
+    charts.PDSETT = {0.1, 0.2, 0.3, 0.4, 0.5};
+    TMenuProject plain;
+    plain.ID2 = 1;
+    for (const TMenuProject& project : {plain, charts})
+        for (const TMenuResults& results : {TMenuResults{{true, true, true, true}, false, 3},
+                                            TMenuResults{{false, true, true, true}, true, 3},
+                                            TMenuResults{{false, false, false, false}, false, 0}}) {
+            const TMenuStates states = GraphicsMenuStates(project, results);
+            for (const TPlotItem& item : GraphicsPlotItems())
+                EXPECT_FALSE(*FindItemState(states, item.Name)->Enabled) << item.Name << " IChart " << project.IChart;
+            EXPECT_FALSE(*FindItemState(states, "ExportExcel")->Enabled);
+        }
+    const TMenuStates states = GraphicsMenuStates(charts, TMenuResults{});
+    EXPECT_EQ(FindItemState(states, "DesignChart5")->Visible, true);
+    EXPECT_EQ(FindItemState(states, "DesignChart5")->Caption, "Design Chart (0.5-in movement)");
+    EXPECT_EQ(FindItemState(states, "DesignChart6")->Visible, false);
 }
 
 TEST(GraphicsMenuRules, ByBoundsCurvesAndLengths)
@@ -185,9 +198,11 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
         EXPECT_EQ(FindItemState(states, "DesignChart3")->Caption, std::string("Design Chart (1") + suffix + " movement)");
         EXPECT_EQ(FindItemState(states, "DesignChart3")->Visible, true);
         EXPECT_EQ(FindItemState(states, "DesignChart3")->Enabled, true);
-        // Beyond the count the items keep the state of the first rule: enabled with the
-        // results, and hidden since the charts were last hidden.
-        EXPECT_EQ(FindItemState(states, "DesignChart4")->Visible, std::nullopt);
+        // Beyond the count the items are hidden and disabled, whatever they showed before.
+        for (const char* beyond : {"DesignChart4", "DesignChart5", "DesignChart10"}) {
+            EXPECT_EQ(FindItemState(states, beyond)->Visible, false) << beyond;
+            EXPECT_EQ(FindItemState(states, beyond)->Enabled, false) << beyond;
+        }
     }
     project.NPOINTPD = 0;
     EXPECT_EQ(FindItemState(GraphicsMenuStates(project, results), "N13")->Visible, false);

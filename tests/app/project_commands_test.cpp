@@ -310,6 +310,50 @@ TEST_F(ProjectCommandsTest, OpeningReadsThePlotDataAndTellsThePlots)
     EXPECT_EQ(notices, 2);
 }
 
+TEST_F(ProjectCommandsTest, EveryWayOfReplacingTheProjectForgetsTheResultsOfTheOneBefore)
+{
+    TProjectFiles realFiles;
+    TProjectDocument real{shell, shell, realFiles, store};
+    real.Commands().ReadCreateSettings("editor", folder.Path().string());
+    real.Commands().Start(nullptr, folder.Path().string());
+    const std::string pier = folder.File("pier.qn8d");
+    std::filesystem::copy_file(QUARN_SOURCE_DIR "/tests/fixtures/sampleA_english.qn8d", pier);
+    std::filesystem::copy_file(QUARN_SOURCE_DIR "/tests/graphics/fixtures/english_asd_two_diameters.qn8p",
+                               folder.File("pier.qn8p"));
+    // The same project under another name, never run.
+    const std::string fresh = folder.File("fresh.qn8d");
+    std::filesystem::copy_file(pier, fresh);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"open", [&] { real.Commands().OpenFileName(fresh, 1); }},
+        {"new", [&] { real.Commands().OpenNewFile(); }},
+        {"drop", [&] { real.Commands().FileDropped(fresh); }},
+        {"batch", [&] { static_cast<IBatchHost&>(real).OpenProjectForBatch(fresh); }},
+    };
+    for (const auto& [label, replace] : ways) {
+        real.Commands().OpenFileName(pier, 1);
+        TGraphPlot& combined = real.Plots().Plot(TPlotCatalogue::pltCombine);
+        ASSERT_EQ(combined.LineCount(), 3) << label;
+        combined.Lines(0).SetActive(false);  // "Skin Friction" switched off
+        combined.WidthLine = 2;
+        TGraphPlot& chart = real.Plots().Chart(0);
+        chart.SetLineCount(3);  // as a design-chart run leaves it
+        chart.SetCount(4);
+
+        replace();
+        EXPECT_FALSE(real.Results().ShowOutput) << label;
+        for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
+            EXPECT_EQ(real.Plots().Plot(n).LineCount(), 0) << label << " plot " << n;
+        EXPECT_EQ(combined.WidthLine, 2) << label;  // a display choice stays
+
+        // Back to the project that was run: its curves again, every one of them active.
+        real.Commands().OpenFileName(pier, 1);
+        ASSERT_EQ(combined.LineCount(), 3) << label;
+        EXPECT_TRUE(combined.Lines(0).Active()) << label;
+        EXPECT_EQ(real.Plots().Chart(0).LineCount(), 0) << label;
+    }
+}
+
 TEST_F(ProjectCommandsTest, TheBatchOpensThroughTheDocument)
 {
     start();

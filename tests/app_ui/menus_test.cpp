@@ -222,6 +222,31 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
     EXPECT_TRUE(menuPicture("HelpMenu").save(picturePath("menu_help.png")));
 }
 
+TEST_F(MenusTest, AProjectNeverRunShowsNoResultsOfTheOneRunBefore)
+{
+    runExample("clay_rock_si.qn8d", "run/clay.qn8d");
+    ASSERT_TRUE(form->Document().Results().ShowOutput);
+    openMenu("GraphicsMenu");
+    ASSERT_TRUE(form->Action("DesignChart1")->isEnabled());
+    ASSERT_GT(form->Document().Plots().Chart(0).LineCount(), 0);
+
+    // The same project under another name, never run: its charts are listed, none enabled,
+    // and the charts of the run before are gone.
+    const std::string other = copyFile(QUARN_SOURCE_DIR "/examples/clay_rock_si.qn8d", "run/other.qn8d");
+    form->Commands().OpenFileName(other, 1);
+    QApplication::processEvents();
+    openMenu("GraphicsMenu");
+    for (const TPlotItem& item : GraphicsPlotItems())
+        EXPECT_FALSE(form->Action(QString::fromLatin1(item.Name))->isEnabled()) << item.Name;
+    EXPECT_FALSE(form->Action("ExportExcel")->isEnabled());
+    for (const char* chart : {"DesignChart1", "DesignChart5"})
+        EXPECT_TRUE(form->Action(QString::fromLatin1(chart))->isVisible()) << chart;
+    EXPECT_FALSE(form->Action("DesignChart6")->isVisible());
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(form->Document().Plots().Chart(n).LineCount(), 0) << n;
+    EXPECT_TRUE(menuPicture("GraphicsMenu").save(picturePath("menu_graphics_never_run.png")));
+}
+
 TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
 {
     const std::string path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "p/sand.qn8d");

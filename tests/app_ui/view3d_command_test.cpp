@@ -67,6 +67,18 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
     trigger("SpeedButton19");
     trigger("SpeedButton20");
     EXPECT_TRUE(reported.empty()) << reported.front();
+
+    // A new view starts without a drag mode, and no drag-mode button shows pressed.
+    trigger("SpeedButton17");
+    form->MdiArea()->subWindowList().front()->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(form->Exists(TChildKind::Block));
+    trigger("View3D");
+    QApplication::processEvents();
+    ASSERT_TRUE(form->Block3DView());
+    EXPECT_EQ(form->Block3DView()->Mouse().MouseOption, 0);
+    for (int n = 14; n <= 17; ++n)
+        EXPECT_FALSE(form->Action(QStringLiteral("SpeedButton%1").arg(n))->isChecked()) << n;
 }
 
 TEST_F(MainFormTest, Show3DViewMenuTicksFollowTheViewsOptions)

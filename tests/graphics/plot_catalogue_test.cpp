@@ -59,5 +59,33 @@ TEST(PlotCatalogue, EveryPlotCarriesTheStoredDisplayValues)
     EXPECT_THROW(plots.Plot(27), EListError);
 }
 
+TEST(PlotCatalogue, ClearResultsDropsCurvesBandsAndChartNamesButKeepsFormatting)
+{
+    TPlotCatalogue plots;
+    TGraphPlot& combined = plots.Plot(TPlotCatalogue::pltCombine);
+    combined.SetLineCount(3);
+    combined.SetCount(5);
+    combined.Lines(0).SetActive(false);  // the user switched "Skin Friction" off
+    combined.SetLayerLineCount(2);
+    combined.WidthLine = 3;
+    combined.ShowLegend = false;
+    TGraphPlot& chart = plots.Chart(1);
+    chart.SetLineCount(3);
+    chart.Caption = chart.UserCaption = "Design Chart (0.2-in movement)";
+    plots.ClearResults();
+    for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n) {
+        EXPECT_EQ(plots.Plot(n).LineCount(), 0) << n;
+        EXPECT_EQ(plots.Plot(n).LayerLineCount(), 0) << n;
+    }
+    EXPECT_EQ(chart.Caption, "Design Chart 2");
+    EXPECT_EQ(chart.UserCaption, "");
+    EXPECT_EQ(combined.WidthLine, 3);
+    EXPECT_FALSE(combined.ShowLegend);
+    // The next project's curves start active and numbered from 1.
+    combined.SetLineCount(3);
+    EXPECT_TRUE(combined.Lines(0).Active());
+    EXPECT_EQ(combined.Lines(0).Value(), 1);
+}
+
 }  // namespace
 }  // namespace quarn

@@ -102,10 +102,27 @@ TEST(View3dScene, LayerColoursRepeatAfterTenRowsAndNamesFollowTheSoilType)
     EXPECT_EQ(LayerTypeName(0, 2), "Layer 3");
 }
 
+TEST(View3dExtent, AResultLengthIsTheShaftWhateverTheMethod)
+{
+    // A design-load run chose 35 ft in a profile of 80: the scene's shaft is the run's.
+    TSceneProject p = sandClay();
+    p.METHOD = 1;
+    p.ResultLength = 35;
+    EXPECT_EQ(GetWallLength(p), 35);
+    const TModelExtent e = GetMaxDims(p);
+    EXPECT_DOUBLE_EQ(e.ModelMax.z, 80);  // the profile still sets the depth
+    p.METHOD = 2;
+    EXPECT_EQ(GetWallLength(p), 35);
+    p.ResultLength.reset();
+    EXPECT_EQ(GetWallLength(p), 60);
+}
+
 TEST(View3dScene, DepthLabelsUseExponentFormNearZeroAndForLargeValues)
 {
-    EXPECT_EQ(GetValueLabel(0), "0.000E+00");
-    EXPECT_EQ(GetValueLabel(-0.0L), "0.000E+00");
+    // The ground surface reads 0, not 0.000E+00.
+    EXPECT_EQ(GetValueLabel(0), "0.000");
+    EXPECT_EQ(GetValueLabel(-0.0L), "0.000");
+    EXPECT_EQ(GetValueLabel(0.001L), "1.000E-03");
     EXPECT_EQ(GetValueLabel(0.0005L), "5.000E-04");
     EXPECT_EQ(GetValueLabel(20), "20.000");
     EXPECT_EQ(GetValueLabel(-12.3456L), "-12.346");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn {
@@ -126,6 +127,7 @@ void expectPoint(const TVec3& p, double x, double z)
 TEST(View3dDiagrams, OneCommonScaleATickAtEveryPointAndTheMaximaLabelled)
 {
     TGraphPlot plot;
+    plot.XUnits = "F2";
     fill(plot, {{0, 10, 20}, {5, 5, -40}, {5, 15, 30}}, {0, 10, 20});
     TSceneProject p = shaft(2, 20, 0, 0, 0, 0);
     TDiagramOptions o;
@@ -145,8 +147,14 @@ TEST(View3dDiagrams, OneCommonScaleATickAtEveryPointAndTheMaximaLabelled)
     EXPECT_EQ(d.strips[2].color, kDiagramColors[1]);
     ASSERT_EQ(d.labels.size(), 3u);
     expectPoint(d.labels[1].at, 1.5 * 2 - 4, -20);
-    EXPECT_EQ(d.labels[1].text, "-40.000");
+    EXPECT_EQ(d.labels[1].text, "-40.000 tons");
     expectPoint(d.labels[0].at, 1.5 * 2 + 2, -20);
+    // The three maxima share the toe: one text line each, side, tip, total.
+    EXPECT_EQ(d.labels[0].line, 0);
+    EXPECT_EQ(d.labels[1].line, 1);
+    EXPECT_EQ(d.labels[2].line, 2);
+    plot.SetUnits(2);
+    EXPECT_EQ(CapacityDiagrams(plot, p, o).labels[2].text, "30.000 kN");
 
     o.ShowTipResistance = false;
     o.ShowValues = false;
@@ -157,7 +165,7 @@ TEST(View3dDiagrams, OneCommonScaleATickAtEveryPointAndTheMaximaLabelled)
     expectPoint(two.strips[0].points[3], 2 + 10.0 / 40 * 8, -10);
 }
 
-TEST(View3dDiagrams, ElevationsAndBottomZoneShiftTheDepths)
+TEST(View3dDiagrams, ElevationsGiveTheDepthsAndTheBottomZoneLeavesThem)
 {
     TGraphPlot plot;
     fill(plot, {{0, 10, 20}, {0, 0, 0}, {0, 10, 20}}, {100, 90, 80});
@@ -167,17 +175,54 @@ TEST(View3dDiagrams, ElevationsAndBottomZoneShiftTheDepths)
     TDiagramOptions o;
     o.ShowValues = true;
     const TDiagrams d = CapacityDiagrams(plot, p, o);
-    // Depths 0, 10, 20 less the bottom zone of 5: 0 (not -5), 5, 15.
+    // Elevations 100, 90, 80 below 100 are the depths 0, 10, 20; the bottom zone of 5
+    // changes nothing: the toe row is at the tip.
     expectPoint(d.strips[0].points[1], 2, 0);
-    expectPoint(d.strips[0].points[0], 2, -5);
-    expectPoint(d.strips[1].points[0], 2, -15);
-    expectPoint(d.labels[0].at, 3 + 4, -15);
+    expectPoint(d.strips[0].points[0], 2, -10);
+    expectPoint(d.strips[1].points[0], 2, -20);
+    expectPoint(d.labels[0].at, 3 + 4, -20);
 
     p.UseElevation = 0;
     p.BS = 0;
     fill(plot, {{0, 10, 20}, {0, 0, 0}, {0, 10, 20}}, {0, 10, 20});
     const TDiagrams plain = CapacityDiagrams(plot, p, o);
     expectPoint(plain.strips[1].points[0], 2, -20);
+}
+
+TEST(View3dDiagrams, DiagramsSpanTheRowsOfTheRunFromTheTopZoneToTheToe)
+{
+    // A run of a 60 ft shaft with a top exclusion of 9 ft and a bottom one of 3 ft: rows at
+    // 0 and 9 (the two leading rows), then 10 .. 60.
+    std::vector<double> depths = {0, 9};
+    for (int d = 10; d <= 60; ++d)
+        depths.push_back(d);
+    std::vector<std::vector<double>> xs(3);
+    for (size_t j = 0; j < depths.size(); ++j) {
+        const double v = j < 2 ? 0 : depths[j];
+        xs[0].push_back(v);
+        const double tip = j < 2 ? 0 : 20 + depths[j] / 10;
+        xs[1].push_back(tip);
+        xs[2].push_back(v + tip);
+    }
+    TGraphPlot plot;
+    fill(plot, xs, depths);
+    TDiagramOptions o;
+    o.ShowValues = true;
+    const TDiagrams d = CapacityDiagrams(plot, shaft(3, 60, 9, 3, 0, 0), o);
+    // The span of the strips that draw a value (a point off the base line one diameter out).
+    Extended top = -1000, bottom = 0;
+    for (const TDiagramStrip& strip : d.strips) {
+        const bool drawn = std::any_of(strip.points.begin(), strip.points.end(),
+                                       [](const TVec3& point) { return point.x != 3; });
+        for (const TVec3& point : strip.points)
+            if (drawn)
+                top = std::max(top, point.z), bottom = std::min(bottom, point.z);
+    }
+    EXPECT_NEAR(static_cast<double>(top), -9, 1e-12);
+    EXPECT_NEAR(static_cast<double>(bottom), -60, 1e-12);
+    ASSERT_EQ(d.labels.size(), 3u);
+    for (const TDiagramLabel& label : d.labels)
+        EXPECT_NEAR(static_cast<double>(label.at.z), -60, 1e-12) << label.text;
 }
 
 TEST(View3dDiagrams, MissingCurvesShortCurvesAndZeroValuesDrawOnlyWhatExists)

@@ -31,7 +31,7 @@ struct TRecordingOpener : IWorkbookOpener {
     bool OpenWorkbook(const std::string& file) override
     {
         opened.push_back(file);
-        return false;
+        return true;  // as a desktop with a spreadsheet program
     }
 };
 

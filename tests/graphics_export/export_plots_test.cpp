@@ -29,10 +29,11 @@ TEST(ExportMenuItemTest, EveryPlotHasItsMenuItem)
 
 struct TOpener : IWorkbookOpener {
     std::vector<std::string> opened;
+    bool canOpen = true;  // false: no spreadsheet program on the desktop
     bool OpenWorkbook(const std::string& file) override
     {
         opened.push_back(file);
-        return true;
+        return canOpen;
     }
 };
 
@@ -94,6 +95,31 @@ TEST_F(ExportPlotsTest, AStoppedExportIsOpenedWithWhatItHolds)
     EXPECT_EQ(outcome.message, std::string("Export to Excel stopped:\r") +
                                    lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) +
                                    "\rWhat was exported so far is in the file " + outcome.file);
+}
+
+TEST_F(ExportPlotsTest, AWorkbookThatNothingOpensIsNotCalledCompleted)
+{
+    opener.canOpen = false;
+    request.workbookName = "clay_rock_si";
+    TExportOutcome outcome = ExportPlots(request, opener);
+    ASSERT_TRUE(outcome.result.written);
+    EXPECT_TRUE(fs::is_regular_file(outcome.file));
+    EXPECT_FALSE(outcome.opened);
+    EXPECT_EQ(outcome.message, std::string(kExportWrittenNotOpened) + "\rFile: " + outcome.file);
+    EXPECT_EQ(outcome.message.find("Completed"), std::string::npos);
+
+    plot.SetLineCount(kMaxChartSeries + 1);
+    outcome = ExportPlots(request, opener);
+    EXPECT_EQ(outcome.message, std::string(kExportWrittenNotOpened) + "\rFile: " + outcome.file +
+                                   "\rSome plots show only 255 series because Excel limitation");
+
+    plot.SetLineCount(1);
+    plot.Lines(0).SetLineName(std::string(40000, 'n'));
+    outcome = ExportPlots(request, opener);
+    EXPECT_EQ(outcome.message, std::string("Export to Excel stopped:\r") +
+                                   lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) +
+                                   "\rWhat was exported so far is in the file " + outcome.file + "\r" +
+                                   kExportNotOpened);
 }
 
 TEST_F(ExportPlotsTest, AFileThatCannotBeMadeIsNamedInTheMessage)

@@ -3,6 +3,10 @@
 
 #include "elevation_fixture.h"
 
+#include "app/core/project_plot_data.h"
+#include "graphics/model/plot_catalogue.h"
+#include "graphics/model/plot_data_reader.h"
+#include "graphics/model/result_length.h"
 #include "graphics/ui/elevation_painter.h"
 #include "graphics/ui/side_view.h"
 #include "ui_support/screenshots.h"
@@ -164,6 +168,28 @@ TEST_F(SideViewTest, ActivationRebuildsTheOutlineAndRepairsAShaftLengthOfZero)
     EXPECT_EQ(view->Model().DSTART, 3);
     EXPECT_EQ(view->Model().GroundOffset, 6);
     EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 6 + 20);
+}
+
+TEST_F(SideViewTest, TheResultsShaftIsDrawnAndTheProjectLengthLeftAlone)
+{
+    // A design-load run chose 20 ft; the project holds no length.
+    data->PD = 0;
+    std::optional<Extended> result = 20;
+    auto view = std::make_unique<TDlgSideView>(*data, *host.tables.D, nullptr, &prompts, [&] { return result; });
+    view->resize(754, 422);
+    view->show();
+    QApplication::processEvents();
+    EXPECT_EQ(data->PD, 0);
+    const Extended hb = BellHeight(ShaftDimensionsOf(*data));
+    EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 20);  // the bell's foot at the tip
+    EXPECT_NEAR(static_cast<double>(view->Model().sections[2].BottomLeft.y), static_cast<double>(2 + 20 - hb), 1e-12);
+    EXPECT_EQ(view->Model().extent.DBottom, 36 + 3);  // the profile still sets the extent
+
+    // Without results the view falls back on the project's length, repaired.
+    result.reset();
+    view->RebuildOutline();
+    EXPECT_EQ(data->PD, 36);
+    EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 36);
 }
 
 TEST_F(SideViewTest, ButtonsKeepToTheRightEdge)
@@ -334,16 +360,30 @@ TEST(SideViewExamples, SiProjectDrawsInMetres)
     EXPECT_NE(page.layers[0].label.find(" m; "), std::string::npos) << page.layers[0].label;
 }
 
-// Pictures for review: two examples in the work area, and the printed page.
-void pictureOf(const std::string& example, const std::string& picture, const std::string& pdfName = {})
+// Pictures for review: examples in the work area (one with the results of its run, read from
+// the run's plot data), and the printed page.
+void pictureOf(const std::string& example, const std::string& picture, const std::string& pdfName = {},
+               const std::string& plotData = {}, std::optional<Extended> expectedLength = {})
 {
     TElevationHost host;
     std::unique_ptr<TProgramData> data = loadExample(host, example);
     ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+    TPlotCatalogue plots;
+    TDlgSideView::TResultLength resultLength;
+    if (!plotData.empty()) {
+        TPlotDataProject pd = PlotDataProjectOf(*data, *host.tables.D);
+        TPlotResultFlags flags;
+        ASSERT_TRUE(ReadPlotData(std::string(QUARN_SOURCE_DIR) + "/tests/graphics/fixtures/" + plotData, false, plots,
+                                 pd, flags, [](const std::string&) {}));
+        resultLength = [&] {
+            return ResultShaftLength(plots.Plot(TPlotCatalogue::pltCombine), data->METHOD, data->UseElevation,
+                                     data->ValElevation);
+        };
+    }
     QMdiArea area;
     area.resize(860, 520);
     TRecordingPrompts prompts;
-    auto* view = new TDlgSideView(*data, *host.tables.D, nullptr, &prompts);
+    auto* view = new TDlgSideView(*data, *host.tables.D, nullptr, &prompts, resultLength);
     QMdiSubWindow* frame = area.addSubWindow(view);
     area.show();
     frame->resize(800, 470);
@@ -351,6 +391,9 @@ void pictureOf(const std::string& example, const std::string& picture, const std
     area.setActiveSubWindow(frame);
     QApplication::processEvents();
     ASSERT_FALSE(view->NoDraw()) << ElevationNote(view->View().problem);
+    if (expectedLength) {
+        EXPECT_EQ(view->Model().sections[3].BottomLeft.y, view->Model().GroundOffset + *expectedLength);
+    }
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), view->mapToGlobal(QPointF(300, 200)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &move);
@@ -372,6 +415,13 @@ TEST(SideViewPictures, SandClayEnglish)
 }
 
 TEST(SideViewPictures, BelledClayDesignLoad) { pictureOf("belled_clay_design_load.qn8d", "elevation_belled.png"); }
+
+// After its run the design-load shaft is the one the run chose, 35 ft with its bell at the tip
+// (the profile goes on to 70 ft).
+TEST(SideViewPictures, BelledClayDesignLoadAfterARun)
+{
+    pictureOf("belled_clay_design_load.qn8d", "elevation_belled_after_run.png", {}, "belled_clay_design_load.qn8p", 35);
+}
 
 }  // namespace
 }  // namespace quarn::test

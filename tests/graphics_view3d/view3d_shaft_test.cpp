@@ -88,11 +88,17 @@ TEST_F(ShaftView, AfterARunTheDiagramsStandBesideTheBelledShaft)
     EXPECT_EQ(CountPixels(img, inner, Red) + CountPixels(img, inner, Green) + CountPixels(img, inner, Blue), 0);
     const QRect below = QRect(PixelOf(2, -deepest - 2), PixelOf(10, -69)).normalized();
     EXPECT_EQ(CountPixels(img, below, Red) + CountPixels(img, below, Green) + CountPixels(img, below, Blue), 0);
-    // Design load: the shaft of the scene reaches the last layer's bottom at 70 ft, with the
-    // bell 7.5 ft across just above the toe where the shaft itself is 3 ft.
+    // Design load: the shaft of the scene is the one the run chose, its bell 7.5 ft across
+    // just above the run's toe where the shaft itself is 3 ft, and nothing of it deeper
+    // (the profile goes on to 70 ft).
+    ASSERT_LT(deepest, 60);
     const double Hb = 2.25 / std::tan(45 * 3.14 / 180);
-    EXPECT_GT(CountPixels(img, QRect(PixelOf(2.4, -70 + Hb * 0.25), PixelOf(3.4, -70 + Hb * 0.05)).normalized(), Grey), 0);
-    EXPECT_EQ(CountPixels(img, QRect(PixelOf(2.4, -60), PixelOf(3.4, -61)).normalized(), Grey), 0);
+    EXPECT_GT(
+        CountPixels(img, QRect(PixelOf(2.4, -deepest + Hb * 0.25), PixelOf(3.4, -deepest + Hb * 0.05)).normalized(), Grey),
+        0);
+    EXPECT_EQ(CountPixels(img, QRect(PixelOf(2.4, -deepest + Hb + 2), PixelOf(3.4, -deepest + Hb + 1)).normalized(), Grey),
+              0);
+    EXPECT_EQ(CountPixels(img, QRect(PixelOf(-1, -deepest - 2), PixelOf(1, -69)).normalized(), Grey), 0);
 
     // ASD/LRFD values instead: a different picture.
     v.ShowUltimateResults = 1;
@@ -107,6 +113,31 @@ TEST_F(ShaftView, AfterARunTheDiagramsStandBesideTheBelledShaft)
     v.Zooming(2);
     v.RedrawComplete();
     Save(Grab(), "view3d_shaft.png");
+}
+
+TEST_F(ShaftView, DiagramsSpanTheShaftFromTheTopZoneToTheToeWithTheirValues)
+{
+    // A 60 ft shaft with a top exclusion of 9 ft and a bottom one of 3 ft.
+    Load("sand_clay_english.qn8d");
+    ASSERT_EQ(data->PD, 60);
+    ASSERT_EQ(data->BS, 3);
+    Run();
+    TDlgBlock& v = Open();
+    ShaftAndDiagramsOnly(v);
+    const QImage img = Grab();
+    const auto coloured = [&](double top, double bottom) {
+        const QRect band = QRect(PixelOf(3.3, -top), PixelOf(9, -bottom)).normalized();
+        return CountPixels(img, band, Red) + CountPixels(img, band, Green) + CountPixels(img, band, Blue);
+    };
+    EXPECT_GT(coloured(10, 20), 20);
+    EXPECT_GT(coloured(55, 59.5), 20);   // down to the toe, not 3 ft short of it
+    EXPECT_EQ(coloured(-5, 8.5), 0);     // nothing above the top zone's end
+    EXPECT_EQ(coloured(61, 75), 0);      // nor below the toe
+
+    v.ShowUltimateEffectsValues = true;
+    v.ShowSoilLayerDepthLabels = true;
+    v.RedrawComplete();
+    Save(Grab(), "view3d_sand_clay_diagrams.png");
 }
 
 TEST_F(ShaftView, EveryDisplayOptionChangesThePicture)
