@@ -1,5 +1,7 @@
 #include "app/ui/window_keys.h"
 
+#include "widgets/mdi_child.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -59,11 +61,16 @@ void ForwardMenuKeys(QWidget& window, QMenuBar& bar, QWidget& owner)
         auto* shortcut = new QShortcut(key, &window);
         shortcut->setContext(Qt::WindowShortcut);
         QPointer<QAction> action(menu);
-        QObject::connect(shortcut, &QShortcut::activated, &window, [menuBar, main, action] {
+        QPointer<QWidget> from(&window);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [menuBar, main, action, from] {
             if (!menuBar || !main || !action || !action->isVisible() || !action->isEnabled())
                 return;
-            main->raise();
-            main->activateWindow();
+            // A data window writes its entries back first, so that the menu's states see them;
+            // a refused entry keeps the menu closed.
+            if (auto* child = qobject_cast<TMdiChild*>(from.data()); child && !child->CommitEntries())
+                return;
+            // The menu drops down over the main window, which stays where it is in the
+            // stacking order: the window the key came from stays in view.
             menuBar->setActiveAction(action);
         });
     }

@@ -12,6 +12,7 @@
 #include "ui_support/screenshots.h"
 #include "widgets/widget_test_support.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -154,6 +155,23 @@ TEST_F(WindowKeysTest, AltLettersOpenTheMenusFromEveryWindowAndNeverType)
     // A letter of no menu opens nothing and types nothing either.
     QTest::keyClick(entry, Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(entry->text(), before);
+    // The window writes its entries back before the menu opens: a refused one keeps it shut.
+    charts->activateWindow();
+    settle();
+    charts->ComputeBox()->setChecked(true);
+    type(entry, QStringLiteral("0.5"));
+    QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(openMenuAction(), form->Menu(QStringLiteral("FileMenu"))->menuAction());
+    EXPECT_EQ(form->Project().IChart, 1);
+    EXPECT_EQ(form->Project().DIAMINCR, 0.5L);
+    closeMenus();
+    charts->activateWindow();
+    settle();
+    type(entry, QStringLiteral("abc"));
+    QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(openMenuAction(), nullptr);
+    EXPECT_EQ(messages.Shown.size(), 1u);
+    type(entry, QStringLiteral("0.5"));
     charts->close();
     settle();
 
