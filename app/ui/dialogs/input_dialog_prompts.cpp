@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace quarn {
@@ -24,7 +25,13 @@ public:
 
     std::optional<std::string> BrowseProgram(QWidget* parent, const std::string& start) override
     {
-        const QString startPath = QString::fromStdString(start);
+        QString startPath = QString::fromStdString(start);
+        // A program named without its folder ("xdg-open") is looked for where it is run from.
+        if (!startPath.isEmpty() && QFileInfo(startPath).isRelative()) {
+            const QString found = QStandardPaths::findExecutable(startPath);
+            if (!found.isEmpty())
+                startPath = found;
+        }
         QFileDialog dialog(parent, QString(), QFileInfo(startPath).absolutePath());
         dialog.setFileMode(QFileDialog::ExistingFile);
         // The listing is filtered by the proxy, which a desktop's own dialog would not use.
