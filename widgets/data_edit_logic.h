@@ -3,6 +3,7 @@
 // the integer rule and the limits, the message and the text after a refused entry, the
 // display format of a value and the label text built from a caption and a unit code text.
 
+#include "data/evaluator.h"
 #include "data/utils.h"
 
 #include <string>
@@ -19,9 +20,8 @@ inline constexpr Extended kEntryIntMax = 2147483647.0L;
 inline constexpr Extended kEntryHexMin = 0.0L;
 inline constexpr Extended kEntryHexMax = 2147483647.0L;
 
-// The largest size of a value an entry takes: the analysis keeps its numbers in 32-bit reals,
-// so a larger one (1E+100, or an infinity from 1/0) would reach it as no number at all.
-inline constexpr Extended kEntryLargestMagnitude = 3.40282346638528859811704183484516925e+38L;
+// The largest size of a value an entry takes (1E+100, or an infinity from 1/0, is refused).
+inline constexpr Extended kEntryLargestMagnitude = kLargestAnalysisValue;
 
 inline constexpr const char* kEntryRangeMessage =
     "Entry could not be evaluated:\rnumber out of range: its size must be at most ";

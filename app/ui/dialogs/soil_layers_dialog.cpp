@@ -180,6 +180,11 @@ void TDlgSoilLayers::rebuild()
                 connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
                 fGrid->setCellWidget(r, v + 2, edit);
             }
+            // What a refused entry's message calls the cell.
+            QString heading = QString::fromStdString(SoilLayerHeading(v + 2, 0, fLogic.Units()) + " " +
+                                                     SoilLayerHeading(v + 2, 1, fLogic.Units()));
+            heading.remove(QLatin1Char('*'));
+            edit->setAccessibleName(QStringLiteral("Layer %1, %2").arg(r + 1).arg(heading.simplified()));
             edit->SetNumber(row.Values[static_cast<std::size_t>(v)]);
             fEntries.push_back({edit, r, v, edit->text()});
         }
