@@ -215,6 +215,19 @@ TEST_F(WindowKeysTest, TopLevelDataWindowsOpenWhollyOnTheScreen)
     }
 }
 
+TEST_F(WindowKeysTest, TopLevelDataWindowsOpenCentredOnTheMainWindowWhereThereIsRoom)
+{
+    const QRect screen = form->screen()->availableGeometry();
+    form->setGeometry(screen.x() + 20, screen.y() + 10, screen.width() - 40, screen.height() - 20);
+    settle();
+    auto* lengths = topLevel<TfrmVaryLength>("Penetration1");
+    ASSERT_NE(lengths, nullptr);
+    ASSERT_LE(lengths->frameGeometry().width(), form->frameGeometry().width());
+    ASSERT_LE(lengths->frameGeometry().height(), form->frameGeometry().height());
+    const QPoint offset = lengths->frameGeometry().center() - form->frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+}
+
 TEST_F(WindowKeysTest, SoilLayersFitTheDefaultMainWindowInBothDesignMethods)
 {
     for (const char* method : {"ASDAllowable1", "LRFDLoad1"}) {
