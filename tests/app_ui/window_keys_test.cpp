@@ -228,6 +228,22 @@ TEST_F(WindowKeysTest, TopLevelDataWindowsOpenCentredOnTheMainWindowWhereThereIs
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
 }
 
+TEST_F(WindowKeysTest, EveryDataWindowOpensWhollyInTheDefaultWorkArea)
+{
+    const QRect area(QPoint(0, 0), form->MdiArea()->viewport()->size());
+    for (const char* command : {"DataTitle", "PileProperties1", "SoilParameters1", "PrintingIncrements1",
+                                "shaftlength", "shaftload", "OptionsControl", "SoilLayerCoordinates1"}) {
+        SCOPED_TRACE(command);
+        trigger(command);
+        settle();
+        QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(area.contains(frame->geometry()));
+        EXPECT_GE(frame->width(), frame->minimumSizeHint().width());
+        EXPECT_GE(frame->height(), frame->minimumSizeHint().height());
+    }
+}
+
 TEST_F(WindowKeysTest, SoilLayersFitTheDefaultMainWindowInBothDesignMethods)
 {
     for (const char* method : {"ASDAllowable1", "LRFDLoad1"}) {
