@@ -192,6 +192,9 @@ void TFloatColumn::SetStringValue(int row, const std::string& text)
     // sqrt(-1), ln(0) or 1/0 evaluate without error but are no number a cell can hold.
     if (!std::isfinite(value))
         throw EAssignError(invalidNumber(text));
+    if (std::fabs(value) > kLargestAnalysisValue)
+        throw EAssignError(text + " is out of range: its size must be at most " +
+                           FormatGeneral(kLargestAnalysisValue, 8, FormatSettings().DecimalSeparator) + ".");
     SetFloatValue(row, value);
 }
 

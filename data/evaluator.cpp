@@ -218,6 +218,33 @@ char workingSeparator(char separator)
     return separator;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A "+" at text[at] that is the sign of a decimal exponent, as in 3.6E+6: it follows the
+// "E" of a number operand (digits, with the separator, just before the "E"; not a
+// hexadecimal "$" operand, whose digits include E) and a digit follows it. Then it stays in
+// the operand, which is read as one number; otherwise it is the sum (e+1 is 3.718...).
+bool isExponentPlus(const std::string& operand, const std::string& text, std::size_t at,
+                    char separator)
+{
+    if (at + 1 >= text.size() || !isDigit(text[at + 1]) || operand.size() < 2)
+        return false;
+    if (operand.back() != 'e' && operand.back() != 'E')
+        return false;
+    const std::size_t first = operand.find_first_not_of('-');
+    if (first != std::string::npos && operand[first] == '$')
+        return false;
+    bool digit = false;
+    for (std::size_t i = operand.size() - 1; i-- > 0;) {
+        const char c = operand[i];
+        if (isDigit(c))
+            digit = true;
+        else if (c != separator)
+            break;
+    }
+    return digit;
+}
+
 Extended evaluate(std::string text, char separator)
 {
     if (text.empty())
@@ -243,8 +270,9 @@ Extended evaluate(std::string text, char separator)
         reject("invalid expression");
     std::vector<std::string> operands(1);
     std::vector<char> operators;
-    for (const char c : text) {
-        if (isOperator(c)) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isOperator(c) && !(c == '+' && isExponentPlus(operands.back(), text, i, separator))) {
             operators.push_back(c);
             operands.emplace_back();
         } else {

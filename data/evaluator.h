@@ -8,6 +8,10 @@
 
 namespace quarn {
 
+// The largest size of a value that entries and cells take: the analysis holds its numbers
+// in 32-bit reals, which a larger one would reach as an infinity.
+constexpr Extended kLargestAnalysisValue = 3.40282346638528859811704183484516925e+38L;
+
 // Longest entry text the evaluator takes; longer texts are refused, not worked through.
 constexpr std::size_t kMaxEntryLength = 1024;
 

@@ -138,9 +138,29 @@ bool TDataEdit::CloseQuery() { return validate(); }
 
 void TDataEdit::Evaluate() { validate(); }
 
+std::string TDataEdit::FieldName() const
+{
+    QString name;
+    if (fEditLabel)
+        name = fEditLabel->text();
+    if (name.isEmpty())
+        name = QString::fromStdString(fLogic.LabelText());
+    if (name.isEmpty())
+        name = accessibleName();
+    // A label's "&" marks its accelerator letter; "&&" is one "&" shown.
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    name = name.simplified();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.toStdString();
+}
+
 bool TDataEdit::validate()
 {
     pullText();
+    fLogic.SetFieldName(FieldName());
     const TEntryCheck check = fLogic.Validate();
     pushText();
     if (!check.OK()) {
@@ -181,6 +201,11 @@ void TDataEdit::focusOutEvent(QFocusEvent* event)
 
 void TDataEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Alt with a letter is a menu's or a label's key: it never types into the entry.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Taken here, so a dialog's default button never sees it.
         validate();

@@ -52,6 +52,10 @@ public:
     // The label's text: the caption with the unit names of the unit system.
     std::string LabelText() const { return fLogic.LabelText(); }
 
+    // The field's name in a refusal message: its label's text without the accelerator
+    // mark, else its caption with units, else its accessible name.
+    std::string FieldName() const;
+
     // Validates and reformats the entry; true when it was taken.
     bool CloseQuery();
     // Validates and reformats the entry.

@@ -131,9 +131,34 @@ std::string TDataEditLogic::LabelText() const
     return EntryLabelText(fCaption, fUnitsString, fUnits);
 }
 
+std::string EntryRefusalMessage(const std::string& message, TEntryFailure failure,
+                                const std::string& typed, const std::string& fieldName,
+                                bool integerOnly, char decimalSeparator)
+{
+    std::string text = message;
+    const char other = decimalSeparator == '.' ? ',' : '.';
+    if (failure == TEntryFailure::Assign && !integerOnly && typed.find(other) != std::string::npos) {
+        const std::string mark(1, decimalSeparator);
+        text += "\rThe decimal mark is \"" + mark + "\", as in 2" + mark + "5.";
+    }
+    if (!fieldName.empty())
+        text += "\rField: " + fieldName;
+    return text;
+}
+
 TEntryCheck TDataEditLogic::Validate()
 {
-    fOK = false;
+    TEntryCheck check = checkText();
+    if (!check.OK())
+        check.Message = EntryRefusalMessage(check.Message, check.Failure, fText, fFieldName,
+                                            fIntegerOnly, separator());
+    fText = check.Text;
+    fOK = check.OK();
+    return check;
+}
+
+TEntryCheck TDataEditLogic::checkText() const
+{
     TEntryCheck check;
     check.Text = fText;
     try {
@@ -150,6 +175,14 @@ TEntryCheck TDataEditLogic::Validate()
         return check;
     }
     const char sep = separator();
+    // Where the limits let a value past what the analysis holds, the value is refused as
+    // typed (an infinity included); a limit inside that size speaks for itself below.
+    if ((value > kEntryLargestMagnitude && UpperLimit() > kEntryLargestMagnitude)
+        || (value < -kEntryLargestMagnitude && LowerLimit() < -kEntryLargestMagnitude)) {
+        check.Failure = TEntryFailure::Range;
+        check.Message = kEntryRangeMessage + FormatEntryValue(kEntryLargestMagnitude, false, sep);
+        return check;
+    }
     if (value < LowerLimit()) {
         check.Failure = TEntryFailure::Min;
         check.Text = FormatEntryValue(LowerLimit(), fHex, sep, fIntegerOnly);
@@ -161,8 +194,6 @@ TEntryCheck TDataEditLogic::Validate()
     } else {
         check.Text = FormatEntryValue(value, fHex, sep, fIntegerOnly);
     }
-    fText = check.Text;
-    fOK = check.OK();
     return check;
 }
 

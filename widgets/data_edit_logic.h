@@ -3,6 +3,7 @@
 // the integer rule and the limits, the message and the text after a refused entry, the
 // display format of a value and the label text built from a caption and a unit code text.
 
+#include "data/evaluator.h"
 #include "data/utils.h"
 
 #include <string>
@@ -19,6 +20,11 @@ inline constexpr Extended kEntryIntMax = 2147483647.0L;
 inline constexpr Extended kEntryHexMin = 0.0L;
 inline constexpr Extended kEntryHexMax = 2147483647.0L;
 
+// The largest size of a value an entry takes (1E+100, or an infinity from 1/0, is refused).
+inline constexpr Extended kEntryLargestMagnitude = kLargestAnalysisValue;
+
+inline constexpr const char* kEntryRangeMessage =
+    "Entry could not be evaluated:\rnumber out of range: its size must be at most ";
 inline constexpr const char* kEntryValidIntegerMessage = "Entry must be a valid integer.";
 inline constexpr const char* kEntryIntegerMessage = "Entry must be an integer.";
 inline constexpr const char* kEntryMinMessage = "Entry must be greater than or equal to ";
@@ -31,7 +37,15 @@ enum class TEntryFailure {
     Integer,  // a fractional value in a whole-number entry
     Min,      // below the lower limit
     Max,      // not at most the upper limit (a not-a-number included)
+    Range,    // beyond kEntryLargestMagnitude, where the limits go further
 };
+
+// The message of a refused entry for the user: the message, for a text that does not
+// evaluate and holds the other decimal mark ("," where the separator is ".") a line saying
+// which mark numbers take, and a line naming the field when it has a name.
+std::string EntryRefusalMessage(const std::string& message, TEntryFailure failure,
+                                const std::string& typed, const std::string& fieldName,
+                                bool integerOnly, char decimalSeparator);
 
 // Outcome of one validation: the message to show (empty when accepted) and the entry's
 // text afterwards.
@@ -101,19 +115,26 @@ public:
     bool Loading() const { return fLoading; }
     void SetLoading(bool loading) { fLoading = loading; }
 
+    // The name a refused entry's message gives the field (its label's text); empty: none.
+    const std::string& FieldName() const { return fFieldName; }
+    void SetFieldName(std::string fieldName) { fFieldName = std::move(fieldName); }
+
     // Evaluates and checks the text, takes the text afterwards (the number in the display
-    // format, as typed, or the limit passed) and sets OK.
+    // format, as typed, or the limit passed) and sets OK. The message of a refusal is
+    // EntryRefusalMessage's.
     TEntryCheck Validate();
     // The last validation succeeded.
     bool OK() const { return fOK; }
 
 private:
     char separator() const;
+    TEntryCheck checkText() const;
     bool tryNumber(Extended& value) const;
 
     std::string fText = "0";
     std::string fCaption;
     std::string fUnitsString;
+    std::string fFieldName;
     bool fIntegerOnly = false;
     bool fHex = false;
     bool fLoading = false;

@@ -103,9 +103,9 @@ TCommandTable::TCommandTable()
     b.item("EnglishUnits", "&English Units (lbs, ft, in)").Group = kUnitsGroup;
     b.item("SIUnits", "&SI Units (kN, m)").Group = kUnitsGroup;
     b.endMenu();
-    b.menu("DesignMethod1", "Design Method (ASD or LRFD)", "DataMenu");
-    b.item("ASDAllowable1", "ASD (Allowable Stress Design)").Checkable = true;
-    b.item("LRFDLoad1", "LRFD (Load Resistance Factor Design)").Checkable = true;
+    b.menu("DesignMethod1", "Design &Method (ASD or LRFD)", "DataMenu");
+    b.item("ASDAllowable1", "&ASD (Allowable Stress Design)").Checkable = true;
+    b.item("LRFDLoad1", "&LRFD (Load Resistance Factor Design)").Checkable = true;
     b.endMenu();
     b.shared("PileProperties1", "&Drilled-Shaft Properties", "SpeedButton12", "Drilled Shaft Properties");
     b.shared("SoilLayerCoordinates1", "Soil &Layer Data", "SpeedButton7", "Soil Layer Data");
@@ -117,8 +117,8 @@ TCommandTable::TCommandTable()
     b.endMenu();
     b.item("PrintingIncrements1", "&Water Table");
     b.separator("N15");
-    b.item("Penetration1", "Evaluate Multiple Shaft Lengths").Checkable = true;
-    b.item("DesignCharts1", "ASD/LRFD Design Charts").Checkable = true;
+    b.item("Penetration1", "&Evaluate Multiple Shaft Lengths").Checkable = true;
+    b.item("DesignCharts1", "ASD/LRFD Desi&gn Charts").Checkable = true;
     b.separator("N4");
     b.item("OptionsControl", "Control &Options...");
     b.endTopMenu();
@@ -134,7 +134,7 @@ TCommandTable::TCommandTable()
     b.shared("ViewSoil", "&View Shaft Elevation", "SpeedButton6", "View Soil Profile");
     b.shared("View3D", "3D View", "SpeedButton21", "3D View");
     b.separator("N16").Visible = false;
-    b.item("BatchAnalysis1", "Multi-File Analysis (Batch Run)").Visible = false;
+    b.item("BatchAnalysis1", "&Multi-File Analysis (Batch Run)").Visible = false;
     b.endTopMenu();
 
     // The plot buttons are enabled by the results, the items when the menu opens: each is

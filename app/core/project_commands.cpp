@@ -115,7 +115,7 @@ void TProjectCommands::FileOpen()
 {
     if (!ConfirmAction())
         return;
-    if (auto choice = fDocument.Dialogs().ChooseProjectToOpen(Settings.CurDir))
+    if (auto choice = fDocument.Dialogs().ChooseProjectToOpen(DialogFolder()))
         OpenFileName(choice->FileName, choice->FilterIndex);
 }
 
@@ -187,7 +187,7 @@ bool TProjectCommands::FileSaveAs()
 {
     TProgramData& project = Project();
     const std::string& current = project.FileName;
-    const auto chosen = fDocument.Dialogs().ChooseProjectToSave(SaveAsTitle(current), Settings.CurDir, SaveAsProposedName(current));
+    const auto chosen = fDocument.Dialogs().ChooseProjectToSave(SaveAsTitle(current), DialogFolder(), SaveAsProposedName(current));
     if (chosen && project.ReadIncomplete && !fReadInPartFrom.empty() && sameFile(*chosen, fReadInPartFrom)) {
         // Writing the part that was read over the file it came from would lose the rest.
         fDocument.Dialogs().ShowMessage(PartialSaveRefusedMessage(fReadInPartFrom));
@@ -197,7 +197,9 @@ bool TProjectCommands::FileSaveAs()
         return false;
     }
     if (chosen) {
-        project.FileName = *chosen;
+        project.FileName = AbsolutePath(*chosen, currentFolder());
+        // The project's new folder is the one the next dialog starts in.
+        changeFolder(ExtractFilePath(project.FileName));
         fDocument.View().SetCaption(caption());
         fFiles.Write(project);
         // Written whole now: no longer a project read in part.
@@ -211,6 +213,20 @@ bool TProjectCommands::FileSaveAs()
     ResetResultCommands();
     fDocument.View().HideAll();
     return chosen.has_value();
+}
+
+std::string TProjectCommands::DialogFolder() const
+{
+    if (HasProject()) {
+        std::string folder = ExtractFilePath(Project().FileName);
+        std::error_code ec;
+        if (!folder.empty() && std::filesystem::is_directory(folder, ec)) {
+            if (folder.size() > 1 && folder.back() == '/')
+                folder.pop_back();
+            return folder;
+        }
+    }
+    return Settings.CurDir;
 }
 
 std::string TProjectCommands::caption() const

@@ -61,6 +61,10 @@ public:
     // Refuses, with a message, the file that a project read only in part was read from.
     bool FileSaveAs();
 
+    // Where a file dialog starts: the folder of the project's file when it has one that
+    // exists, else the last folder used (CurDir).
+    std::string DialogFolder() const;
+
     // Recent file index (from 0) of the File menu.
     void OpenRecentFile(int index);
     // A file dropped on the main window: its folder becomes the current one.

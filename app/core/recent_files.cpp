@@ -50,7 +50,10 @@ std::string RecentFileCaption(int index, const std::string& path, const std::str
         prefix += '/';
     if (prefix.size() > 1 && path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
         shown = path.substr(prefix.size());
-    return std::to_string(index + 1) + " " + ReplaceAll(shown, "&", "&&");
+    // The number's last digit is the item's accelerator: 1 to 9, then 0 for the tenth.
+    std::string number = std::to_string(index + 1);
+    number.insert(number.size() - 1, 1, '&');
+    return number + " " + ReplaceAll(shown, "&", "&&");
 }
 
 }  // namespace quarn

@@ -39,20 +39,20 @@ private:
 template <class Dialog>
 QWidget* openDialog(TMainForm& form, TChildKind kind, IInputDialogHost& host, IDialogPrompts& prompts)
 {
-    const bool existed = form.Exists(kind);
-    QWidget* window =
-        form.OpenChild(kind, [&](QWidget* parent) -> QWidget* { return new Dialog(host, prompts, parent); });
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (frame && !existed) {
-        // A single border with a close box only, sized to its contents.
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowCloseButtonHint);
-        frame->adjustSize();
-        frame->setFixedSize(frame->size());
-    } else if (!frame && !existed) {
-        window->adjustSize();
-    }
-    return window;
+    return form.OpenChild(
+        kind, [&](QWidget* parent) -> QWidget* { return new Dialog(host, prompts, parent); },
+        [](QWidget* window) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+            if (frame) {
+                // A single border with a close box only, sized to its contents.
+                frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                frame->adjustSize();
+                frame->setFixedSize(frame->size());
+            } else {
+                window->adjustSize();
+            }
+        });
 }
 
 }  // namespace

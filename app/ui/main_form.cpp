@@ -3,6 +3,7 @@
 #include "app/core/file_names.h"
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
+#include "app/core/window_placement.h"
 #include "app/ui/batch_dialog.h"
 #include "app/ui/program_launcher.h"
 #include "app/ui/qt_run_ui.h"
@@ -11,6 +12,7 @@
 #include "app/ui/quarn_application.h"
 #include "app/ui/text_file_window.h"
 #include "graphics/model/result_length.h"
+#include "app/ui/window_keys.h"
 #include "graphics/ui/plot_form.h"
 #include "graphics/ui/plot_menu.h"
 #include "graphics/ui/side_view.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -32,6 +35,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -137,10 +142,13 @@ void TMainForm::Start(const QStringList& arguments)
         RunGuarded([&] { Commands().OpenNewFile(); });
 }
 
-QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make)
+QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make,
+                             const std::function<void(QWidget* window)>& prepare)
 {
     QPointer<QWidget>& child = fChildren[ChildSlot(kind)];
+    bool created = false;
     if (!fDocument->Exists(kind) || !child) {
+        created = true;
         QWidget* window = nullptr;
         QObject* watched = nullptr;
         if (IsTopLevelKind(kind)) {
@@ -161,16 +169,60 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         fWindows.erase(std::remove_if(fWindows.begin(), fWindows.end(), gone), fWindows.end());
         fWindows.emplace_back(watched);
         connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
+        InstallCloseKeys(*static_cast<QWidget*>(watched));
+        if (IsTopLevelKind(kind))
+            ForwardMenuKeys(*window, *menuBar(), *this);
+        if (prepare)
+            prepare(window);
     }
     if (auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget())) {
         frame->show();
+        // The work area has placed it by now; it is kept inside.
+        if (created)
+            PlaceChild(child);
         fMdiArea->setActiveSubWindow(frame);
     } else {
+        if (created)
+            PlaceChild(child);
         child->show();
         child->raise();
         child->activateWindow();
     }
     return child;
+}
+
+void TMainForm::PlaceChild(QWidget* window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        const QSize area = fMdiArea->viewport()->size();
+        if (!fMdiArea->isVisible() || area.isEmpty())
+            return;
+        const QSize minimum = frame->minimumSize().expandedTo(frame->minimumSizeHint());
+        const TWindowRect fitted = FitInside({frame->x(), frame->y(), frame->width(), frame->height()},
+                                             {0, 0, area.width(), area.height()}, minimum.width(), minimum.height());
+        frame->setGeometry(fitted.X, fitted.Y, fitted.Width, fitted.Height);
+        return;
+    }
+    QScreen* screen = isVisible() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The window manager's frame around it, as around the main window.
+    const QMargins margins = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                    geometry().top() - frameGeometry().top(),
+                                                    frameGeometry().right() - geometry().right(),
+                                                    frameGeometry().bottom() - geometry().bottom())
+                                         : QMargins();
+    const int frameWidth = margins.left() + margins.right();
+    const int frameHeight = margins.top() + margins.bottom();
+    const QRect anchor = isVisible() ? frameGeometry() : available;
+    const TWindowRect centred = CenteredOn(window->width() + frameWidth, window->height() + frameHeight,
+                                           {anchor.x(), anchor.y(), anchor.width(), anchor.height()});
+    const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint());
+    const TWindowRect fitted = FitInside(centred, {available.x(), available.y(), available.width(), available.height()},
+                                         minimum.width() + frameWidth, minimum.height() + frameHeight);
+    window->resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
+    window->move(fitted.X, fitted.Y);
 }
 
 TDlgSideView* TMainForm::OpenSideView()

@@ -97,7 +97,14 @@ public:
     // the two top-level windows belong to the main window. Closing a window deletes it
     // (later, by the event loop); its flag is cleared as it closes.
     bool Exists(TChildKind kind) const { return fDocument->Exists(kind); }
-    QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make);
+    // A new window is given to prepare (its frame set up, not yet shown), then opens wholly
+    // inside its area: a work-area window inside the work area, shrunk to it where it must
+    // be (it scrolls then), a top-level window centred on the main window and inside the
+    // screen.
+    QWidget* OpenChild(TChildKind kind, const std::function<QWidget*(QWidget* parent)>& make,
+                       const std::function<void(QWidget* window)>& prepare = {});
+    // Moves (and where it must, shrinks) a child window into its area as OpenChild does.
+    void PlaceChild(QWidget* window);
     // Runs the deactivation handler of the active child window; false when it refused.
     bool CommitActiveChild();
     // Sets the computation method (1 design load, 2 shaft length): the other method's dialog

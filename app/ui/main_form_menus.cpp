@@ -213,7 +213,7 @@ TDlgBatch& TMainForm::BatchDialog()
         services.Locale = &fLocale;
         services.Files = fBatchFiles;
         services.OpenInEditor = [this](const std::string& path) { OpenInEditor(fromPath(path)); };
-        services.Folder = [this] { return Settings().CurDir; };
+        services.Folder = [this] { return Commands().DialogFolder(); };
         fBatch = new TDlgBatch(this, std::move(services));
     }
     return *fBatch;

@@ -1,7 +1,11 @@
 #include "app/core/command_table.h"
 
+#include "app/core/recent_files.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 
@@ -90,12 +94,14 @@ TEST(CommandTable, MenusCaptionsAndShortCuts)
         {"FileSaveAs", "FileMenu", "Save &As...", ""},
         {"FileExit", "FileMenu", "E&xit", ""},
         {"EnglishUnits", "OptionsUnits", "&English Units (lbs, ft, in)", ""},
-        {"LRFDLoad1", "DesignMethod1", "LRFD (Load Resistance Factor Design)", ""},
+        {"LRFDLoad1", "DesignMethod1", "&LRFD (Load Resistance Factor Design)", ""},
+        {"ASDAllowable1", "DesignMethod1", "&ASD (Allowable Stress Design)", ""},
+        {"DesignMethod1", "DataMenu", "Design &Method (ASD or LRFD)", ""},
         {"SoilParameters1", "DataMenu", "&Factor of Safety (Allowable Stress Design)", ""},
         {"shaftload", "CompMethods", "Specify the design load", ""},
         {"OptionsControl", "DataMenu", "Control &Options...", ""},
         {"CompKernel", "ComputationMenu", "Edit &Processor-Run Notes", ""},
-        {"BatchAnalysis1", "ComputationMenu", "Multi-File Analysis (Batch Run)", ""},
+        {"BatchAnalysis1", "ComputationMenu", "&Multi-File Analysis (Batch Run)", ""},
         {"fsmTip", "GraphicsMenu", "ASD/LRFD Tip Resistance vs Depth ", ""},
         {"Designchart2", "GraphicsMenu", "Design Chart 2", ""},
         {"ExportExcel", "GraphicsMenu", "Export Plots to Excel", ""},
@@ -117,6 +123,53 @@ TEST(CommandTable, MenusCaptionsAndShortCuts)
     EXPECT_FALSE(table.Find("N13")->Visible);
     EXPECT_TRUE(table.Find("FileNew")->Commits && table.Find("CompRun")->Commits);
     EXPECT_FALSE(table.Find("DataTitle")->Commits);
+}
+
+namespace {
+
+// The letter after the "&" that marks a caption's accelerator ("&&" is an "&" shown), lower
+// case; 0 for none.
+char acceleratorOf(const std::string& caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(CommandTable, NoTwoItemsOfOneMenuShareAnAcceleratorLetter)
+{
+    const TCommandTable table;
+    // The recent files get their captions when the File menu opens.
+    std::map<std::string, std::string> captions;
+    for (int i = 0; i < TCommandTable::RecentFileItems; ++i)
+        captions["RecentFile" + std::to_string(i + 1)] = RecentFileCaption(i, "/p/&a" + std::to_string(i), "/q/");
+    std::map<std::string, std::map<char, std::string>> letters;  // menu (empty: the bar) -> letter -> item
+    for (const TCommand& row : table.Rows()) {
+        if (row.Kind == TCommandKind::Separator || (row.Menu.empty() && row.Kind != TCommandKind::Menu))
+            continue;
+        const auto given = captions.find(row.Name);
+        const char letter = acceleratorOf(given == captions.end() ? row.Caption : given->second);
+        if (letter == 0)
+            continue;
+        const auto [at, added] = letters[row.Menu].emplace(letter, row.Name);
+        EXPECT_TRUE(added) << row.Name << " and " << at->second << " share '" << letter << "' in "
+                           << (row.Menu.empty() ? "the menu bar" : row.Menu);
+    }
+    // The items that had none before each have one now.
+    for (const char* name : {"DesignMethod1", "ASDAllowable1", "LRFDLoad1", "BatchAnalysis1", "Penetration1",
+                             "DesignCharts1"})
+        EXPECT_NE(acceleratorOf(table.Find(name)->Caption), 0) << name;
+    EXPECT_EQ(letters["DesignMethod1"].size(), 2u);
+    EXPECT_EQ(letters["FileMenu"].size(), 5u + TCommandTable::RecentFileItems);
 }
 
 TEST(CommandTable, HandlersAndRulesAttachByName)

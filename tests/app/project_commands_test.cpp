@@ -491,6 +491,42 @@ TEST_F(ProjectCommandsTest, SaveGoesThroughSaveAsForNewAndOlderProjects)
     EXPECT_EQ(test::ReadWholeFile(older), "Pier\r\n1\r\n2\r\n1\r\n");  // never overwritten
 }
 
+TEST_F(ProjectCommandsTest, FileDialogsStartInTheProjectsFolderAndSaveAsMovesIt)
+{
+    start();
+    const std::string home = folder.Path().string() + "/";
+    // A project never saved: the last folder used.
+    shell.opens = {std::nullopt};
+    commands.FileOpen();
+    EXPECT_EQ(shell.initialFolder, home);
+
+    // Saved into another folder: that folder is the project's and the remembered one.
+    std::filesystem::create_directories(folder.File("elsewhere"));
+    const std::string moved = folder.File("elsewhere/pier.qn8d");
+    shell.saves = {moved};
+    EXPECT_TRUE(commands.FileSaveAs());
+    EXPECT_EQ(shell.initialFolder, home);
+    EXPECT_EQ(commands.Settings.CurDir, folder.File("elsewhere"));
+    EXPECT_EQ(store.values["Directory"], folder.File("elsewhere"));
+    shell.saves = {std::nullopt};
+    commands.FileSaveAs();
+    EXPECT_EQ(shell.initialFolder, folder.File("elsewhere"));
+    shell.opens = {std::nullopt};
+    commands.FileOpen();
+    EXPECT_EQ(shell.initialFolder, folder.File("elsewhere"));
+
+    // The project's folder wins over a remembered one elsewhere; a folder that is gone
+    // gives way to the remembered one.
+    commands.Settings.CurDir = home;
+    shell.opens = {std::nullopt};
+    commands.FileOpen();
+    EXPECT_EQ(shell.initialFolder, folder.File("elsewhere"));
+    std::filesystem::remove_all(folder.File("elsewhere"));
+    shell.opens = {std::nullopt};
+    commands.FileOpen();
+    EXPECT_EQ(shell.initialFolder, home);
+}
+
 TEST_F(ProjectCommandsTest, WriteFailureReachesTheCaller)
 {
     start();

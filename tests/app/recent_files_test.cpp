@@ -71,16 +71,18 @@ TEST(RecentFileCaption, ShortensInsideTheFolderOnlyAndEscapesAmpersands)
         const char* folder;
         const char* caption;
     } cases[] = {
-        {"/work/a.qn8d", "/work/", "1 a.qn8d"},
-        {"/work/sub/a.qn8d", "/work", "1 sub/a.qn8d"},
-        {"/other/work/a.qn8d", "/work/", "1 /other/work/a.qn8d"},  // folder inside, not a prefix
-        {"/workshop/a.qn8d", "/work", "1 /workshop/a.qn8d"},
-        {"/r&d/a&b.qn8d", "/x/", "1 /r&&d/a&&b.qn8d"},
-        {"/a.qn8d", "/", "1 /a.qn8d"},
+        {"/work/a.qn8d", "/work/", "&1 a.qn8d"},
+        {"/work/sub/a.qn8d", "/work", "&1 sub/a.qn8d"},
+        {"/other/work/a.qn8d", "/work/", "&1 /other/work/a.qn8d"},  // folder inside, not a prefix
+        {"/workshop/a.qn8d", "/work", "&1 /workshop/a.qn8d"},
+        {"/r&d/a&b.qn8d", "/x/", "&1 /r&&d/a&&b.qn8d"},
+        {"/a.qn8d", "/", "&1 /a.qn8d"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RecentFileCaption(0, c.path, c.folder), c.caption) << c.path;
-    EXPECT_EQ(RecentFileCaption(9, "/x/a", "/y/"), "10 /x/a");
+    // The number's last digit is the accelerator: 1 to 9, then 0.
+    EXPECT_EQ(RecentFileCaption(8, "/x/a", "/y/"), "&9 /x/a");
+    EXPECT_EQ(RecentFileCaption(9, "/x/a", "/y/"), "1&0 /x/a");
 }
 
 }  // namespace

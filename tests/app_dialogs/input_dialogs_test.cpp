@@ -159,7 +159,8 @@ TEST_F(InputDialogsTest, AValueBeyondItsBoundIsShownAsItIsAndRefusedWithNothingW
     EXPECT_FALSE(dialog.CommitEntries());
     EXPECT_EQ(ProjectValues(*host.project), before);
     ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0], "Entry must be less than or equal to 100");
+    EXPECT_EQ(messages.Shown[0], "Entry must be less than or equal to 100"
+                                 "\rField: Length of Bottom Portion of Shaft without Skin Friction, Lle (ft)");
     EXPECT_TRUE(dialog.Entries()[5]->hasFocus());
 
     // The entry now shows its limit: the user's next close takes it.

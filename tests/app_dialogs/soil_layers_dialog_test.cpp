@@ -81,11 +81,22 @@ TEST_F(SoilLayersDialogTest, AnEntryReachesDOnlyWhenAccepted)
 {
     TDlgSoilLayers& e = open();
     const Extended depth = D.Data(kBottomDepthCol, 0).Float();
-    for (const char* bad : {"1/0", "sqrt(-1)", "abc"}) {
+    for (const char* bad : {"1/0", "sqrt(-1)", "1E+100", "abc"}) {
         e.Entry(0, 0)->setText(QString::fromLatin1(bad));
         EXPECT_FALSE(e.CommitEntries()) << bad;
         EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), depth);
     }
+    // The message says which cell it is.
+    ASSERT_FALSE(messages.Shown.empty());
+    EXPECT_EQ(messages.Shown.back(), "Entry could not be evaluated:\rinvalid character(s) in expression"
+                                     "\rField: Layer 1, Depth at Bottom of each layer (ft)");
+    e.Entry(0, 0)->setText(QStringLiteral("20"));
+    e.Entry(2, 1)->setText(QStringLiteral("x"));
+    EXPECT_FALSE(e.CommitEntries());
+    EXPECT_EQ(messages.Shown.back(), "Entry could not be evaluated:\rinvalid character(s) in expression"
+                                     "\rField: Layer 3, Max. Side Friction (lb/ft^2)");
+    e.Entry(2, 1)->setText(QStringLiteral("0"));
+    e.Entry(0, 0)->setText(QStringLiteral("abc"));
     // Nor does an operation run past it.
     e.AddButton()->click();
     EXPECT_EQ(D.RowCount(), 3);

@@ -112,7 +112,7 @@ TEST_F(MainFormTest, RecentFilesMoveDropCapAndSurviveARestart)
     EXPECT_EQ(form->Settings().CurDir, folder.File("p"));
 
     openMenu("FileMenu");
-    EXPECT_EQ(text("RecentFile1"), "1 f7.qn8d");  // inside the remembered folder
+    EXPECT_EQ(text("RecentFile1"), "&1 f7.qn8d");  // inside the remembered folder
     EXPECT_TRUE(form->Action("RecentFile10")->isVisible());
     EXPECT_TRUE(form->Action("N14")->isVisible());
 
@@ -146,7 +146,7 @@ TEST_F(MainFormTest, AmpersandsInRecentFilesAreNotMnemonics)
     form->Commands().OpenFileName(path, 1);
     form->Settings().CurDir = folder.File("elsewhere");
     openMenu("FileMenu");
-    EXPECT_EQ(text("RecentFile1").toStdString(), "1 " + folder.File("r&&d/a&&b.qn8d"));
+    EXPECT_EQ(text("RecentFile1").toStdString(), "&1 " + folder.File("r&&d/a&&b.qn8d"));
 }
 
 TEST_F(MainFormTest, DroppedFileOpens)

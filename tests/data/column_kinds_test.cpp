@@ -77,6 +77,9 @@ TEST_F(RealCells, RejectedEntriesLeaveTheCellUnchanged)
         {"1/0", "1/0 is not a valid number."},
         {"-1/0", "-1/0 is not a valid number."},
         {"0/0", "0/0 is not a valid number."},
+        // Finite, but past what the analysis's 32-bit reals hold.
+        {"1E+100", "1E+100 is out of range: its size must be at most 3.4028235E38."},
+        {"-1E39", "-1E39 is out of range: its size must be at most 3.4028235E38."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rejection(*depth, 0, c.text), c.message) << c.text;

@@ -212,6 +212,40 @@ TEST(EvaluateExpression, CommaAsDecimalSeparator)
     EXPECT_EQ(messageOf("2,5*2", '.'), kPrefix + "invalid character(s) in expression");
 }
 
+TEST(EvaluateExpression, SignedExponentIsPartOfTheNumber)
+{
+    const Case cases[] = {
+        {"3.6E+6", 3.6e6L, 1e-6},
+        {"3.6e+6", 3.6e6L, 1e-6},
+        {"1E-3", 1e-3L, 1e-18},
+        {"1E+3", 1000, 0},
+        {"2E+3", 2000, 0},         // one number, not 2E plus 3
+        {"2E+3+1", 2001, 0},       // the next "+" is a sum again
+        {"2E+3*2", 4000, 0},       // the number binds before the product
+        {"2*2E+3", 4000, 0},
+        {"2E+3-1E+3", 1000, 0},
+        {"-2E+3", -2000, 0},
+        {"2.E+1", 20, 0},
+        {".5E+1", 5, 0},
+        {"(1E+2)", 100, 0},
+        {"log1E+3", 3, 1e-15},     // a function takes the whole number
+        {"sqrt(1E+4)", 100, 0},
+        {"e+1", 1 + 2.71828182845904523536L, 1e-15},    // the constant e plus 1
+        {"2*e+1", 1 + 2 * 2.71828182845904523536L, 1e-15},
+        {"$2E+1", 47, 0},          // hexadecimal 2E plus 1
+        {"$1E+$1", 31, 0},
+    };
+    expectCases(std::begin(cases), std::end(cases), '.');
+    const Case comma[] = {
+        {"3,6E+6", 3.6e6L, 1e-6},
+        {"2,E+1", 20, 0},
+    };
+    expectCases(std::begin(comma), std::end(comma), ',');
+    EXPECT_EQ(EvaluateExpression("1E+100", '.'), EvaluateExpression("1E100", '.'));
+    EXPECT_EQ(messageOf("3.6E+"), kPrefix + "invalid expression");
+    EXPECT_EQ(messageOf("2E+x"), kPrefix + "invalid character(s) in expression");
+}
+
 TEST(EvaluateExpression, NonFiniteResultsCarryThrough)
 {
     const Extended inf = INFINITY;
@@ -251,7 +285,7 @@ TEST(EvaluateExpression, Messages)
         {"5**2", "invalid character(s) in expression"},
         {"sin", "invalid character(s) in expression"},
         {"-", "invalid character(s) in expression"},
-        {"1E+5", "invalid character(s) in expression"}, // "+" is an operator
+        {"1E+x", "invalid character(s) in expression"}, // no digit: "+" is the sum of 1E and x
         // the minus after e is an exponent sign, so e-1 is one operand
         {"e-1", "invalid character(s) in expression"},
         // after the parentheses go, the minus follows "sin" in "2*sin-1" and is a subtraction

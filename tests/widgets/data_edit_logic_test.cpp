@@ -39,6 +39,8 @@ struct TExitCase {
 
 const std::string kBlank = "Entry could not be evaluated:\rentry cannot be blank";
 const std::string kInvalidChars = "Entry could not be evaluated:\rinvalid character(s) in expression";
+const std::string kRange =
+    "Entry could not be evaluated:\rnumber out of range: its size must be at most 3.4028235E38";
 
 }  // namespace
 
@@ -80,8 +82,20 @@ TEST(DataEditLogic, ExitHandlingTable)
         {"1/0", zeroToTen, TEntryFailure::Max, "Entry must be less than or equal to 10", "10"},
         {"-1/0", zeroToTen, TEntryFailure::Min, "Entry must be greater than or equal to 0", "0"},
         {"0/0", zeroToTen, TEntryFailure::Max, "Entry must be less than or equal to 10", "10"},
-        {"1/0", plain, TEntryFailure::Max, "Entry must be less than or equal to 1.1897315E100",
-         "1.1897315E100"},
+        // Beyond the size of the analysis's 32-bit reals: refused as typed where the limits
+        // would let it through, by the limit where the limit is inside it.
+        {"1/0", plain, TEntryFailure::Range, kRange, "1/0"},
+        {"1E+100", plain, TEntryFailure::Range, kRange, "1E+100"},
+        {"-1E+39", plain, TEntryFailure::Range, kRange, "-1E+39"},
+        {"3.4E+38", plain, TEntryFailure::None, "", "3.4E38"},
+        {"-3.4E38", plain, TEntryFailure::None, "", "-3.4E38"},
+        {"1E+100", zeroToTen, TEntryFailure::Max, "Entry must be less than or equal to 10", "10"},
+        {"1E+100", integer, TEntryFailure::Max, "Entry must be less than or equal to 2147483647",
+         "2147483647"},
+        // A signed exponent is part of the number.
+        {"3.6E+6", plain, TEntryFailure::None, "", "3600000"},
+        {"1E-3", plain, TEntryFailure::None, "", "0.001"},
+        {"2E+3+1", plain, TEntryFailure::None, "", "2001"},
         // Hexadecimal display, never converted outside what reads back.
         {"0", hex, TEntryFailure::None, "", "$0000"},
         {"255", hex, TEntryFailure::None, "", "$00FF"},
@@ -102,6 +116,48 @@ TEST(DataEditLogic, ExitHandlingTable)
         EXPECT_EQ(entry.Text(), c.textAfter) << c.typed;
         EXPECT_EQ(entry.OK(), c.failure == TEntryFailure::None) << c.typed;
     }
+}
+
+TEST(DataEditLogic, RefusalNamesTheFieldAndTheDecimalMark)
+{
+    struct TCase {
+        const char* typed;
+        TEntrySetup setup;
+        char separator;
+        std::string message;
+    };
+    const TEntrySetup plain;
+    const TEntrySetup integer{true};
+    const TEntrySetup zeroToTen{false, false, 0.0L, 10.0L};
+    const std::string field = "\rField: Shaft diameter (ft)";
+    const std::vector<TCase> cases = {
+        {"2,5", plain, '.', kInvalidChars + "\rThe decimal mark is \".\", as in 2.5." + field},
+        {"1,5E+3", plain, '.', kInvalidChars + "\rThe decimal mark is \".\", as in 2.5." + field},
+        {"2.5", plain, ',', kInvalidChars + "\rThe decimal mark is \",\", as in 2,5." + field},
+        {"abc", plain, '.', kInvalidChars + field},
+        {"2,5", integer, '.', "Entry must be a valid integer." + field},
+        {"2.5", integer, '.', "Entry must be an integer." + field},
+        {"11", zeroToTen, '.', "Entry must be less than or equal to 10" + field},
+        {"-1", zeroToTen, '.', "Entry must be greater than or equal to 0" + field},
+        {"1E+100", plain, '.', kRange + field},
+    };
+    TFormatSettings& settings = FormatSettings();
+    const TFormatSettings saved = settings;
+    for (const TCase& c : cases) {
+        settings.DecimalSeparator = c.separator;
+        TDataEditLogic entry = makeEntry(c.setup);
+        entry.SetFieldName("Shaft diameter (ft)");
+        entry.SetText(c.typed);
+        EXPECT_EQ(entry.Validate().Message, c.message) << c.typed;
+    }
+    settings = saved;
+    // No name: the message alone; an accepted entry has none.
+    TDataEditLogic entry;
+    entry.SetText("2,5");
+    EXPECT_EQ(entry.Validate().Message, kInvalidChars + "\rThe decimal mark is \".\", as in 2.5.");
+    entry.SetFieldName("Shaft diameter (ft)");
+    entry.SetText("2.5");
+    EXPECT_EQ(entry.Validate().Message, "");
 }
 
 TEST(DataEditLogic, OKIsFalseAfterEveryFailureEvenOnceTheLimitIsShown)
@@ -131,7 +187,7 @@ TEST(DataEditLogic, CommaDecimalSeparator)
     entry.Validate();
     EXPECT_EQ(entry.Text(), "0,25");
     entry.SetText("2.5*2");
-    EXPECT_EQ(entry.Validate().Message, kInvalidChars);
+    EXPECT_EQ(entry.Validate().Message, kInvalidChars + "\rThe decimal mark is \",\", as in 2,5.");
     EXPECT_EQ(entry.Text(), "2.5*2");
     entry.SetNumber(1.5L);
     EXPECT_EQ(entry.Text(), "1,5");

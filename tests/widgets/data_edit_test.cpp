@@ -1,6 +1,7 @@
 #include "widgets/data_edit.h"
 
 #include "widget_test_support.h"
+#include "widgets/entry_messages.h"
 #include "ui_support/screenshots.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,7 +112,8 @@ TEST(DataEdit, EnterValidatesSelectsAllAndNeverPressesTheDefaultButton)
     d.Type(*d.first, QStringLiteral("abc"));
     QTest::keyClick(d.first, Qt::Key_Return);
     ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0], "Entry could not be evaluated:\rinvalid character(s) in expression");
+    EXPECT_EQ(messages.Shown[0], "Entry could not be evaluated:\rinvalid character(s) in expression"
+                                 "\rField: Depth of water table (ft)");
     EXPECT_EQ(d.first->text(), QStringLiteral("abc"));
     EXPECT_TRUE(d.first->hasFocus());
     EXPECT_EQ(clicked.count(), 0);
@@ -128,7 +131,7 @@ TEST(DataEdit, ARefusedEntryShowsOneMessageAndKeepsTheFocus)
     d.Type(*d.first, QStringLiteral("-1"));
     QTest::keyClick(d.first, Qt::Key_Tab);
     ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0], "Entry must be greater than or equal to 0");
+    EXPECT_EQ(messages.Shown[0], "Entry must be greater than or equal to 0\rField: Depth of water table (ft)");
     EXPECT_EQ(d.first->text(), QStringLiteral("0"));
     EXPECT_TRUE(d.first->hasFocus());
     EXPECT_FALSE(d.first->OK());
@@ -170,6 +173,81 @@ TEST(DataEdit, WholeSelectionAndAnOperatorAppends)
     d.first->selectAll();
     QTest::keyClicks(d.first, QStringLiteral("8"));
     EXPECT_EQ(d.first->text(), QStringLiteral("8"));
+}
+
+// Shows the message in the program's own box, grabs it into a picture and closes it.
+class TPictureMessages : public IEntryMessages {
+public:
+    std::vector<std::string> Shown;
+    void ShowInformation(QWidget* parent, const std::string& text) override
+    {
+        Shown.push_back(text);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+                        QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')), QMessageBox::Ok,
+                        parent);
+        box.show();
+        QApplication::processEvents();
+        Saved = SaveScreenshot(box, "refused_entry_names_its_field.png");
+    }
+    bool Saved = false;
+};
+
+TEST(DataEdit, ARefusedEntryNamesItsFieldAndTheDecimalMark)
+{
+    TPictureMessages pictures;
+    IEntryMessages* previous = SetEntryMessages(&pictures);
+    TEntryDialog d;
+    ASSERT_TRUE(d.Show());
+    d.Type(*d.first, QStringLiteral("2,5"));
+    EXPECT_FALSE(d.first->CloseQuery());
+    ASSERT_EQ(pictures.Shown.size(), 1u);
+    EXPECT_EQ(pictures.Shown[0], "Entry could not be evaluated:\rinvalid character(s) in expression"
+                                 "\rThe decimal mark is \".\", as in 2.5.\rField: Depth of water table (ft)");
+    EXPECT_TRUE(pictures.Saved);
+    SetEntryMessages(previous);
+
+    // The name as the label shows it: no accelerator mark, an "&&" as one "&", no colon.
+    TRecordingMessages messages;
+    struct Case {
+        QString label;
+        std::string name;
+    } cases[] = {
+        {QStringLiteral("&Minimum shaft length:"), "Minimum shaft length"},
+        {QStringLiteral("Loads && &factors"), "Loads & factors"},
+        {QStringLiteral("  Bell   angle  "), "Bell angle"},
+    };
+    for (const Case& c : cases) {
+        d.firstLabel->setText(c.label);
+        EXPECT_EQ(d.first->FieldName(), c.name);
+    }
+    // Without a label: the caption with its units, else the accessible name, else none.
+    TDataEdit bare;
+    EXPECT_EQ(bare.FieldName(), "");
+    bare.setAccessibleName(QStringLiteral("Settlement 3"));
+    EXPECT_EQ(bare.FieldName(), "Settlement 3");
+    bare.SetCaption("&Increment");
+    bare.SetUnitsString("L2");
+    EXPECT_EQ(bare.FieldName(), "Increment (ft)");
+    bare.setText(QStringLiteral("1E+100"));
+    EXPECT_FALSE(bare.CloseQuery());
+    EXPECT_EQ(messages.Shown.back(),
+              "Entry could not be evaluated:\rnumber out of range: its size must be at most 3.4028235E38"
+              "\rField: Increment (ft)");
+    bare.setText(QStringLiteral("3.6E+6"));
+    EXPECT_TRUE(bare.CloseQuery());
+    EXPECT_EQ(bare.text(), QStringLiteral("3600000"));
+}
+
+TEST(DataEdit, AltWithALetterNeverTypes)
+{
+    TEntryDialog d;
+    ASSERT_TRUE(d.Show());
+    d.Type(*d.first, QStringLiteral("5"));
+    QTest::keyClick(d.first, Qt::Key_T, Qt::AltModifier);
+    QTest::keyClick(d.first, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(d.first->text(), QStringLiteral("5"));
+    QTest::keyClick(d.first, Qt::Key_2);
+    EXPECT_EQ(d.first->text(), QStringLiteral("52"));
 }
 
 TEST(DataEdit, SettersKeepTheNumberInsideTheLimits)

@@ -1,14 +1,20 @@
 #include "app/ui/dialogs/input_dialog_host.h"
 
+#include "app/ui/dialogs/program_file_filter.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace quarn {
 
 namespace {
+
+const QString kProgramsFilter = QStringLiteral("Programs (*)");
+const QString kAllFilesFilter = QStringLiteral("All Files (*)");
 
 class TQtDialogPrompts : public IDialogPrompts {
 public:
@@ -19,19 +25,25 @@ public:
 
     std::optional<std::string> BrowseProgram(QWidget* parent, const std::string& start) override
     {
-        const QString startPath = QString::fromStdString(start);
+        QString startPath = QString::fromStdString(start);
+        // A program named without its folder ("xdg-open") is looked for where it is run from.
+        if (!startPath.isEmpty() && QFileInfo(startPath).isRelative()) {
+            const QString found = QStandardPaths::findExecutable(startPath);
+            if (!found.isEmpty())
+                startPath = found;
+        }
         QFileDialog dialog(parent, QString(), QFileInfo(startPath).absolutePath());
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({QStringLiteral("Programs (*)"), QStringLiteral("All Files (*)")});
-        dialog.setFilter(QDir::Files | QDir::Executable | QDir::AllDirs | QDir::NoDotAndDotDot);
+        // The listing is filtered by the proxy, which a desktop's own dialog would not use.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* programs = new TProgramFileFilter(&dialog);
+        dialog.setProxyModel(programs);
+        dialog.setNameFilters({kProgramsFilter, kAllFilesFilter});
         if (!startPath.isEmpty())
             dialog.selectFile(startPath);
-        // "Programs": only executables are listed; "All Files": every file.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-            QDir::Filters filters = QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot;
-            if (filter.startsWith(QStringLiteral("Programs")))
-                filters |= QDir::Executable;
-            dialog.setFilter(filters);
+        // "Programs": folders and the files that may be run; "All Files": every file.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs](const QString& filter) {
+            programs->SetProgramsOnly(filter == kProgramsFilter);
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

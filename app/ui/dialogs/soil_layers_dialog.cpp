@@ -28,6 +28,32 @@ namespace {
 
 constexpr int kColumnWidths[7] = {90, 207, 94, 106, 106, 100, 100};
 
+// The layer grid: as wide as its columns when there is room, narrower (scrolling) when not.
+class TLayerGrid : public QTableWidget {
+public:
+    void SetPreferredWidth(int width)
+    {
+        fPreferredWidth = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        QSize size = QTableWidget::sizeHint();
+        size.setWidth(std::max(size.width(), fPreferredWidth));
+        return size;
+    }
+    QSize minimumSizeHint() const override
+    {
+        // Two columns and the scroll bars: the rest scrolls into view.
+        QSize size = QTableWidget::minimumSizeHint();
+        size.setWidth(std::max(size.width(), std::min(fPreferredWidth, kColumnWidths[0] + kColumnWidths[1] + 40)));
+        return size;
+    }
+
+private:
+    int fPreferredWidth = 0;
+};
+
 }  // namespace
 
 TDlgSoilLayers::TDlgSoilLayers(TProgramData& project, TSoilLayersServices services, QWidget* parent)
@@ -42,7 +68,8 @@ TDlgSoilLayers::TDlgSoilLayers(TProjectSource project, TSoilLayersServices servi
     auto* layout = new QVBoxLayout(this);
     fGroup = new QGroupBox(QStringLiteral("Layers Definition"));
     auto* groupLayout = new QVBoxLayout(fGroup);
-    fGrid = new QTableWidget;
+    fGrid = new TLayerGrid;
+    fGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     fGrid->verticalHeader()->hide();
     fGrid->setSelectionMode(QAbstractItemView::NoSelection);
     fGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -118,7 +145,11 @@ void TDlgSoilLayers::rebuild()
         fGrid->setColumnWidth(c, std::max(kColumnWidths[c], needed));
         width += fGrid->columnWidth(c);
     }
-    fGrid->setMinimumWidth(width + 2 * fGrid->frameWidth() + fGrid->verticalScrollBar()->sizeHint().width());
+    // The grid asks for every column and scrolls where its window must be narrower (the
+    // LRFD columns in a small main window).
+    fGrid->setMinimumWidth(0);
+    static_cast<TLayerGrid*>(fGrid)->SetPreferredWidth(width + 2 * fGrid->frameWidth() +
+                                                       fGrid->verticalScrollBar()->sizeHint().width());
     fEntries.clear();
     for (int r = 0; r < fLogic.LayerCount(); ++r) {
         const TLayerRow& row = fLogic.Row(r);
@@ -149,6 +180,11 @@ void TDlgSoilLayers::rebuild()
                 connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
                 fGrid->setCellWidget(r, v + 2, edit);
             }
+            // What a refused entry's message calls the cell.
+            QString heading = QString::fromStdString(SoilLayerHeading(v + 2, 0, fLogic.Units()) + " " +
+                                                     SoilLayerHeading(v + 2, 1, fLogic.Units()));
+            heading.remove(QLatin1Char('*'));
+            edit->setAccessibleName(QStringLiteral("Layer %1, %2").arg(r + 1).arg(heading.simplified()));
             edit->SetNumber(row.Values[static_cast<std::size_t>(v)]);
             fEntries.push_back({edit, r, v, edit->text()});
         }
