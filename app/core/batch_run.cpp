@@ -79,6 +79,18 @@ bool isFolder(const std::string& path)
     return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
 }
 
+// A message's lines, each indented as the log's notes are.
+std::string indented(const std::string& text)
+{
+    std::string lines = "    ";
+    for (char c : text) {
+        lines += c;
+        if (c == '\r')
+            lines += "    ";
+    }
+    return lines;
+}
+
 // A message in one line.
 std::string oneLine(std::string text)
 {
@@ -269,14 +281,19 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
     MakeCurrentFolder(FolderOf(path));
     fHost.SetCurDir(CurrentFolder());
     bool read = false;
+    std::vector<std::string> messages;
     try {
-        read = fHost.OpenProjectForBatch(path);
+        read = fHost.OpenProjectForBatch(path, messages);
     } catch (const std::exception& e) {
         read = false;
         result.reason = e.what();
     }
+    if (result.reason.empty() && !messages.empty())
+        result.reason = oneLine(messages.front());
     if (!read) {
         msg = kBatchNotRead;
+        for (const std::string& message : messages)
+            msg += "\r" + indented(message);
         result.outcome = TBatchOutcome::NotRead;
         if (result.reason.empty())
             result.reason = "the project could not be read whole; the data checks were not run on the part read";
@@ -294,8 +311,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         return true;
     }
     if (const auto failure = CheckDataFailure(project.check)) {
-        fUi.showWarning(*failure);
-        msg = kBatchCheckFailed;
+        // Logged, not shown: the batch waits for no answer.
+        msg = std::string(kBatchCheckFailed) + "\r" + indented(*failure);
         result.outcome = TBatchOutcome::CheckFailed;
         result.reason = oneLine(*failure);
         return true;
@@ -350,9 +367,12 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
     ReleaseEngine(fBinding);
     DeleteFileIfExists(folder + kNamesFile);
 
-    const std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
-    if (result.status != kStatusFinished && result.status != kStatusVersionRefused)
+    std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
+    if (result.status != kStatusFinished && result.status != kStatusVersionRefused) {
         result.reason = RunNotesReason(WithExtension(project.FileName, ".qn8r"));
+        if (!result.reason.empty())
+            statusLine += "\r    Reason: " + result.reason;
+    }
     switch (result.status) {
     case kStatusFinished:
         msg = kBatchCompleted;

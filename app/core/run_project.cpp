@@ -16,6 +16,12 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
     c.BS = data.BS;
     c.IPENT = data.IPENT;
     c.IChart = data.IChart;
+    c.METHOD = data.METHOD;
+    c.NLRFD = data.NLRFD;
+    c.RATIO = data.RATIO;
+    c.BELANGL = data.BELANGL;
+    c.FST = data.FST;
+    c.FSB = data.FSB;
     for (int r = 0; r < D.RowCount(); ++r)
         c.bottomDepths.push_back(D.Data(kBottomDepthCol, r).Float());
     return project;

@@ -213,7 +213,7 @@ void TMainForm::attachMenuCommands()
             return enabledIn(DataMenuStates(MenuProject()), key);
         });
     SetOpenEvent("DataMenu", [this] {
-        CommitActiveChild();
+        menuCommit();
         applyStates(DataMenuStates(MenuProject()));
     });
 
@@ -229,7 +229,7 @@ void TMainForm::attachMenuCommands()
             return enabledIn(ComputationMenuStates(MenuFiles()), key);
         });
     SetOpenEvent("ComputationMenu", [this] {
-        CommitActiveChild();
+        menuCommit();
         applyStates(ComputationMenuStates(MenuFiles()));
     });
 
