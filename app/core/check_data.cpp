@@ -3,6 +3,7 @@
 #include "data/format_settings.h"
 #include "data/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quarn {
@@ -62,6 +63,8 @@ struct TWalkedLengths {
     long longest = 0;
     bool any = false;
     Real bell = 0;
+    // The layers the walk steps through (from 0).
+    std::vector<bool> walked;
 };
 
 TWalkedLengths walkedLengths(const TCheckDataInput& in)
@@ -89,8 +92,9 @@ TWalkedLengths walkedLengths(const TCheckDataInput& in)
         w.any = true;
     };
     Real above = 0;
-    for (const Extended depth : in.bottomDepths) {
-        Real bottom = static_cast<Real>(depth) * f;
+    w.walked.assign(in.bottomDepths.size(), false);
+    for (std::size_t layer = 0; layer < in.bottomDepths.size(); ++layer) {
+        Real bottom = static_cast<Real>(in.bottomDepths[layer]) * f;
         if (bottom > TOPLENG)
             bottom = std::floor(bottom + 0.5f);
         const Real top = above;
@@ -103,6 +107,7 @@ TWalkedLengths walkedLengths(const TCheckDataInput& in)
             return w;
         }
         const int steps = static_cast<int>(bottom) - static_cast<int>(start);
+        w.walked[layer] = steps >= 1;
         if (steps >= 1) {
             file(start + 1);
             file(start + static_cast<Real>(steps));
@@ -136,6 +141,39 @@ std::optional<std::string> storageFailure(const TCheckDataInput& in, const std::
            ".\rPlease check !";
 }
 
+// A strong-rock layer whose tip resistance is computed at every step of the walk (type 7
+// always, type 4 when the weaker of the rock and the concrete is stronger than 144000
+// lb/ft^2 at both ends), in compression, with no spacing of the discontinuities above 0 at
+// either end: the library stops there.
+std::optional<std::string> rockTipFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    if (in.KCYCL == 2)
+        return std::nullopt;
+    const TWalkedLengths w = walkedLengths(in);
+    const Real toPsf = in.fUnits == 2 ? 20.885f : 1.0f;
+    for (const TCheckDataInput::TRockLayer& rock : in.rockLayers) {
+        const auto index = static_cast<std::size_t>(rock.layer);
+        if (index >= w.walked.size() || !w.walked[index])
+            continue;
+        bool carriesTip = rock.type == 7;
+        if (rock.type == 4) {
+            carriesTip = true;
+            for (int end = 0; end < 2; ++end) {
+                const Real q = std::min(static_cast<Real>(rock.rockStrength[end]) * toPsf,
+                                        static_cast<Real>(rock.concreteStrength[end]) * toPsf);
+                carriesTip = carriesTip && q > 144000.0f;
+            }
+        }
+        if (!carriesTip || rock.spacing[0] > 0 || rock.spacing[1] > 0)
+            continue;
+        return "Spacing of discontinuities of layer " + std::to_string(rock.layer + 1) +
+               " (strong rock) should be greater than 0\rfor the tip resistance of rock.\rDefined: " +
+               realText(rock.spacing[0]) + unit + " at the top, " + realText(rock.spacing[1]) + unit +
+               " at the bottom\rPlease check !";
+    }
+    return std::nullopt;
+}
+
 // What the analysis library refuses before or while it walks the profile.
 std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::string& unit)
 {
@@ -158,7 +196,9 @@ std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::s
     }
     if (in.METHOD == 2 && !(in.PD > 0))
         return refusal("The proposed shaft length", in.PD, unit, "greater than 0");
-    return storageFailure(in, unit);
+    if (auto failure = storageFailure(in, unit))
+        return failure;
+    return rockTipFailure(in, unit);
 }
 
 }  // namespace

@@ -29,6 +29,18 @@ struct TCheckDataInput {
     Extended BELANGL = 0;
     Extended FST = 2.5;
     Extended FSB = 2.5;
+    // 1 compression, 2 uplift.
+    int KCYCL = 1;
+    // The strong-rock layers (types 4 and 7), whose tip resistance needs a spacing of the
+    // discontinuities above 0: values at the top [0] and at the bottom [1] of the layer.
+    struct TRockLayer {
+        int layer = 0;  // from 0, as in bottomDepths
+        int type = 4;
+        Extended spacing[2] = {};
+        Extended rockStrength[2] = {};
+        Extended concreteStrength[2] = {};
+    };
+    std::vector<TRockLayer> rockLayers;
 };
 
 // The analysis holds shaft lengths, from the head to the base, of 1 to 504 ft (153.6 m).

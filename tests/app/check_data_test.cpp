@@ -200,6 +200,55 @@ TEST(CheckData, WhatTheLibraryRefusesByTable)
         EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
 }
 
+// A strong-rock layer that carries the tip needs a spacing of discontinuities above 0, as
+// the library computes the tip at every step of the layer (compression only).
+TEST(CheckData, StrongRockTipNeedsASpacingByTable)
+{
+    const auto rock = [](int type, Extended top, Extended bottom, Extended strength, int kcycl = 1,
+                         std::vector<Extended> depths = {10, 40}) {
+        TCheckDataInput c = profile(1, 3, 20, std::move(depths), 0, 5, 1);
+        c.KCYCL = kcycl;
+        TCheckDataInput::TRockLayer layer;
+        layer.layer = 1;
+        layer.type = type;
+        layer.spacing[0] = top;
+        layer.spacing[1] = bottom;
+        layer.rockStrength[0] = layer.rockStrength[1] = strength;
+        layer.concreteStrength[0] = layer.concreteStrength[1] = 600000;
+        c.rockLayers = {layer};
+        return c;
+    };
+    const auto spacing = [](const std::string& top, const std::string& bottom) {
+        return "Spacing of discontinuities of layer 2 (strong rock) should be greater than 0\rfor the tip resistance "
+               "of rock.\rDefined: " +
+               top + " ft at the top, " + bottom + " ft at the bottom\rPlease check !";
+    };
+    struct Case {
+        const char* what;
+        TCheckDataInput input;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"type 7 with a spacing", rock(7, 1, 1, 200000), std::nullopt},
+        {"type 7 without a spacing", rock(7, 0, 0, 200000), spacing("0", "0")},
+        {"type 7 with a negative spacing", rock(7, -1, 0, 200000), spacing("-1", "0")},
+        // One end given: the walk's values within the ends stay above 0 only where it is given;
+        // left to the library.
+        {"type 7, spacing at one end", rock(7, 0, 2, 200000), std::nullopt},
+        {"type 7 in uplift", rock(7, 0, 0, 200000, 2), std::nullopt},
+        {"type 4 strong enough to carry the tip", rock(4, 0, 0, 200000), spacing("0", "0")},
+        {"type 4 too weak to carry the tip", rock(4, 0, 0, 100000), std::nullopt},
+    };
+    // Above the upper exclusion zone a layer is not walked: the first layer, 0 to 10 ft,
+    // under Lue 12 ft.
+    TCheckDataInput above = rock(7, 0, 0, 200000);
+    above.rockLayers[0].layer = 0;
+    above.TOPLENG = 12;
+    EXPECT_EQ(CheckDataFailure(above), std::nullopt);
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
+}
+
 TEST(CheckData, MinimumThicknessByUnits)
 {
     EXPECT_EQ(MinimumLayerThickness(1), 2.0L);
