@@ -304,6 +304,11 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
 
 bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
 {
+    // Outlives the binding, which keeps it while the library is bound.
+    struct TCollected : IMessageBox {
+        std::vector<std::string> texts;
+        void showMessage(const std::string& text) override { texts.push_back(text); }
+    } binderMessages;
     const TRunProject project = fHost.RunProject();
     if (project.FileName == kDefaultProjectFileName) {
         msg = kBatchCheckFailed;
@@ -346,7 +351,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         result.reason = "names.dat could not be written";
         return true;
     }
-    switch (BindEngine(fBinding, fUi)) {
+    // The binder's own messages go to the log: the batch waits for no answer.
+    switch (BindEngine(fBinding, binderMessages)) {
     case TBindResult::StillBound:
         msg = kBatchReinitialize;
         result.outcome = TBatchOutcome::StillBound;
@@ -354,6 +360,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         return false;
     case TBindResult::Failed:
         msg = kBatchInitializeFailed;
+        for (const std::string& message : binderMessages.texts)
+            msg += "\r" + indented(message);
         result.outcome = TBatchOutcome::BindFailed;
         result.reason = "the analysis library could not be bound";
         return false;

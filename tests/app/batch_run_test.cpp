@@ -238,12 +238,12 @@ TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
         bool alive;
         const char* message;
         TBatchOutcome outcome;
-        std::size_t boxes;  // the binder's own message, then the final box
+        std::size_t binderLines;  // the binder's own messages, logged under the batch's
     };
     const std::vector<Case> cases = {
-        {"missing library", (root / "none.so").string(), false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
-        {"no entry", withoutEntryLibrary, false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
-        {"binding alive", scriptedLibrary, true, kBatchReinitialize, TBatchOutcome::StillBound, 1},
+        {"missing library", (root / "none.so").string(), false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 1},
+        {"no entry", withoutEntryLibrary, false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 1},
+        {"binding alive", scriptedLibrary, true, kBatchReinitialize, TBatchOutcome::StillBound, 0},
     };
     for (const auto& c : cases) {
         const std::string first = makeProject(c.what, "one.qn8d");
@@ -253,10 +253,17 @@ TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
             binding.EngineLibrary = std::make_unique<TDynamicLibrary>(ui);
         ui.shown.clear();
         const auto results = run({first, second});
-        EXPECT_EQ(log, join({startBlock(), fileBlock(1, 2, first, {c.message}, true, false), endBlock()})) << c.what;
+        // The file's lines: its message, then the binder's, indented.
+        const Lines head = join({startBlock(), fileBlock(1, 2, first, {c.message}, true, false)});
+        ASSERT_EQ(log.size(), head.size() + c.binderLines + endBlock().size()) << c.what;
+        EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<long>(head.size())), head) << c.what;
+        for (std::size_t k = 0; k < c.binderLines; ++k)
+            EXPECT_EQ(log[head.size() + k].rfind("    Error ", 0), 0u) << c.what << ": " << log[head.size() + k];
+        EXPECT_EQ(Lines(log.end() - static_cast<long>(endBlock().size()), log.end()), endBlock()) << c.what;
         ASSERT_EQ(results.size(), 1u) << c.what;
         EXPECT_EQ(results[0].outcome, c.outcome) << c.what;
-        EXPECT_EQ(ui.shown.size(), c.boxes) << c.what;
+        // Only the final box is shown.
+        EXPECT_EQ(ui.shown.size(), 1u) << c.what;
         EXPECT_FALSE(called(first)) << c.what;
         EXPECT_FALSE(called(second)) << c.what;
         // The list stays in the project folder after a binding failure.
