@@ -61,7 +61,6 @@ public:
     void CloseChildWindows() override {}
     void SetDataChanged(bool) override {}
     void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { fUi.showInformation(text); }
 
     TRunProject RunProject() override
     {
@@ -71,9 +70,21 @@ public:
     }
     void SetCurDir(const std::string&) override {}
     bool ConfirmAction() override { return true; }
-    bool OpenProjectForBatch(const std::string& path) override
+    void ShowMessage(const std::string& text) override
+    {
+        if (fMessages)
+            fMessages->push_back(text);
+        else
+            fUi.showInformation(text);
+    }
+    bool OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages) override
     {
         fData.reset();
+        fMessages = &messages;
+        struct TRestore {
+            std::vector<std::string>*& target;
+            ~TRestore() { target = nullptr; }
+        } restore{fMessages};
         fData = CreateFromFile(*this, path, kCurrentVersionFilter);
         // A project read only in part is not run: its checks would judge the part that was read.
         return fData != nullptr && !fData->ReadIncomplete;
@@ -84,6 +95,8 @@ private:
     IRunUi& fUi;
     TMainTables fTables;
     std::unique_ptr<TProgramData> fData;
+    // The reader's messages of the project being opened: logged by the batch.
+    std::vector<std::string>* fMessages = nullptr;
 };
 
 std::string outcomeText(const TBatchFileResult& r)

@@ -18,6 +18,9 @@ public:
     // Writes the entries back; false while an entry fails its check, so that the command
     // that asked does not go on.
     virtual bool CommitEntries() { return true; }
+    // Checks the entries without writing them; false, after the refused entry's message,
+    // while one fails its check.
+    virtual bool CheckEntries() { return true; }
 };
 
 }  // namespace quarn

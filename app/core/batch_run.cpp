@@ -79,6 +79,18 @@ bool isFolder(const std::string& path)
     return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
 }
 
+// A message's lines, each indented as the log's notes are.
+std::string indented(const std::string& text)
+{
+    std::string lines = "    ";
+    for (char c : text) {
+        lines += c;
+        if (c == '\r')
+            lines += "    ";
+    }
+    return lines;
+}
+
 // A message in one line.
 std::string oneLine(std::string text)
 {
@@ -269,14 +281,19 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
     MakeCurrentFolder(FolderOf(path));
     fHost.SetCurDir(CurrentFolder());
     bool read = false;
+    std::vector<std::string> messages;
     try {
-        read = fHost.OpenProjectForBatch(path);
+        read = fHost.OpenProjectForBatch(path, messages);
     } catch (const std::exception& e) {
         read = false;
         result.reason = e.what();
     }
+    if (result.reason.empty() && !messages.empty())
+        result.reason = oneLine(messages.front());
     if (!read) {
         msg = kBatchNotRead;
+        for (const std::string& message : messages)
+            msg += "\r" + indented(message);
         result.outcome = TBatchOutcome::NotRead;
         if (result.reason.empty())
             result.reason = "the project could not be read whole; the data checks were not run on the part read";
@@ -287,6 +304,11 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
 
 bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
 {
+    // Outlives the binding, which keeps it while the library is bound.
+    struct TCollected : IMessageBox {
+        std::vector<std::string> texts;
+        void showMessage(const std::string& text) override { texts.push_back(text); }
+    } binderMessages;
     const TRunProject project = fHost.RunProject();
     if (project.FileName == kDefaultProjectFileName) {
         msg = kBatchCheckFailed;
@@ -294,8 +316,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         return true;
     }
     if (const auto failure = CheckDataFailure(project.check)) {
-        fUi.showWarning(*failure);
-        msg = kBatchCheckFailed;
+        // Logged, not shown: the batch waits for no answer.
+        msg = std::string(kBatchCheckFailed) + "\r" + indented(*failure);
         result.outcome = TBatchOutcome::CheckFailed;
         result.reason = oneLine(*failure);
         return true;
@@ -329,7 +351,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         result.reason = "names.dat could not be written";
         return true;
     }
-    switch (BindEngine(fBinding, fUi)) {
+    // The binder's own messages go to the log: the batch waits for no answer.
+    switch (BindEngine(fBinding, binderMessages)) {
     case TBindResult::StillBound:
         msg = kBatchReinitialize;
         result.outcome = TBatchOutcome::StillBound;
@@ -337,6 +360,8 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         return false;
     case TBindResult::Failed:
         msg = kBatchInitializeFailed;
+        for (const std::string& message : binderMessages.texts)
+            msg += "\r" + indented(message);
         result.outcome = TBatchOutcome::BindFailed;
         result.reason = "the analysis library could not be bound";
         return false;
@@ -350,9 +375,12 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
     ReleaseEngine(fBinding);
     DeleteFileIfExists(folder + kNamesFile);
 
-    const std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
-    if (result.status != kStatusFinished && result.status != kStatusVersionRefused)
+    std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
+    if (result.status != kStatusFinished && result.status != kStatusVersionRefused) {
         result.reason = RunNotesReason(WithExtension(project.FileName, ".qn8r"));
+        if (!result.reason.empty())
+            statusLine += "\r    Reason: " + result.reason;
+    }
     switch (result.status) {
     case kStatusFinished:
         msg = kBatchCompleted;

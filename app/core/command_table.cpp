@@ -134,7 +134,10 @@ TCommandTable::TCommandTable()
     b.shared("ViewSoil", "&View Shaft Elevation", "SpeedButton6", "View Soil Profile");
     b.shared("View3D", "3D View", "SpeedButton21", "3D View");
     b.separator("N16").Visible = false;
-    b.item("BatchAnalysis1", "&Multi-File Analysis (Batch Run)").Visible = false;
+    // The batch replaces the project: not while a data window refuses its entry.
+    TCommand& batch = b.item("BatchAnalysis1", "&Multi-File Analysis (Batch Run)");
+    batch.Visible = false;
+    batch.Commits = true;
     b.endTopMenu();
 
     // The plot buttons are enabled by the results, the items when the menu opens: each is

@@ -36,7 +36,7 @@ struct TCommand {
     bool Checkable = false;
     bool Visible = true;   // at start
     // The command first lets the active child window write its entries back and does not
-    // run when it refuses (New, Open, Save, Save As, the recent files, Run).
+    // run when it refuses (New, Open, Save, Save As, the recent files, Run, the batch).
     bool Commits = false;
     std::function<void()> Handler;
     // When the command may be used, beside having a handler; none: whenever it has one.

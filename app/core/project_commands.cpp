@@ -95,25 +95,31 @@ bool TProjectCommands::ConfirmAction()
     return FileSave();
 }
 
+bool TProjectCommands::ReleaseProject()
+{
+    // The windows first: what they show goes into the project that the guard may save.
+    return fDocument.View().ReleaseChildWindows() && ConfirmAction();
+}
+
 void TProjectCommands::FileNew()
 {
-    if (ConfirmAction()) {
-        replaceByNewProject();
+    if (!fDocument.View().ReleaseChildWindows())
+        return;
+    if (ConfirmAction() && replaceByNewProject())
         fDocument.View().SetCaption(caption());
-    }
     afterReplace();
 }
 
 void TProjectCommands::OpenNewFile()
 {
-    replaceByNewProject();
-    fDocument.View().SetCaption(caption());
+    if (replaceByNewProject())
+        fDocument.View().SetCaption(caption());
     afterReplace();
 }
 
 void TProjectCommands::FileOpen()
 {
-    if (!ConfirmAction())
+    if (!ReleaseProject())
         return;
     if (auto choice = fDocument.Dialogs().ChooseProjectToOpen(DialogFolder()))
         OpenFileName(choice->FileName, choice->FilterIndex);
@@ -123,7 +129,7 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
 {
     // Resolved before the current folder moves, so that a relative name keeps its file.
     const std::string path = AbsolutePath(fileName, currentFolder());
-    if (!replaceByFile(path, filter))
+    if (replaceByFile(path, filter) != TReplaced::Read)
         return;
     fDocument.View().SetCaption(caption());
     if (Project().ReadIncomplete) {
@@ -148,31 +154,33 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
 bool TProjectCommands::OpenFileBatch(const std::string& fileName)
 {
     const std::string path = AbsolutePath(fileName, currentFolder());
-    if (!replaceByFile(path, kFilterCurrent))
+    if (replaceByFile(path, kFilterCurrent) != TReplaced::Read)
         return false;
     fDocument.View().SetCaption(caption());
     // A project read only in part is not run: its checks would judge the part that was read.
     return !Project().ReadIncomplete;
 }
 
-bool TProjectCommands::replaceByFile(const std::string& path, int filter)
+TProjectCommands::TReplaced TProjectCommands::replaceByFile(const std::string& path, int filter)
 {
-    fDocument.View().HideAll();
+    // A window left open would show, and later write, the old project's values over the new.
+    if (!fDocument.View().HideAll())
+        return TReplaced::Kept;
     fDocument.SetProject(nullptr);
     fReadInPartFrom.clear();
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
-        return true;
+        return TReplaced::Read;
     } catch (const std::exception& e) {
         fDocument.SetProject(nullptr);
-        fDocument.Dialogs().ShowMessage(e.what());
+        fDocument.ShowMessage(e.what());
     } catch (...) {
         fDocument.SetProject(nullptr);
-        fDocument.Dialogs().ShowMessage(kUnreadableFile);
+        fDocument.ShowMessage(kUnreadableFile);
     }
     OpenNewFile();
-    return false;
+    return TReplaced::Failed;
 }
 
 bool TProjectCommands::FileSave()
@@ -254,7 +262,7 @@ void TProjectCommands::OpenRecentFile(int index)
     if (index < 0 || index >= TRecentFiles::Capacity)
         return;
     const std::string path = Settings.Recent.PrevFile(index);
-    if (path.empty() || !ConfirmAction())
+    if (path.empty() || !ReleaseProject())
         return;
     if (const int filter = FilterForExtension(path))
         OpenFileName(path, filter);
@@ -262,7 +270,7 @@ void TProjectCommands::OpenRecentFile(int index)
 
 void TProjectCommands::FileDropped(const std::string& path)
 {
-    if (!ConfirmAction())
+    if (!ReleaseProject())
         return;
     const std::string absolute = AbsolutePath(path, currentFolder());
     changeFolder(ExtractFilePath(absolute));
@@ -294,12 +302,14 @@ void TProjectCommands::ApplyLrfdColumns()
         fDocument.SetLrfdColumnsVisible(false);
 }
 
-void TProjectCommands::replaceByNewProject()
+bool TProjectCommands::replaceByNewProject()
 {
     // The child windows go before the project they show, so none writes into a freed one.
-    fDocument.View().HideAll();
+    if (!fDocument.View().HideAll() && fDocument.HasProject())
+        return false;
     fDocument.SetProject(nullptr);
     fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
+    return true;
 }
 
 void TProjectCommands::readProject(const std::string& fileName, int filter)

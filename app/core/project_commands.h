@@ -44,6 +44,11 @@ public:
     // False when the user cancelled: either at the question, or in a Save As that the
     // answer Yes led to.
     bool ConfirmAction();
+    // Before the project is replaced (New, Open, a recent or dropped file, a batch): the data
+    // windows write their entries back, then the save-changes guard. False, the project and
+    // its windows staying, while a window refuses its entry (its message shown once) or when
+    // the user cancelled.
+    bool ReleaseProject();
     void FileNew();
     // A new project without asking (after a batch run).
     void OpenNewFile();
@@ -84,9 +89,12 @@ public:
 private:
     // The main window's caption, marked when the project was read only in part.
     std::string caption() const;
-    void replaceByNewProject();
-    // False when the reader failed outright (a new project is open then).
-    bool replaceByFile(const std::string& path, int filter);
+    // False when a child window refused to close: the project stays.
+    bool replaceByNewProject();
+    // Read: the file's project is open; Failed: the reader failed outright (a new project is
+    // open); Kept: a child window refused to close and the project stays.
+    enum class TReplaced { Read, Failed, Kept };
+    TReplaced replaceByFile(const std::string& path, int filter);
     void readProject(const std::string& fileName, int filter);
     void afterReplace();
     void changeFolder(const std::string& folder);

@@ -122,4 +122,22 @@ void TProjectDocument::ApplyRunResults(const TResultFlags& results)
     fPlots.Changed();
 }
 
+void TProjectDocument::ShowMessage(const std::string& text)
+{
+    if (fBatchMessages)
+        fBatchMessages->push_back(text);
+    else
+        fDialogs.ShowMessage(text);
+}
+
+bool TProjectDocument::OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages)
+{
+    fBatchMessages = &messages;
+    struct TRestore {
+        std::vector<std::string>*& target;
+        ~TRestore() { target = nullptr; }
+    } restore{fBatchMessages};
+    return fCommands->OpenFileBatch(path);
+}
+
 }  // namespace quarn

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quarn {
 
@@ -68,7 +69,8 @@ public:
     void CloseChildWindows() override { fView.HideAll(); }
     void SetDataChanged(bool changed) override;
     void ReloadUnitDialogs() override { fView.ReloadUnitDialogs(); }
-    void ShowMessage(const std::string& text) override { fDialogs.ShowMessage(text); }
+    // In an information box; while a batch opens a project, to the batch's messages instead.
+    void ShowMessage(const std::string& text) override;
 
     // IProjectRunHost
     TRunProject RunProject() override;
@@ -81,8 +83,10 @@ public:
     void ApplyRunResults(const TResultFlags& results) override;
     void HideAll() override { fView.HideAll(); }
     // IBatchHost
-    bool ConfirmAction() override { return fCommands->ConfirmAction(); }
-    bool OpenProjectForBatch(const std::string& path) override { return fCommands->OpenFileBatch(path); }
+    // The data windows write their entries back and close before the first file replaces
+    // the project; a window that refuses cancels the batch.
+    bool ConfirmAction() override { return fCommands->ReleaseProject() && fView.HideAll(); }
+    bool OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages) override;
     void OpenNewFile() override { fCommands->OpenNewFile(); }
 
 private:
@@ -96,6 +100,8 @@ private:
     TResultFlags fResults;
     std::array<bool, kChildKindCount> fExists{};
     std::unique_ptr<TProjectCommands> fCommands;
+    // The messages of a project opened by a batch, which shows none.
+    std::vector<std::string>* fBatchMessages = nullptr;
 };
 
 }  // namespace quarn

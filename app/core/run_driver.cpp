@@ -3,13 +3,19 @@
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
 #include "app/core/run_isolation.h"
+#include "app/core/run_outcome.h"
 #include "data/errors.h"
 
 namespace quarn {
 
-const char* CompletionMessage(int status)
+std::string CompletionMessage(int status, const std::string& reason)
 {
-    return status == kStatusFinished ? kCompletedMessage : kCompletedWithErrorsMessage;
+    if (status == kStatusFinished)
+        return kCompletedMessage;
+    std::string text = kCompletedWithErrorsMessage;
+    if (!reason.empty())
+        text += "\rReason: " + reason;
+    return text;
 }
 
 bool CheckData(const TRunProject& project, IRunUi& ui)
@@ -86,7 +92,7 @@ void TRunDriver::runInFolder(const std::string& fileName, const std::string& fol
         TWaitCursorScope wait(fUi);
         status = CallEngine(fBinding);
     }
-    fUi.showInformation(CompletionMessage(status));
+    fUi.showInformation(CompletionMessage(status, RunEndReason(status, WithExtension(fileName, ".qn8r"))));
     fHost.ApplyRunResults(readResults(fileName));
 
     DeleteFileIfExists(folder + kTzDiamFile);

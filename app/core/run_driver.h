@@ -23,8 +23,9 @@ inline constexpr const char* kFileListNotWrittenMessage =
 // The library's fixed-name file that the interactive run removes with the scratch files.
 inline constexpr const char* kTzDiamFile = "TZDIAM.DAT";
 
-// The completion message of an interactive run by the engine status.
-const char* CompletionMessage(int status);
+// The completion message of an interactive run by the engine status; any status but 0 has
+// the reason (RunEndReason) after it.
+std::string CompletionMessage(int status, const std::string& reason = {});
 
 // Runs the data checks on the project; shows the first failure in a warning box.
 bool CheckData(const TRunProject& project, IRunUi& ui);

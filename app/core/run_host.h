@@ -2,6 +2,7 @@
 // What the runs need of the main window, which holds the project, its tables and the plots.
 
 #include <string>
+#include <vector>
 
 #include "app/core/check_data.h"
 #include "app/core/result_flags.h"
@@ -45,13 +46,14 @@ public:
 // The batch run.
 class IBatchHost : public virtual IProjectRunHost {
 public:
-    // The save prompt for the project open now; false cancels the batch.
+    // The save prompt for the project open now, after its data windows let it go; false
+    // cancels the batch.
     virtual bool ConfirmAction() = 0;
-    // Replaces the project by the one in path, read as the current version; the reader shows
-    // its own input/output errors and keeps what it read. False when the project could not
-    // be read whole: a project read only in part is not run (its checks would judge the
-    // part that was read).
-    virtual bool OpenProjectForBatch(const std::string& path) = 0;
+    // Replaces the project by the one in path, read as the current version; the reader's
+    // messages (its input/output errors) go to messages, for the log, and are not shown: the
+    // batch waits for no answer. False when the project could not be read whole: a project
+    // read only in part is not run (its checks would judge the part that was read).
+    virtual bool OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages) = 0;
     // A new empty project, with the result commands reset.
     virtual void OpenNewFile() = 0;
 };

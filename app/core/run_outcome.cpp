@@ -33,7 +33,7 @@ std::string StatusWords(int status)
     case 0: return "completed";
     case 1: return "refused: the analysis library does not accept this version";
     case 2: return "stopped early: a t-z curve depth lies beyond the strength table of the layers";
-    case 3: return "failed: an input/output failure or a value that is not finite ended the analysis";
+    case 3: return "failed: the input was refused, or an input/output failure or a value that is not finite ended the analysis";
     case 4: return "stopped early: the shaft tip lies below the bottom of the last layer";
     case 5: return "stopped early: no finite load-settlement result, only the first case was analysed";
     case 7: return "stopped early: no shaft length within the soil profile reaches the design load";
@@ -69,6 +69,15 @@ std::string RunNotesReason(const std::string& runNotesFile)
     for (std::size_t j = start + 1; j < lines.size() && j < start + 4 && !lines[j].empty(); ++j)
         reason += (reason.empty() ? "" : " ") + lines[j];
     return reason;
+}
+
+std::string RunEndReason(int status, const std::string& runNotesFile)
+{
+    if (status == 0)
+        return std::string();
+    // A refused version pair writes nothing: the run notes there are an earlier run's.
+    const std::string notes = status == 1 ? std::string() : RunNotesReason(runNotesFile);
+    return notes.empty() ? StatusWords(status) : notes;
 }
 
 std::vector<std::string> ExistingResultFiles(const std::string& projectFile)

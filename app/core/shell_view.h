@@ -24,8 +24,13 @@ public:
     // Enables "View Output" by ReportExists, the result plots by ShowOutput and the t-z
     // and Q-w buttons by ShowOutput and showtzcurves.
     virtual void ShowResultCommands(const TResultFlags& flags) = 0;
-    // Closes every child window.
-    virtual void HideAll() = 0;
+    // Closes every child window; false when one refused to close (it stays, after its own
+    // message).
+    virtual bool HideAll() = 0;
+    // Before the project is replaced: the active child window writes its entries back and
+    // every other one checks its own; false while one refuses, after that window's one
+    // message (it is brought forward).
+    virtual bool ReleaseChildWindows() = 0;
     // Shows or hides the "Show 3D View" menu and the seven 3-D tool buttons.
     virtual void Set3DViewCommandsVisible(bool visible) = 0;
     // Open dialogs that show unit-dependent values load them again.

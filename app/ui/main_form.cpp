@@ -277,17 +277,37 @@ void TMainForm::ShowResultCommands(const TResultFlags&)
     UpdateCommandStates();
 }
 
-void TMainForm::HideAll()
+bool TMainForm::HideAll()
 {
+    bool allClosed = true;
     for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder)) {
         QWidget* window = frame->widget();
         // A closed window is deleted by the event loop; it is gone for the document now.
-        if (!frame->close())
+        if (!frame->close()) {
+            allClosed = false;
             continue;
+        }
         for (int k = 0; k < kChildKindCount; ++k)
             if (fChildren[static_cast<std::size_t>(k)].data() == window)
                 forgetChild(static_cast<TChildKind>(k), window);
     }
+    return allClosed;
+}
+
+bool TMainForm::ReleaseChildWindows()
+{
+    if (!CommitActiveChild())
+        return false;
+    QMdiSubWindow* active = fMdiArea->currentSubWindow();
+    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* child = qobject_cast<TMdiChild*>(frame->widget());
+        if (frame == active || !child || child->CheckEntries())
+            continue;
+        // The window that holds the refused entry comes forward, its entry focused.
+        fMdiArea->setActiveSubWindow(frame);
+        return false;
+    }
+    return true;
 }
 
 void TMainForm::Set3DViewCommandsVisible(bool visible)
@@ -350,7 +370,7 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 void TMainForm::FileMenuClick()
 {
-    CommitActiveChild();
+    menuCommit();
     const TRecentFiles& recent = Settings().Recent;
     for (int i = 0; i < TRecentFiles::Capacity; ++i) {
         QAction* item = Action(QStringLiteral("RecentFile%1").arg(i + 1));

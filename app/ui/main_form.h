@@ -139,7 +139,8 @@ public:
     // IShellView
     void SetCaption(const std::string& caption) override;
     void ShowResultCommands(const TResultFlags& flags) override;
-    void HideAll() override;
+    bool HideAll() override;
+    bool ReleaseChildWindows() override;
     void Set3DViewCommandsVisible(bool visible) override;
     void ReloadUnitDialogs() override;
 
@@ -205,6 +206,10 @@ private:
     std::array<QPointer<QWidget>, kChildKindCount> fChildren;
     // A menu is open or has just closed: its open event has let the active child commit.
     bool fMenuOpen = false;
+    // That commit was refused (its message shown): the menu's committing commands do not run.
+    bool fMenuCommitRefused = false;
+    // The open events' commit.
+    void menuCommit();
 
     std::unique_ptr<IRunUi> fOwnRunUi;
     IRunUi* fRunUi = nullptr;

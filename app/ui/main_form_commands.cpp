@@ -76,12 +76,19 @@ void TMainForm::runCommand(const std::string& name)
         }
         // Short cuts and buttons skip the menus' open events, so a command not picked from
         // an open menu commits itself; the project commands and the run always do.
+        if (command->Commits && fMenuOpen && fMenuCommitRefused)
+            return;  // refused as its menu opened, with the one message
         if ((command->Commits || !fMenuOpen) && !CommitActiveChild())
             return;
         // A copy: the handler may replace the table's entry while it runs.
         const std::function<void()> handler = command->Handler;
         handler();
     });
+}
+
+void TMainForm::menuCommit()
+{
+    fMenuCommitRefused = !CommitActiveChild();
 }
 
 void TMainForm::createCommands()
@@ -106,6 +113,7 @@ void TMainForm::createCommands()
                 });
                 connect(menu, &QMenu::aboutToShow, this, [this, name] {
                     fMenuOpen = true;
+                    fMenuCommitRefused = false;
                     RunGuarded([&] {
                         const auto event = fOpenEvents.find(name);
                         if (event != fOpenEvents.end() && event->second)
@@ -208,7 +216,7 @@ void TMainForm::attachShellHandlers()
         SetEnabledRule(name, [this] { return fDocument->Results().TzPlotsEnabled(); });
 
     // Menu open events.
-    const auto commit = [this] { CommitActiveChild(); };
+    const auto commit = [this] { menuCommit(); };
     SetOpenEvent("FileMenu", [this] { FileMenuClick(); });
     SetOpenEvent("DataMenu", commit);
     SetOpenEvent("ComputationMenu", commit);

@@ -240,7 +240,7 @@ void TMainForm::attachMenuCommands()
             return enabledIn(DataMenuStates(MenuProject()), key);
         });
     SetOpenEvent("DataMenu", [this] {
-        CommitActiveChild();
+        menuCommit();
         applyStates(DataMenuStates(MenuProject()));
     });
 
@@ -256,7 +256,7 @@ void TMainForm::attachMenuCommands()
             return enabledIn(ComputationMenuStates(MenuFiles()), key);
         });
     SetOpenEvent("ComputationMenu", [this] {
-        CommitActiveChild();
+        menuCommit();
         applyStates(ComputationMenuStates(MenuFiles()));
     });
 

@@ -168,7 +168,10 @@ TEST_F(BatchRunTest, FailedChecksAndFailedRunsAreLoggedAndTheBatchGoesOn)
     host.unreadable = {unreadable};
     const auto results = run({thin, failing, unreadable, last});
 
-    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 4, thin, {kBatchCheckFailed}),
+    // The check's message is logged under its line, not shown: the batch waits for nothing.
+    const Lines thinLines = {kBatchCheckFailed, "    Thickness of layer should be at least 2 ft",
+                             "    to avoid numerical errors. ", "    Please check layer 1 . Thickness = 1 ft"};
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 4, thin, thinLines),
                          fileBlock(2, 4, failing, {kBatchFailed, "    Status 3: " + StatusWords(3)}),
                          fileBlock(3, 4, unreadable, {kBatchNotRead}, false), fileBlock(4, 4, last, stoppedEarly(7)),
                          endBlock()}));
@@ -183,11 +186,48 @@ TEST_F(BatchRunTest, FailedChecksAndFailedRunsAreLoggedAndTheBatchGoesOn)
     EXPECT_FALSE(Succeeded(results[3].outcome));
     EXPECT_EQ(results[0].reason.rfind("Thickness of layer should be at least 2 ft ", 0), 0u) << results[0].reason;
     EXPECT_FALSE(called(thin));
-    // The check's own warning came first, under the batch's wait cursor.
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].box, Box::Warning);
-    EXPECT_TRUE(ui.shown[0].underWait);
-    EXPECT_EQ(ui.shown[1].text, std::string("Computations ended: 0 of 4") + kBatchNotAllCompletedBoxEnd);
+    // Only the final box is shown.
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, std::string("Computations ended: 0 of 4") + kBatchNotAllCompletedBoxEnd);
+}
+
+// A batch asks nothing and shows nothing until its end: a shaft the library would refuse, a
+// file the reader stops on and a run the library stops are each logged with the reason, and
+// the batch goes on to the next file.
+TEST_F(BatchRunTest, RefusalsAreLoggedWithTheirReasonsWithoutABox)
+{
+    const std::string zero = makeProject("a", "zero.qn8d");
+    const std::string broken = makeProject("b", "broken.qn8d");
+    const std::string refused = makeProject("c", "refused.qn8d", 3);
+    writeText(root / "c" / "notes.in",
+              "\r\n*********************ERROR**********************\r\n"
+              "THE ANALYSIS HOLDS SHAFT LENGTHS OF 1 TO 504 FT (153.6 M) ONLY.\r\nTHE ANALYSIS STOPS.\r\n");
+    const std::string last = makeProject("d", "last.qn8d");
+    host.profiles[zero] = soundProfile();
+    host.profiles[zero].DSTART = 0;
+    host.readerMessages[broken] = {"Error reading line 4 of broken.qn8d\rItem 2: a number is needed"};
+    const auto results = run({zero, broken, refused, last});
+
+    const std::string reason = "ERROR THE ANALYSIS HOLDS SHAFT LENGTHS OF 1 TO 504 FT (153.6 M) ONLY. THE ANALYSIS STOPS.";
+    EXPECT_EQ(log, join({startBlock(),
+                         fileBlock(1, 4, zero,
+                                   {kBatchCheckFailed, "    Minimum Shaft Diameter, B, to be Considered should be greater than 0.",
+                                    "    Defined: 0 ft", "    Please check !"}),
+                         fileBlock(2, 4, broken,
+                                   {kBatchNotRead, "    Error reading line 4 of broken.qn8d", "    Item 2: a number is needed"},
+                                   false),
+                         fileBlock(3, 4, refused,
+                                   {kBatchFailed, "    Status 3: " + StatusWords(3), "    Reason: " + reason}),
+                         fileBlock(4, 4, last, completed), endBlock()}));
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::CheckFailed);
+    EXPECT_EQ(results[1].outcome, TBatchOutcome::NotRead);
+    EXPECT_EQ(results[1].reason, "Error reading line 4 of broken.qn8d Item 2: a number is needed");
+    EXPECT_EQ(results[2].reason, reason);
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+    EXPECT_FALSE(called(zero));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, std::string("Computations ended: 1 of 4") + kBatchNotAllCompletedBoxEnd);
 }
 
 TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
@@ -198,12 +238,12 @@ TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
         bool alive;
         const char* message;
         TBatchOutcome outcome;
-        std::size_t boxes;  // the binder's own message, then the final box
+        std::size_t binderLines;  // the binder's own messages, logged under the batch's
     };
     const std::vector<Case> cases = {
-        {"missing library", (root / "none.so").string(), false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
-        {"no entry", withoutEntryLibrary, false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 2},
-        {"binding alive", scriptedLibrary, true, kBatchReinitialize, TBatchOutcome::StillBound, 1},
+        {"missing library", (root / "none.so").string(), false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 1},
+        {"no entry", withoutEntryLibrary, false, kBatchInitializeFailed, TBatchOutcome::BindFailed, 1},
+        {"binding alive", scriptedLibrary, true, kBatchReinitialize, TBatchOutcome::StillBound, 0},
     };
     for (const auto& c : cases) {
         const std::string first = makeProject(c.what, "one.qn8d");
@@ -213,10 +253,17 @@ TEST_F(BatchRunTest, BindingFailuresStopTheBatch)
             binding.EngineLibrary = std::make_unique<TDynamicLibrary>(ui);
         ui.shown.clear();
         const auto results = run({first, second});
-        EXPECT_EQ(log, join({startBlock(), fileBlock(1, 2, first, {c.message}, true, false), endBlock()})) << c.what;
+        // The file's lines: its message, then the binder's, indented.
+        const Lines head = join({startBlock(), fileBlock(1, 2, first, {c.message}, true, false)});
+        ASSERT_EQ(log.size(), head.size() + c.binderLines + endBlock().size()) << c.what;
+        EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<long>(head.size())), head) << c.what;
+        for (std::size_t k = 0; k < c.binderLines; ++k)
+            EXPECT_EQ(log[head.size() + k].rfind("    Error ", 0), 0u) << c.what << ": " << log[head.size() + k];
+        EXPECT_EQ(Lines(log.end() - static_cast<long>(endBlock().size()), log.end()), endBlock()) << c.what;
         ASSERT_EQ(results.size(), 1u) << c.what;
         EXPECT_EQ(results[0].outcome, c.outcome) << c.what;
-        EXPECT_EQ(ui.shown.size(), c.boxes) << c.what;
+        // Only the final box is shown.
+        EXPECT_EQ(ui.shown.size(), 1u) << c.what;
         EXPECT_FALSE(called(first)) << c.what;
         EXPECT_FALSE(called(second)) << c.what;
         // The list stays in the project folder after a binding failure.

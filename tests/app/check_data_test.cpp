@@ -104,6 +104,151 @@ TEST(CheckData, DesignChartSwitchIsZeroOrOne)
     EXPECT_EQ(CheckDataFailure(thin), thicknessMessage("2", " ft", 1, "1"));
 }
 
+std::string refusedMessage(const std::string& field, const std::string& rule, const std::string& value)
+{
+    return field + " should be " + rule + ".\rDefined: " + value + "\rPlease check !";
+}
+
+// length with its unit.
+std::string deepMessage(const std::string& bottom, const std::string& length, const std::string& bs,
+                        const std::string& unit, const std::string& bell = "")
+{
+    return "The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\rDepth of Bottom Layer, " + bottom + unit +
+           ", gives a shaft length of " + length +
+           "\r(with the Length of Bottom Portion of Shaft without Skin Friction, Lle, " + bs + unit +
+           (bell.empty() ? "" : " and the bell, " + bell + unit) + ").\rPlease check !";
+}
+
+std::string shortMessage(const std::string& topleng, const std::string& length, const std::string& bs,
+                         const std::string& unit)
+{
+    return "The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\rThe shortest shaft below the upper "
+           "exclusion zone, Lue, " +
+           topleng + unit + ", is " + length + unit + " long\r(with the Length of Bottom Portion of Shaft without " +
+           "Skin Friction, Lle, " + bs + unit + ").\rPlease check !";
+}
+
+// What the analysis library would refuse, refused before the run with the field and its
+// value, after the profile's own checks.
+TEST(CheckData, WhatTheLibraryRefusesByTable)
+{
+    const auto shaft = [](auto change) {
+        TCheckDataInput c = profile(1, 3, 20, {10, 40}, 0, 5, 1);
+        change(c);
+        return c;
+    };
+    const std::string diameter = "Minimum Shaft Diameter, B, to be Considered";
+    const std::string ratio = "Ratio of Base Diameter to Shaft Diameter, Bb/B";
+    const std::string angle = "Angle of Bell with Respect to Vertical, Ang";
+    struct Case {
+        const char* what;
+        TCheckDataInput input;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"sound shaft", shaft([](auto&) {}), std::nullopt},
+        {"diameter 0", shaft([](auto& c) { c.DSTART = 0; }), refusedMessage(diameter, "greater than 0", "0 ft")},
+        {"diameter -3", shaft([](auto& c) { c.DSTART = -3; }), refusedMessage(diameter, "greater than 0", "-3 ft")},
+        {"SI diameter 0", shaft([](auto& c) { c.fUnits = 2; c.DSTART = 0; c.BS = 0; c.TOPLENG = 0; }),
+         refusedMessage(diameter, "greater than 0", "0 m")},
+        // A ratio below 1 in whole part is a straight shaft; exactly 1 too.
+        {"ratio 0.5 is straight", shaft([](auto& c) { c.RATIO = 0.5L; }), std::nullopt},
+        {"ratio 1 is straight", shaft([](auto& c) { c.RATIO = 1; }), std::nullopt},
+        {"ratio -2", shaft([](auto& c) { c.RATIO = -2; }),
+         refusedMessage(ratio, "0 for a straight shaft, or at least 1 for a belled one", "-2")},
+        {"bell 3 at 45 degrees", shaft([](auto& c) { c.RATIO = 3; c.BELANGL = 45; }), std::nullopt},
+        {"bell 3 at 90 degrees", shaft([](auto& c) { c.RATIO = 3; c.BELANGL = 90; }),
+         refusedMessage(angle, "greater than 0 and less than 90 for a belled shaft", "90 deg")},
+        {"bell 3 at 0 degrees", shaft([](auto& c) { c.RATIO = 3; c.BELANGL = 0; }),
+         refusedMessage(angle, "greater than 0 and less than 90 for a belled shaft", "0 deg")},
+        {"ASD side factor 0", shaft([](auto& c) { c.FST = 0; }),
+         refusedMessage("The F.S. applied to the ultimate side friction", "greater than 0", "0")},
+        {"ASD base factor -1", shaft([](auto& c) { c.FSB = -1; }),
+         refusedMessage("The F.S. applied to the ultimate base capacity", "greater than 0", "-1")},
+        {"LRFD ignores the factors of safety", shaft([](auto& c) { c.NLRFD = 1; c.FST = 0; c.FSB = 0; }), std::nullopt},
+        {"given length 0", shaft([](auto& c) { c.PD = 0; }),
+         refusedMessage("The proposed shaft length", "greater than 0", "0 ft")},
+        {"design load given, length 0", shaft([](auto& c) { c.PD = 0; c.METHOD = 1; }), std::nullopt},
+        // Walked from 5 ft below the head: 6 + 1 ft down to 40 + 1 ft of the storage.
+        {"profile exactly at 504 ft", shaft([](auto& c) { c.bottomDepths = {10, 503}; }), std::nullopt},
+        {"profile one foot deeper", shaft([](auto& c) { c.bottomDepths = {10, 504}; }),
+         deepMessage("504", "505 ft", "1", " ft")},
+        {"profile 100000 ft deep", shaft([](auto& c) { c.bottomDepths = {10, 100000}; }),
+         deepMessage("100000", "100001 ft", "1", " ft")},
+        // 153.6 m is 503.93 ft, rounded to 504 with Lle 0.
+        {"SI profile at 153.6 m", shaft([](auto& c) { c.fUnits = 2; c.DSTART = 1; c.PD = 6; c.TOPLENG = 0; c.BS = 0;
+                                                      c.bottomDepths = {5, 153.6L}; }),
+         std::nullopt},
+        {"SI profile at 154 m", shaft([](auto& c) { c.fUnits = 2; c.DSTART = 1; c.PD = 6; c.TOPLENG = 0; c.BS = 0;
+                                                    c.bottomDepths = {5, 154}; }),
+         deepMessage("154", "153.926 m", "0", " m")},
+        // A bell of 3 times 3 ft at 45 degrees (0.78548 rad as the library takes it) reaches
+        // 6 / (2 tan 0.78548) = 2.99952 ft below the stem, plus its toe of 0.25 ft: from a
+        // profile of 500 ft the shaft is 504.25 ft long, filed as 504; from 501 ft, 505.
+        {"bell within 504 ft", shaft([](auto& c) { c.RATIO = 3; c.BELANGL = 45; c.bottomDepths = {10, 500}; }),
+         std::nullopt},
+        {"bell deepens the shaft past 504 ft", shaft([](auto& c) { c.RATIO = 3; c.BELANGL = 45; c.bottomDepths = {10, 501}; }),
+         deepMessage("501", "505 ft", "1", " ft", "3.24952")},
+        {"negative bottom portion", shaft([](auto& c) { c.BS = -30; }), shortMessage("5", "-24", "-30", " ft")},
+        {"bottom portion beyond any storage", shaft([](auto& c) { c.BS = 1e7L; }),
+         deepMessage("40", "more than 504 ft", "10000000", " ft")},
+        // The profile's own checks come first.
+        {"thin layer and zero diameter", shaft([](auto& c) { c.DSTART = 0; c.bottomDepths = {1, 40}; }),
+         thicknessMessage("2", " ft", 1, "1")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
+}
+
+// A strong-rock layer that carries the tip needs a spacing of discontinuities above 0, as
+// the library computes the tip at every step of the layer (compression only).
+TEST(CheckData, StrongRockTipNeedsASpacingByTable)
+{
+    const auto rock = [](int type, Extended top, Extended bottom, Extended strength, int kcycl = 1,
+                         std::vector<Extended> depths = {10, 40}) {
+        TCheckDataInput c = profile(1, 3, 20, std::move(depths), 0, 5, 1);
+        c.KCYCL = kcycl;
+        TCheckDataInput::TRockLayer layer;
+        layer.layer = 1;
+        layer.type = type;
+        layer.spacing[0] = top;
+        layer.spacing[1] = bottom;
+        layer.rockStrength[0] = layer.rockStrength[1] = strength;
+        layer.concreteStrength[0] = layer.concreteStrength[1] = 600000;
+        c.rockLayers = {layer};
+        return c;
+    };
+    const auto spacing = [](const std::string& top, const std::string& bottom) {
+        return "Spacing of discontinuities of layer 2 (strong rock) should be greater than 0\rfor the tip resistance "
+               "of rock.\rDefined: " +
+               top + " ft at the top, " + bottom + " ft at the bottom\rPlease check !";
+    };
+    struct Case {
+        const char* what;
+        TCheckDataInput input;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"type 7 with a spacing", rock(7, 1, 1, 200000), std::nullopt},
+        {"type 7 without a spacing", rock(7, 0, 0, 200000), spacing("0", "0")},
+        {"type 7 with a negative spacing", rock(7, -1, 0, 200000), spacing("-1", "0")},
+        // One end given: the walk's values within the ends stay above 0 only where it is given;
+        // left to the library.
+        {"type 7, spacing at one end", rock(7, 0, 2, 200000), std::nullopt},
+        {"type 7 in uplift", rock(7, 0, 0, 200000, 2), std::nullopt},
+        {"type 4 strong enough to carry the tip", rock(4, 0, 0, 200000), spacing("0", "0")},
+        {"type 4 too weak to carry the tip", rock(4, 0, 0, 100000), std::nullopt},
+    };
+    // Above the upper exclusion zone a layer is not walked: the first layer, 0 to 10 ft,
+    // under Lue 12 ft.
+    TCheckDataInput above = rock(7, 0, 0, 200000);
+    above.rockLayers[0].layer = 0;
+    above.TOPLENG = 12;
+    EXPECT_EQ(CheckDataFailure(above), std::nullopt);
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
+}
+
 TEST(CheckData, MinimumThicknessByUnits)
 {
     EXPECT_EQ(MinimumLayerThickness(1), 2.0L);

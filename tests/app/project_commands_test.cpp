@@ -49,11 +49,21 @@ public:
 
     void SetCaption(const std::string& text) override { caption = text; }
     void ShowResultCommands(const TResultFlags& flags) override { results = flags; }
-    void HideAll() override
+    // A data window that refuses to let go: the commit before a replacement, or its close.
+    bool refuseRelease = false;
+    bool refuseClose = false;
+    int releases = 0;
+    bool HideAll() override
     {
         ++hideAlls;
         if (onHideAll)
             onHideAll();
+        return !refuseClose;
+    }
+    bool ReleaseChildWindows() override
+    {
+        ++releases;
+        return !refuseRelease;
     }
     void Set3DViewCommandsVisible(bool visible) override
     {
@@ -360,7 +370,9 @@ TEST_F(ProjectCommandsTest, TheBatchOpensThroughTheDocument)
     IBatchHost& batch = document;
     const std::string path = project("batch/pier.qn8d", "Batch pier");
     const int hides = shell.hideAlls;
-    EXPECT_TRUE(batch.OpenProjectForBatch(path));
+    std::vector<std::string> readerMessages;
+    EXPECT_TRUE(batch.OpenProjectForBatch(path, readerMessages));
+    EXPECT_TRUE(readerMessages.empty());
     EXPECT_EQ(files.log.back(), "current " + path);
     EXPECT_EQ(shell.caption, "QUARN 2017.8.12 - Pier.qn8d");
     EXPECT_EQ(commands.Settings.CurDir, folder.File("batch"));
@@ -370,9 +382,73 @@ TEST_F(ProjectCommandsTest, TheBatchOpensThroughTheDocument)
 
     // Nothing read: a new project is open.
     const std::string bad = folder.Make("batch/bad.qn8d", "throw\r\n");
-    EXPECT_FALSE(batch.OpenProjectForBatch(bad));
+    EXPECT_FALSE(batch.OpenProjectForBatch(bad, readerMessages));
     EXPECT_EQ(commands.Project().FileName, "NewQuarn.qn8d");
+    // The batch logs the reader's message; nothing is shown.
+    EXPECT_EQ(readerMessages, std::vector<std::string>{"Unexpected failure in " + bad});
+    EXPECT_TRUE(shell.messages.empty());
+    // Outside a batch the reader's messages are shown again.
+    commands.OpenFileName(bad, 1);
     EXPECT_EQ(shell.messages, std::vector<std::string>{"Unexpected failure in " + bad});
+}
+
+// Every path that replaces the project lets the data windows go first: while one refuses, the
+// project, its changes and the files stay and nothing is asked; a window that refuses to close
+// once released also keeps the project.
+TEST_F(ProjectCommandsTest, AWindowThatRefusesKeepsTheProjectOnEveryPath)
+{
+    start();
+    const std::string pier = project("pier.qn8d", "Pier");
+    const std::string other = project("other/other.qn8d", "Other");
+    commands.OpenFileName(pier, 1);
+    commands.UpdatePrevFile(other);
+    IBatchHost& batch = document;
+    struct Path {
+        const char* what;
+        std::function<bool()> replace;  // whether the path went on
+    };
+    const std::vector<Path> paths = {
+        {"new", [&] { commands.FileNew(); return true; }},
+        {"open", [&] { shell.opens = {TOpenChoice{other, 1}}; commands.FileOpen(); return true; }},
+        {"recent", [&] { commands.OpenRecentFile(0); return true; }},
+        {"drop", [&] { commands.FileDropped(other); return true; }},
+        {"batch", [&] { return batch.ConfirmAction(); }},
+    };
+    for (const bool atClose : {false, true}) {
+        for (const Path& path : paths) {
+            SCOPED_TRACE(std::string(path.what) + (atClose ? ", refused at closing" : ", refused at release"));
+            if (commands.Project().FileName != pier)
+                commands.OpenFileName(pier, 1);
+            commands.Project().Title = "Edited";
+            document.SetDataChanged(true);
+            shell.refuseRelease = !atClose;
+            shell.refuseClose = atClose;
+            const std::size_t reads = files.log.size();
+            // Refused at closing, the save question comes first; cancelling it changes nothing.
+            if (atClose)
+                shell.answers = {TSaveAnswer::No};
+            const bool wentOn = path.replace();
+            EXPECT_EQ(commands.Project().FileName, pier);
+            EXPECT_EQ(commands.Project().Title, "Edited");
+            EXPECT_TRUE(document.DataChanged());
+            EXPECT_EQ(files.log.size(), reads);
+            if (std::string(path.what) == "batch") {
+                EXPECT_FALSE(wentOn);
+            }
+            // Refused at release nothing is asked (an unscripted question fails); refused at
+            // closing the question came first.
+            EXPECT_TRUE(shell.answers.empty());
+            shell.answers.clear();
+            shell.opens.clear();
+            shell.refuseRelease = shell.refuseClose = false;
+        }
+    }
+    // Let go, each path replaces the project.
+    shell.answers = {TSaveAnswer::No};
+    commands.FileDropped(other);
+    EXPECT_EQ(commands.Project().FileName, other);
+    shell.answers.clear();
+    EXPECT_TRUE(batch.ConfirmAction());
 }
 
 TEST_F(ProjectCommandsTest, OlderFilesGetTheDefaultSettlements)

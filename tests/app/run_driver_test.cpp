@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "app/core/run_file_list.h"
+#include "app/core/run_outcome.h"
 #include "run_test_support.h"
 
 namespace quarn {
@@ -93,11 +94,45 @@ TEST_F(RunDriverTest, CompletionMessageByStatus)
         writeText(folder / "status.in", std::to_string(c.status));
         ui.shown.clear();
         run();
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message}) << c.status;
+        // The scripted run notes hold no notice: the status in words is the reason.
+        const std::string expected =
+            c.status == 0 ? std::string(c.message) : std::string(c.message) + "\rReason: " + StatusWords(c.status);
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{expected}) << c.status;
         EXPECT_FALSE(fs::exists(folder / "names.dat")) << c.status;
     }
     EXPECT_EQ(CompletionMessage(0), std::string(kCompletedMessage));
     EXPECT_EQ(CompletionMessage(5), std::string(kCompletedWithErrorsMessage));
+    // The run notes' notice is the reason when they have one.
+    writeText(folder / "status.in", "3");
+    writeText(folder / "notes.in", "\r\n*********************ERROR**********************\r\nTHE ANALYSIS STOPS.\r\n");
+    ui.shown.clear();
+    run();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(kCompletedWithErrorsMessage) +
+                                                   "\rReason: ERROR THE ANALYSIS STOPS."});
+    EXPECT_EQ(CompletionMessage(3, "THE ANALYSIS STOPS."),
+              std::string(kCompletedWithErrorsMessage) + "\rReason: THE ANALYSIS STOPS.");
+    EXPECT_EQ(CompletionMessage(0, "ignored"), std::string(kCompletedMessage));
+}
+
+// Whenever the library ends with a status other than 0 the message says why: the run notes'
+// last notice, or the status in words when they give none. The run of the real library on
+// a shaft of diameter 0 is refused by the checks before; the refusals the library writes
+// itself are read back from its run notes.
+TEST(RunEndReason, FromTheRunNotesOrTheStatus)
+{
+    const fs::path dir = fs::path(QUARN_BINARY_DIR) / "run-tests" / "RunEndReason";
+    fs::create_directories(dir);
+    const fs::path notes = dir / "pier.qn8r";
+    writeText(notes, "\r\n\r\n*********************ERROR**********************\r\n"
+                     "THE DIAMETER OF THE STEM MUST BE GREATER THAN 0.\r\nTHE ANALYSIS STOPS.\r\n\r\n");
+    EXPECT_EQ(RunEndReason(3, notes.string()), "ERROR THE DIAMETER OF THE STEM MUST BE GREATER THAN 0. THE ANALYSIS STOPS.");
+    EXPECT_EQ(RunEndReason(0, notes.string()), "");
+    // Status 1 wrote nothing: the notes there are an earlier run's.
+    EXPECT_EQ(RunEndReason(1, notes.string()), StatusWords(1));
+    EXPECT_EQ(RunEndReason(4, (dir / "none.qn8r").string()), StatusWords(4));
+    EXPECT_EQ(CompletionMessage(3, RunEndReason(3, notes.string())),
+              std::string(kCompletedWithErrorsMessage) +
+                  "\rReason: ERROR THE DIAMETER OF THE STEM MUST BE GREATER THAN 0. THE ANALYSIS STOPS.");
 }
 
 TEST_F(RunDriverTest, PlotDataIsReadIntoThePlots)
@@ -115,7 +150,8 @@ TEST_F(RunDriverTest, PlotDataIsReadIntoThePlots)
     writeText(folder / "status.in", "1");
     run();
 
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{kCompletedWithErrorsMessage});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(kCompletedWithErrorsMessage) + "\rReason: " +
+                                                   StatusWords(1)});
     EXPECT_TRUE(host.results.ShowOutput);
     EXPECT_TRUE(host.results.showtzcurves);
     EXPECT_TRUE(host.results.showloadcurves);

@@ -7,6 +7,7 @@
 
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"
+#include "data/soil_types.h"
 
 namespace quarn {
 namespace {
@@ -52,6 +53,39 @@ TEST(RunProject, TakesTheChecksAndThePlotValuesFromAReadProject)
     ASSERT_EQ(plot.bands.layers.size(), 3u);
     EXPECT_EQ(plot.bands.layers[1].soilType, 2);
     EXPECT_EQ(plot.bands.layers[1].bottomDepth, 45);
+}
+
+// The strong-rock layer of sample B (type 7 from 10 to 20 m: spacing 0.5 m at the top, 0.6 m
+// at the bottom, rock 30000 and 35000 kN/m^2, concrete 28000) reaches the checks; with no
+// spacing the project is refused before the library would stop on it.
+TEST(RunProject, TakesTheStrongRockLayersForTheirTipCheck)
+{
+    TablesHost host;
+    const std::string file = std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/sampleB_si_rock_charts.qn8d";
+    const auto data = CreateFromFile(host, file, kCurrentVersionFilter);
+    ASSERT_TRUE(host.messages.empty());
+    TRunProject run = RunProjectOf(*data, *host.tables.D);
+    EXPECT_EQ(run.check.KCYCL, 1);
+    EXPECT_EQ(run.check.METHOD, 2);
+    EXPECT_EQ(run.check.NLRFD, 1);
+    ASSERT_EQ(run.check.rockLayers.size(), 1u);
+    const TCheckDataInput::TRockLayer& rock = run.check.rockLayers[0];
+    EXPECT_EQ(rock.layer, 2);
+    EXPECT_EQ(rock.type, 7);
+    EXPECT_EQ(rock.spacing[0], 0.5L);
+    EXPECT_EQ(rock.spacing[1], 0.6L);
+    EXPECT_EQ(rock.rockStrength[1], 35000);
+    EXPECT_EQ(rock.concreteStrength[0], 28000);
+    EXPECT_FALSE(CheckDataFailure(run.check).has_value());
+
+    TGridTable* parameters = host.tables.D->Data(kLayerDataCol, 2).Data();
+    ASSERT_NE(parameters, nullptr);
+    for (int end = 0; end < 2; ++end)
+        parameters->Data(strong_rock_col::kDiscontinuitySpacing, end).SetFloat(0);
+    run = RunProjectOf(*data, *host.tables.D);
+    EXPECT_EQ(CheckDataFailure(run.check),
+              "Spacing of discontinuities of layer 3 (strong rock) should be greater than 0\rfor the tip resistance of "
+              "rock.\rDefined: 0 m at the top, 0 m at the bottom\rPlease check !");
 }
 
 }  // namespace

@@ -147,9 +147,15 @@ struct FakeHost : IRunHost, IBatchHost {
     void HideAll() override { ++hideAlls; }
 
     bool ConfirmAction() override { return answerSavePrompt; }
-    bool OpenProjectForBatch(const std::string& path) override
+    // Messages the reader gives for a file, as it would show them.
+    std::map<std::string, std::vector<std::string>> readerMessages;
+    bool OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages) override
     {
         opened.push_back(path);
+        if (const auto it = readerMessages.find(path); it != readerMessages.end()) {
+            messages = it->second;
+            return false;
+        }
         if (std::find(unreadable.begin(), unreadable.end(), path) != unreadable.end())
             throw Exception("Invalid argument to date encode");
         project.FileName = path;

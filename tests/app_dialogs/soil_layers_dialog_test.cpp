@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,75 @@ TEST_F(SoilLayersDialogTest, AddInsertAndDeleteWithTheQuestion)
     EXPECT_FALSE(e.InsertButton()->isEnabled());
     EXPECT_TRUE(e.CommitEntries());
     EXPECT_EQ(D.RowCount(), kMaxSoilLayers);
+}
+
+// Insert and Delete act on the layer whose entry the user clicked into last, whatever was
+// typed elsewhere before: the layers are sand 20 ft, clay 45 ft, sand 80 ft.
+TEST_F(SoilLayersDialogTest, InsertAndDeleteActOnTheLayerOfTheEntryEntered)
+{
+    const std::vector<Extended> depths = {20, 45, 80};
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int index : {0, 2}) {
+            for (const bool insert : {false, true}) {
+                const std::string what = "layer " + std::to_string(layer + 1) + ", entry " + std::to_string(index) +
+                                         (insert ? ", insert" : ", delete");
+                project.reset();
+                project = ReadExampleProject(host, "sand_clay_english.qn8d");
+                confirm.questions.clear();
+                TDlgSoilLayers& e = open();
+                ASSERT_TRUE(ShowActive(e)) << what;
+                // A value typed into another layer first, then the entry of this layer entered.
+                const int other = (layer + 1) % 3;
+                QTest::mouseClick(e.Entry(other, 1), Qt::LeftButton);
+                e.Entry(other, 1)->setText(QStringLiteral("777"));
+                QTest::mouseClick(e.Entry(layer, index), Qt::LeftButton);
+                ASSERT_EQ(QApplication::focusWidget(), e.Entry(layer, index)) << what;
+                EXPECT_EQ(e.FocusRow(), layer + 2) << what;
+                if (insert) {
+                    QTest::mouseClick(e.InsertButton(), Qt::LeftButton);
+                    ASSERT_EQ(D.RowCount(), 4) << what;
+                    EXPECT_EQ(D.Data(kBottomDepthCol, layer).Float(), 0.0L) << what;
+                    EXPECT_EQ(D.Data(kSoilTypeCol, layer).Int(), kSand) << what;
+                    for (int r = 0; r < 3; ++r)
+                        EXPECT_EQ(D.Data(kBottomDepthCol, r < layer ? r : r + 1).Float(), depths[r]) << what;
+                } else {
+                    confirm.answers = {true};
+                    QTest::mouseClick(e.DeleteButton(), Qt::LeftButton);
+                    ASSERT_EQ(confirm.questions.size(), 1u) << what;
+                    EXPECT_EQ(confirm.questions[0], "Do you want to delete soil layer in row " + std::to_string(layer + 1))
+                        << what;
+                    ASSERT_EQ(D.RowCount(), 2) << what;
+                    std::vector<Extended> left = depths;
+                    left.erase(left.begin() + layer);
+                    for (int r = 0; r < 2; ++r)
+                        EXPECT_EQ(D.Data(kBottomDepthCol, r).Float(), left[r]) << what;
+                }
+                // The value typed into the other layer was taken with it.
+                ASSERT_TRUE(e.CommitEntries()) << what;
+                const int otherRow = insert ? (other < layer ? other : other + 1) : (other < layer ? other : other - 1);
+                EXPECT_EQ(D.Data(kMaxSideFrictionCol, otherRow).Float(), 777.0L) << what;
+                editor.reset();
+            }
+        }
+    }
+}
+
+// Unchecked "Confirm Deletion" deletes the entered layer at once; leaving an entry by Tab for
+// the next layer's entry moves the focus layer with it.
+TEST_F(SoilLayersDialogTest, DeleteWithoutQuestionFollowsTheKeyboardFocus)
+{
+    TDlgSoilLayers& e = open();
+    ASSERT_TRUE(ShowActive(e));
+    e.ConfirmDeletion()->setChecked(false);
+    QTest::mouseClick(e.Entry(1, 2), Qt::LeftButton);
+    EXPECT_EQ(e.FocusRow(), 3);
+    e.Entry(2, 0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(e.FocusRow(), 4);
+    QTest::mouseClick(e.DeleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(confirm.questions.empty());
+    ASSERT_EQ(D.RowCount(), 2);
+    EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), 20.0L);
+    EXPECT_EQ(D.Data(kBottomDepthCol, 1).Float(), 45.0L);
 }
 
 TEST_F(SoilLayersDialogTest, RetypingFromTheList)

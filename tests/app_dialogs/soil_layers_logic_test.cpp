@@ -210,7 +210,8 @@ TEST_F(SoilLayersLogicTest, WriteBackOnlyChangesWhatChanged)
     EXPECT_EQ(D.Data(kBottomDepthCol, 0).Float(), 1.0L / 3.0L);
     EXPECT_TRUE(logic.SetValue(1, 0, 20.0L));
     EXPECT_FALSE(logic.SetValue(1, 0, 20.0L));
-    EXPECT_EQ(logic.FocusRow, 3);
+    // Taking a value is no touch of its layer: the focus follows the entries themselves.
+    EXPECT_EQ(logic.FocusRow, 2);
     // Not a number, or a factor column without LRFD: refused.
     EXPECT_FALSE(logic.SetValue(1, 1, std::numeric_limits<Extended>::infinity()));
     EXPECT_FALSE(logic.SetValue(1, 3, 0.5L));

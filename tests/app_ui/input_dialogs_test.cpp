@@ -124,7 +124,9 @@ TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)
     EXPECT_TRUE(form->Exists(TChildKind::PI));
     openMenu("DataMenu");
     EXPECT_FALSE(form->CommitActiveChild());
-    trigger("FileSave");  // Ctrl+S
+    emit form->Menu(QStringLiteral("DataMenu"))->aboutToHide();
+    QApplication::processEvents();
+    trigger("FileSave");  // Ctrl+S, the menu closed
     EXPECT_EQ(ReadWholeFile(path), original);
     EXPECT_TRUE(form->Exists(TChildKind::PI));
     EXPECT_EQ(messages.Shown.size(), 4u);

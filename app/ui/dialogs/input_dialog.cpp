@@ -109,6 +109,11 @@ bool TInputDialog::checkEntries()
     return checkOthers();
 }
 
+bool TInputDialog::CheckEntries()
+{
+    return fPrompting == 0 && checkEntries();
+}
+
 bool TInputDialog::CommitEntries()
 {
     if (fPrompting > 0)

@@ -47,6 +47,7 @@ public:
 
     void LoadEntries() final;
     bool CommitEntries() final;
+    bool CheckEntries() final;
 
     // The numeric entries in their order.
     const std::vector<TDataEdit*>& Entries() const { return fEntries; }

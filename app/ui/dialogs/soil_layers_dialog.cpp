@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -128,6 +129,7 @@ void TDlgSoilLayers::LoadEntries()
 
 void TDlgSoilLayers::rebuild()
 {
+    const QScopedValueRollback<bool> rebuilding(fRebuilding, true);
     const bool lrfd = fLogic.Lrfd();
     const int columns = SoilLayerColumnCount(lrfd);
     fGrid->setColumnCount(columns);
@@ -177,6 +179,7 @@ void TDlgSoilLayers::rebuild()
             auto* edit = qobject_cast<TDataEdit*>(fGrid->cellWidget(r, v + 2));
             if (!edit) {
                 edit = new TDataEdit;
+                edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
                 fGrid->setCellWidget(r, v + 2, edit);
             }
@@ -229,11 +232,18 @@ bool TDlgSoilLayers::refreshIfStale()
     return true;
 }
 
-bool TDlgSoilLayers::takeEntries()
+bool TDlgSoilLayers::checkEditedEntries()
 {
     for (TEntry& entry : fEntries)
         if (entry.Edit->text() != entry.Loaded && !entry.Edit->CloseQuery())
             return false;
+    return true;
+}
+
+bool TDlgSoilLayers::takeEntries()
+{
+    if (!checkEditedEntries())
+        return false;
     for (TEntry& entry : fEntries) {
         if (entry.Edit->text() == entry.Loaded)
             continue;
@@ -242,6 +252,14 @@ bool TDlgSoilLayers::takeEntries()
         entry.Loaded = entry.Edit->text();
     }
     return true;
+}
+
+bool TDlgSoilLayers::CheckEntries()
+{
+    // Rows of other units or of the other method are read again, not written: nothing to check.
+    if (!project() || fLogic.Stale(*project()))
+        return true;
+    return checkEditedEntries();
 }
 
 bool TDlgSoilLayers::CommitEntries()
@@ -350,6 +368,19 @@ void TDlgSoilLayers::showEvent(QShowEvent* event)
         else
             CommitEntries();
     });
+}
+
+bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !fRebuilding) {
+        for (const TEntry& entry : fEntries) {
+            if (entry.Edit == watched && entry.Layer < fLogic.LayerCount()) {
+                fLogic.SetFocusLayer(entry.Layer);
+                break;
+            }
+        }
+    }
+    return TMdiChild::eventFilter(watched, event);
 }
 
 bool TDlgSoilLayers::event(QEvent* event)

@@ -46,6 +46,7 @@ public:
     void LoadEntries() override;
     // Checks every entry, then writes the rows to D; false while an entry is refused.
     bool CommitEntries() override;
+    bool CheckEntries() override;
 
     const TSoilLayersLogic& Logic() const { return fLogic; }
     int FocusRow() const { return fLogic.FocusRow; }
@@ -72,6 +73,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    // Entering or leaving a layer's entry makes that layer the focus layer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TEntry {
@@ -86,6 +89,8 @@ private:
     void showButtons();
     // Takes every edited entry into the rows; false (nothing taken) when one is refused.
     bool takeEntries();
+    // Checks every edited entry; false after the first refused one's message.
+    bool checkEditedEntries();
     // Rebuilds when the project's units or design method changed since the rows were read.
     bool refreshIfStale();
     void markChanged();
@@ -102,6 +107,8 @@ private:
     QCheckBox* fConfirm = nullptr;
     std::vector<TEntry> fEntries;
     bool fInDialog = false;
+    // The rows are being rebuilt: entries that go or get their numbers touch no layer.
+    bool fRebuilding = false;
 };
 
 }  // namespace quarn

@@ -163,7 +163,6 @@ bool TSoilLayersLogic::SetValue(int layer, int index, Extended value)
     if (layer < 0 || layer >= LayerCount() || index < 0 || index >= ValueCount() || !std::isfinite(value))
         return false;
     Extended& held = fRows[static_cast<std::size_t>(layer)].Values[static_cast<std::size_t>(index)];
-    SetFocusLayer(layer);
     if (held == value)
         return false;
     held = value;

@@ -58,7 +58,8 @@ public:
     // Value columns shown: 3, or 5 with LRFD.
     int ValueCount() const { return fLrfd ? 5 : 3; }
 
-    // Grid row (layer + 2) of the layer last touched; insert and delete act on it.
+    // Grid row (layer + 2) of the layer last touched (an entry entered or left, its button, its
+    // list); insert and delete act on it. Taking typed values does not move it.
     int FocusRow = 2;
     void SetFocusLayer(int layer) { FocusRow = layer + 2; }
     int FocusLayer() const { return FocusRow - 2; }
@@ -67,7 +68,7 @@ public:
     bool CanInsert() const { return CanAdd(); }
     bool CanDelete() const { return LayerCount() > 0; }
 
-    // A value typed into an entry; false when it equals what the row holds.
+    // A value typed into an entry; false when it equals what the row holds. The focus stays.
     bool SetValue(int layer, int index, Extended value);
     // Appends a new sand layer (to the copy and to D).
     bool Add(TGridTable& D);

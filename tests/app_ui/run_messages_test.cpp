@@ -1,0 +1,123 @@
+// Run Analysis in the main window with the analysis library and the program's own message
+// boxes: a shaft the library would refuse is refused by the checks before the run, naming the
+// field and its value; a run that the library ends with a status other than 0 says why.
+// Each box is pictured (build/screenshots) and answered as it shows.
+
+#include "main_form_fixture.h"
+
+#include "data/main_tables.h"
+#include "ui_support/screenshots.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <fstream>
+
+namespace quarn::test {
+namespace {
+
+class RunMessagesTest : public MainFormTest {
+protected:
+    struct TBox {
+        QString title;
+        QString text;
+    };
+    std::vector<TBox> boxes;
+    std::vector<std::string> pictureNames;
+
+    void SetUp() override
+    {
+        MainFormTest::SetUp();
+        projectFiles = &realFiles;
+    }
+    // The project of the example with lines of its file replaced (from 0), run.
+    std::string example(const std::string& name, const std::vector<std::pair<int, std::string>>& lines)
+    {
+        const std::string path = folder.File("runs/" + name);
+        std::filesystem::create_directories(folder.File("runs"));
+        std::string text = ReadWholeFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d");
+        std::vector<std::string> all;
+        for (std::size_t start = 0;;) {
+            const auto end = text.find("\r\n", start);
+            all.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+        for (const auto& [index, line] : lines)
+            all[static_cast<std::size_t>(index)] = line;
+        std::ofstream out(path, std::ios::binary);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i] != "-")
+                out << all[i] << (i + 1 < all.size() ? "\r\n" : "");
+        return path;
+    }
+    // Runs the project; every box shown is pictured under the next name and answered.
+    void runAnalysis(const std::string& path, std::vector<std::string> names)
+    {
+        pictureNames = std::move(names);
+        dialogs.opens = {TOpenChoice{path, 1}};
+        dialogs.answers = {TSaveAnswer::No, TSaveAnswer::No};
+        trigger("FileOpen");
+        ASSERT_EQ(form->Project().FileName, path);
+        form->EngineBinding().LibraryFile = QUARN_BIN_DIR "/libQuarn2017_DLL.so";
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes.push_back({box->windowTitle(), box->text()});
+            if (!pictureNames.empty()) {
+                SaveScreenshot(*box, pictureNames.front());
+                pictureNames.erase(pictureNames.begin());
+            }
+            box->accept();
+        });
+        answer.start(20);
+        trigger("CompRun");
+        answer.stop();
+    }
+};
+
+TEST_F(RunMessagesTest, ImpossibleShaftsAreRefusedBeforeTheRunAndARunEndSaysWhy)
+{
+    make();
+    form->resize(900, 600);
+    form->show();
+
+    // A diameter of 0: refused, nothing run.
+    const std::string zero = example("zero.qn8d", {{3, "0 3 0 0 5 3 4000000"}});
+    runAnalysis(zero, {"run_refused_diameter_0.png"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Minimum Shaft Diameter, B, to be Considered should be greater than 0.\n"
+                                            "Defined: 0 ft\nPlease check !"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("runs/zero.qn8o")));
+
+    // A last layer down to 100000 ft: refused, nothing run.
+    boxes.clear();
+    const std::string deep = example("deep.qn8d", {{15, "1 100000"}});
+    runAnalysis(deep, {"run_refused_length_100000_ft.png"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QStringLiteral("The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\n"
+                       "Depth of Bottom Layer, 100000 ft, gives a shaft length of 100003 ft")))
+        << boxes[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder.File("runs/deep.qn8o")));
+
+    // An upper exclusion zone below the whole profile (no multiple lengths): the library runs
+    // and stops with status 7; the message gives its reason.
+    boxes.clear();
+    const std::string excluded =
+        example("excluded.qn8d", {{2, "2 1 1 1 1 2 0 0 0 0 1"}, {3, "3 3 0 0 70 3 4000000"}, {5, "-"}});
+    runAnalysis(excluded, {"run_end_with_reason.png"});
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Information"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Computations are completed, but there may be errors.\n"
+                                            "Please, check output file for results or error messages.\n"
+                                            "Reason: NEED ANOTHER SOIL LAYER"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("runs/excluded.qn8r")));
+}
+
+}  // namespace
+}  // namespace quarn::test
