@@ -338,7 +338,11 @@ TEST_F(ProjectCommandsTest, EveryWayOfReplacingTheProjectForgetsTheResultsOfTheO
         {"open", [&] { real.Commands().OpenFileName(fresh, 1); }},
         {"new", [&] { real.Commands().OpenNewFile(); }},
         {"drop", [&] { real.Commands().FileDropped(fresh); }},
-        {"batch", [&] { static_cast<IBatchHost&>(real).OpenProjectForBatch(fresh); }},
+        {"batch",
+         [&] {
+             std::vector<std::string> messages;
+             static_cast<IBatchHost&>(real).OpenProjectForBatch(fresh, messages);
+         }},
     };
     for (const auto& [label, replace] : ways) {
         real.Commands().OpenFileName(pier, 1);
