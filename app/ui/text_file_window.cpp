@@ -1,5 +1,7 @@
 #include "app/ui/text_file_window.h"
 
+#include "app/core/window_placement.h"
+
 #include "app/core/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
 
@@ -62,6 +64,12 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
     const QSize room = area.viewport()->size();
     frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
     frame->show();
+    // The work area places a new window after the last one, which can be past its edges.
+    if (!room.isEmpty()) {
+        const TWindowRect inside =
+            FitInside({frame->x(), frame->y(), frame->width(), frame->height()}, {0, 0, room.width(), room.height()});
+        frame->setGeometry(inside.X, inside.Y, inside.Width, inside.Height);
+    }
     area.setActiveSubWindow(frame);
     return window;
 }

@@ -209,6 +209,28 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowDecodesWindows1252)
               QString::fromUtf8("Unit weight 120 lb/ft\u00B3\nAngle 30\u00B0 \u2013 \u201Cquoted\u201D\n"));
 }
 
+TEST_F(EditorCommandsTest, ReadOnlyWindowOpensWhollyInsideTheWorkArea)
+{
+    // Windows already open move the work area's next place towards its lower right corner.
+    const std::string path = projectWithReport("report\r\n");
+    make();
+    form->resize(900, 650);
+    form->show();
+    QMdiArea& area = *form->MdiArea();
+    for (int n = 0; n < 6; ++n) {
+        QMdiSubWindow* other = area.addSubWindow(new QWidget);
+        other->resize(500, 350);
+        other->show();
+    }
+    QApplication::processEvents();
+    TTextFileWindow* window = OpenTextFileWindow(area, QString::fromStdString(WithExtension(path, ".qn8o")));
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QRect frame = window->parentWidget()->geometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area.viewport()->size()).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
 TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
 {
     // As from the batch dialog's "Open Run Messages": the window comes above the dialog.
