@@ -14,7 +14,6 @@ namespace quarn::engine {
 namespace {
 
 constexpr Real kCuYdPerCuM = 1.3078f;
-constexpr Real kTonsPerKn = 0.1124f;
 constexpr Real kTonsPerCuYdPerKnPerCuM = 0.08594586f;
 constexpr Real kMinVolume = 0.01f; // cu yd
 constexpr Int kMaxInterpolatedRows = 100 * kLengthEntries;
@@ -101,7 +100,7 @@ Real upliftWeight(Real V, Real x, Real WTD, Real D)
 {
     // 4050 lb of concrete per cu yd; 0.02450448 D^2 tons per ft of stem is the water it displaces.
     const Real buoyancy = x > WTD ? (x - WTD) * 0.02450448f * D * D : Real(0);
-    return 4050 * V / 2000 - buoyancy;
+    return 4050 * V / kPoundsPerTon - buoyancy;
 }
 
 DesignColumns designColumns(Real QS, Real QB, Real QSF, Real QBF, Real V, bool lrfd, Real FST, Real FSB)
@@ -128,14 +127,14 @@ CapacityPoint capacityPointInOutputUnits(const CapacityPoint& e, bool si, bool l
     CapacityPoint p;
     p.length = e.length / kMetresToFeet;
     p.V = e.V / kCuYdPerCuM;
-    p.QS = e.QS / kTonsPerKn;
-    p.QB = e.QB / kTonsPerKn;
-    p.QU = e.QU / kTonsPerKn;
-    p.col6 = e.col6 / kTonsPerKn;
-    p.col7 = e.col7 / kTonsPerKn;
-    p.col8 = lrfd ? e.col8 / kTonsPerKn : e.col8 / kTonsPerCuYdPerKnPerCuM;
-    p.QSF = e.QSF / kTonsPerKn;
-    p.QBF = e.QBF / kTonsPerKn;
+    p.QS = e.QS / kKnToTons;
+    p.QB = e.QB / kKnToTons;
+    p.QU = e.QU / kKnToTons;
+    p.col6 = e.col6 / kKnToTons;
+    p.col7 = e.col7 / kKnToTons;
+    p.col8 = lrfd ? e.col8 / kKnToTons : e.col8 / kTonsPerCuYdPerKnPerCuM;
+    p.QSF = e.QSF / kKnToTons;
+    p.QBF = e.QBF / kKnToTons;
     return p;
 }
 

@@ -10,6 +10,7 @@
 #include "capacity/sand.h"
 #include "capacity/tip.h"
 #include "core/soil_type.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,8 +186,8 @@ private:
 
         v.N = at(l_.BLOWS, s);
         Real coef = workingCoefficient(s, v.N);
-        const Real sideLimit = at(l_.TRANLM, s) / 2000.0f;
-        v.tipLimit = at(l_.QMAX, s) / 2000.0f;
+        const Real sideLimit = at(l_.TRANLM, s) / kPoundsPerTon;
+        v.tipLimit = at(l_.QMAX, s) / kPoundsPerTon;
         const Real phiDeg = at(l_.PHIUSE, s);
         Real deltaDeg = 0;
         if (sand) {
@@ -262,7 +263,7 @@ private:
             f = koUnitSide(coef, sbase);
             break;
         case SideForm::Beta: {
-            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / 2000.0f;
+            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / kPoundsPerTon;
             if (uplift)
                 stress *= in_.RCYCL;
             f = coef * stress;
@@ -272,11 +273,11 @@ private:
             break;
         }
         case SideForm::ChenKulhawy:
-            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / 2000.0f;
+            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / kPoundsPerTon;
             break;
         }
         if (code == kDecomposedRock || code == kWeakRock)
-            f = sbase / 2000.0f;
+            f = sbase / kPoundsPerTon;
         f = std::min(f, sideLimit);
         const Real perimeter = rock && socketPerimeter >= kMinSocketPerimeter ? socketPerimeter : kPi * in_.DIAM;
         QS_ += f * perimeter;
@@ -316,7 +317,7 @@ private:
             else
                 ncv = workingNc_(i);
             const bool hasCu = l_.CU.top(i) > kGivenThreshold || l_.CU.bot(i) > kGivenThreshold;
-            const Real cu = hasCu ? at(l_.CU, s) / 2000.0f : v.N / 10.0f;
+            const Real cu = hasCu ? at(l_.CU, s) / kPoundsPerTon : v.N / 10.0f;
             QB = cohesiveTipResistance(ncv, cu, s.z, r_.AREA, in_.BASE, code == kShale);
             break;
         }
