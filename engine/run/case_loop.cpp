@@ -12,6 +12,7 @@
 #include "core/soil_type.h"
 #include "input/layer_preparation.h"
 #include "output/plot_data_writer.h"
+#include "run/capacity_table_stage.h"
 #include "run/load_settlement_stage.h"
 
 #include <memory>
@@ -127,8 +128,11 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
     if (rs.METHOD == 1)
         rs.DGH = cs.walk.DGH;
 
-    if (!RunCapacityTable(rs, cs, ISTAT))
+    const CapacityTableStop stop = CapacityTableStage(rs, cs);
+    if (stop != CapacityTableStop::Complete) {
+        ISTAT = capacityTableStatus(stop);
         return false;
+    }
 
     LoadSettlementStage(rs, cs, ISTAT);
     if (ISTAT > 0)
