@@ -1,6 +1,6 @@
 #include "run/capacity_table_stage.h"
 
-#include "capacity/case_messages.h"
+#include "run/case_messages.h"
 #include "capacity/walk_messages.h"
 #include "core/units.h"
 

@@ -4,15 +4,16 @@
 #include "capacity/capacity_table.h"
 #include "capacity/case_checks.h"
 #include "capacity/case_geometry.h"
-#include "capacity/case_messages.h"
 #include "capacity/case_plan.h"
-#include "capacity/case_report.h"
 #include "capacity/igm_granular.h"
 #include "capacity/igm_weak_rock.h"
 #include "core/soil_type.h"
 #include "input/layer_preparation.h"
 #include "output/plot_data_writer.h"
 #include "run/capacity_table_stage.h"
+#include "run/case_messages.h"
+#include "run/case_notes.h"
+#include "run/case_report.h"
 #include "run/load_settlement_stage.h"
 
 #include <memory>
@@ -168,9 +169,9 @@ DepthWalkInput depthWalkInput(const RunState& rs, const CaseContext& cs)
 
 void RunCases(RunState& rs, Int& ISTAT)
 {
-    const CaseInputProblem problem = caseInputProblem(rs);
+    const CaseInputProblem problem = caseInputProblem(caseInputValuesFor(rs));
     if (problem != CaseInputProblem::None) {
-        writeCaseInputRefusal(rs, problem);
+        writeCaseInputRefusal(rs.ch, problem);
         ISTAT = kStatusInputRefused;
         return;
     }
@@ -183,7 +184,7 @@ void RunCases(RunState& rs, Int& ISTAT)
                                      rs.PDINCR});
     rs.NDIA = plan.NDIA;
     if (plan.limited)
-        writeCaseLimitWarning(rs);
+        writeCaseLimitWarning(rs.ch);
 
     static ReusedStorage<CaseContext> storage;
     const auto cs = storage.acquire();
