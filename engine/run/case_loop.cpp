@@ -135,9 +135,10 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
         return false;
     }
 
-    LoadSettlementStage(rs, cs, ISTAT);
-    if (ISTAT > 0)
+    if (const Int status = LoadSettlementStage(rs, cs); status > 0) {
+        ISTAT = status;
         return false;
+    }
     WriteCasePlotData(rs, cs);
     return true;
 }
