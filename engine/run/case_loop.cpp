@@ -90,9 +90,9 @@ void copyWeakRockState(RunState& rs, const WeakRockCaseState& w)
     rs.DSWARN = w.DSWARN;
 }
 
-// One case; false when the run ends with it.
-bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec& c, Int caseNumber,
-             bool firstBlock, Real EPILEtsf, Int& ISTAT)
+// One case; a status other than kStatusFinished ends the run with it.
+Int runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec& c, Int caseNumber,
+            bool firstBlock, Real EPILEtsf)
 {
     rs.ILEN = c.ILEN;
     rs.IDIA = c.IDIA;
@@ -117,8 +117,7 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
     cs.walk = runDepthWalk(rs.layers, rs.estimates, depthWalkInput(rs, cs), cs.tzRecords, hooks);
     if (cs.walk.status != 0) {
         rs.ch.close(Channel::RockMsgWrite);
-        ISTAT = cs.walk.status;
-        return false;
+        return cs.walk.status;
     }
     cs.BS = cs.walk.BS;
     cs.TZBELL = cs.HBELL + cs.walk.BS;
@@ -130,17 +129,13 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
         rs.DGH = cs.walk.DGH;
 
     const CapacityTableStop stop = CapacityTableStage(rs, cs);
-    if (stop != CapacityTableStop::Complete) {
-        ISTAT = capacityTableStatus(stop);
-        return false;
-    }
+    if (stop != CapacityTableStop::Complete)
+        return capacityTableStatus(stop);
 
-    if (const Int status = LoadSettlementStage(rs, cs); status > 0) {
-        ISTAT = status;
-        return false;
-    }
+    if (const Int status = LoadSettlementStage(rs, cs); status > 0)
+        return status;
     WriteCasePlotData(rs, cs);
-    return true;
+    return kStatusFinished;
 }
 
 } // namespace
@@ -168,13 +163,12 @@ DepthWalkInput depthWalkInput(const RunState& rs, const CaseContext& cs)
     return in;
 }
 
-void RunCases(RunState& rs, Int& ISTAT)
+Int RunCases(RunState& rs)
 {
     const CaseInputProblem problem = caseInputProblem(caseInputValuesFor(rs));
     if (problem != CaseInputProblem::None) {
         writeCaseInputRefusal(rs.ch, problem);
-        ISTAT = kStatusInputRefused;
-        return;
+        return kStatusInputRefused;
     }
     settleReportIncrement(rs);
 
@@ -193,8 +187,9 @@ void RunCases(RunState& rs, Int& ISTAT)
     Int caseNumber = 0;
     bool firstBlock = true;
     for (const CaseSpec& c : plan.cases) {
-        if (!runCase(rs, *cs, plan, c, ++caseNumber, firstBlock, EPILEtsf, ISTAT))
-            return;
+        if (const Int status = runCase(rs, *cs, plan, c, ++caseNumber, firstBlock, EPILEtsf);
+            status != kStatusFinished)
+            return status;
         firstBlock = firstBlock && !c.plotBlock;
     }
     rs.ILEN = plan.NLEN;
@@ -207,6 +202,7 @@ void RunCases(RunState& rs, Int& ISTAT)
         WriteDesignCharts(rs);
     rs.ch.close(Channel::Project);
     rs.ch.close(Channel::Report);
+    return kStatusFinished;
 }
 
 } // namespace quarn::engine

@@ -201,7 +201,7 @@ void EngineMain(RunState& rs, Int& ISTAT)
         writeHeader(rs);
         WriteAnalysisDateTime(rs);
         try {
-            AnalyzeProject(rs, ISTAT);
+            ISTAT = AnalyzeProject(rs);
             if (ISTAT == kStatusFinished)
                 ISTAT = rs.endStatus;
         } catch (const std::exception& e) {
