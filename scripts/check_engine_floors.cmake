@@ -1,5 +1,6 @@
 # Checks that no file of engine/ includes a header of a floor above its own, nor of
-# another folder on its own floor. Run: cmake -DENGINE_DIR=engine -P scripts/check_engine_floors.cmake
+# another folder on its own floor, and that the computing folders include nothing that
+# prints. Run: cmake -DENGINE_DIR=engine -P scripts/check_engine_floors.cmake
 #
 # The floors, bottom to top:
 #   0 base        the engine's number types and its error
@@ -9,12 +10,21 @@
 #   4 input       reader, SI conversion, correlations, echo
 #   4 settlement  load-settlement methods, t-z solver, rock methods
 #   5 output      t-z files, plot data, design charts
-#   6 run         the export, engine main, analyse project, the case loop and its stages
+#   6 run         the export, engine main, analyse project, the case loop and its stages,
+#                 the case's headings, notes and messages
 set(_floors base 0 text 1 core 2 capacity 3 input 4 settlement 4 output 5 run 6)
+#
+# The computing folders work from their inputs to their results and print nothing: they
+# include no header of text/ (the channels and the formatted output) and not the run's
+# state, which owns the channels. Their writers live in output/ and run/.
+set(_silent capacity settlement)
+set(_silentForbidden "^text/" "^core/run_state\\.h$")
 
 if(NOT ENGINE_DIR)
   message(FATAL_ERROR "ENGINE_DIR not given")
 endif()
+# A relative folder is taken from the working directory, as the comment above runs it.
+get_filename_component(ENGINE_DIR "${ENGINE_DIR}" ABSOLUTE)
 
 function(_floor_of folder out)
   list(FIND _floors ${folder} _i)
@@ -47,6 +57,15 @@ foreach(_file ${_files})
       message(SEND_ERROR "${_file}: include \"${_inc}\" names no folder")
       math(EXPR _faults "${_faults} + 1")
       continue()
+    endif()
+    list(FIND _silent ${_from} _silentIndex)
+    if(NOT _silentIndex EQUAL -1)
+      foreach(_pattern ${_silentForbidden})
+        if(_inc MATCHES "${_pattern}")
+          message(SEND_ERROR "${_file}: ${_from} computes without printing, but includes ${_inc}")
+          math(EXPR _faults "${_faults} + 1")
+        endif()
+      endforeach()
     endif()
     string(REGEX REPLACE "/.*" "" _to ${_inc})
     if(_to STREQUAL _from)

@@ -1,20 +1,19 @@
 #include "capacity/capacity_table.h"
 
 #include "base/whole_steps.h"
-#include "capacity/case_messages.h"
 #include "capacity/tip_averaging.h"
 #include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace quarn::engine {
 
 namespace {
 
 constexpr Real kCuYdPerCuM = 1.3078f;
-constexpr Real kTonsPerKn = 0.1124f;
 constexpr Real kTonsPerCuYdPerKnPerCuM = 0.08594586f;
 constexpr Real kMinVolume = 0.01f; // cu yd
 constexpr Int kMaxInterpolatedRows = 100 * kLengthEntries;
@@ -42,15 +41,6 @@ bool allFinite(const CapacityPoint& p)
         if (!std::isfinite(v))
             return false;
     return true;
-}
-
-void printRow(RunState& rs, const CapacityPoint& p, bool toReport)
-{
-    const char* layout = isEnglish(rs.UNITS) ? kCapacityRowEnglish : kCapacityRowSI;
-    const std::initializer_list<Value> v = {p.length, p.V, p.QS, p.QB, p.QU, p.col6, p.col7, p.col8};
-    out(rs.ch, Channel::Console, layout, v);
-    if (toReport)
-        out(rs.ch, Channel::Report, layout, v);
 }
 
 Real lerp(Real a, Real b, Real t) { return a + (b - a) * t; }
@@ -101,7 +91,7 @@ Real upliftWeight(Real V, Real x, Real WTD, Real D)
 {
     // 4050 lb of concrete per cu yd; 0.02450448 D^2 tons per ft of stem is the water it displaces.
     const Real buoyancy = x > WTD ? (x - WTD) * 0.02450448f * D * D : Real(0);
-    return 4050 * V / 2000 - buoyancy;
+    return 4050 * V / kPoundsPerTon - buoyancy;
 }
 
 DesignColumns designColumns(Real QS, Real QB, Real QSF, Real QBF, Real V, bool lrfd, Real FST, Real FSB)
@@ -128,14 +118,14 @@ CapacityPoint capacityPointInOutputUnits(const CapacityPoint& e, bool si, bool l
     CapacityPoint p;
     p.length = e.length / kMetresToFeet;
     p.V = e.V / kCuYdPerCuM;
-    p.QS = e.QS / kTonsPerKn;
-    p.QB = e.QB / kTonsPerKn;
-    p.QU = e.QU / kTonsPerKn;
-    p.col6 = e.col6 / kTonsPerKn;
-    p.col7 = e.col7 / kTonsPerKn;
-    p.col8 = lrfd ? e.col8 / kTonsPerKn : e.col8 / kTonsPerCuYdPerKnPerCuM;
-    p.QSF = e.QSF / kTonsPerKn;
-    p.QBF = e.QBF / kTonsPerKn;
+    p.QS = e.QS / kKnToTons;
+    p.QB = e.QB / kKnToTons;
+    p.QU = e.QU / kKnToTons;
+    p.col6 = e.col6 / kKnToTons;
+    p.col7 = e.col7 / kKnToTons;
+    p.col8 = lrfd ? e.col8 / kKnToTons : e.col8 / kTonsPerCuYdPerKnPerCuM;
+    p.QSF = e.QSF / kKnToTons;
+    p.QBF = e.QBF / kKnToTons;
     return p;
 }
 
@@ -168,31 +158,29 @@ std::vector<CapacityPoint> interpolatedCapacityRows(const CapacityPoint* points,
     return rows;
 }
 
-bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT)
+CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, const CapacityTableInput& in)
 {
-    const Layers& l = rs.layers;
-    const PerLengthResults& pl = cs.walk.perLength;
-    const bool english = isEnglish(rs.UNITS);
-    const bool lrfd = rs.NLRFD == 1;
-    const bool uplift = rs.KCYCL == 2;
-    const Real BS = cs.walk.BS;
-    const Real H = cs.HBELL;
+    CapacityTableResult r;
+    const bool lrfd = in.lrfd;
+    const Real BS = in.BS;
+    const Real H = in.HBELL;
+    // Uplift compares the self-weight with the side alone: no factor on the tip.
+    const Real FSB = in.uplift ? 1.0f : in.FSB;
 
-    const Int Lmax = rs.METHOD == 1 ? wholeFeet(l.XBOT(l.NLAYER + 1)) : pl.highest;
-    const CapacityRowRange range = capacityRowRange(Lmax, BS, H, cs.walk.N2B, rs.TOPLENG);
-    if (range.tooShallow)
-        out(rs.ch, Channel::RunNotes, kSoilDepthTooShallow);
+    const Int Lmax = in.METHOD == 1 ? wholeFeet(l.XBOT(l.NLAYER + 1)) : pl.highest;
+    const CapacityRowRange range = capacityRowRange(Lmax, BS, H, in.N2B, in.TOPLENG);
+    r.tooShallow = range.tooShallow;
+    if (range.last >= range.first) {
+        r.points.reserve(static_cast<std::size_t>(range.last - range.first + 1));
+        r.rows.reserve(static_cast<std::size_t>(range.last - range.first + 1));
+    }
 
-    const TipAveragingInput tipZone{BS, H, cs.DIAM, cs.walk.N2B};
+    const TipAveragingInput tipZone{BS, H, in.DIAM, in.N2B};
     Real lastSoil = 0;
     Real previousV = 0;
     bool designLength = false;
     bool givenLengthReached = false;
-    cs.NPT = 0;
-    cs.IFOUND = 0;
-    cs.tipRecords = {};
-    cs.lastLength = cs.lastQS = cs.lastQB = 0;
-    cs.lastRow = 0;
+    r.ITIP = in.ITIP;
 
     for (Int L = range.first; L <= range.last; ++L) {
         CapacityRow row;
@@ -206,41 +194,37 @@ bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT)
         previousV = V;
         row.tipLayer = tipLayerOf(l, row.x);
         row.QBF = row.QB * l.RFTIP(row.tipLayer);
-        if (uplift) {
-            row.QB = row.QBF = upliftWeight(V, row.x, rs.WTD, cs.DIAM);
-            rs.FSB = 1.0f;
-        }
-        const DesignColumns c = designColumns(row.QS, row.QB, row.QSF, row.QBF, V, lrfd, rs.FST, rs.FSB);
+        if (in.uplift)
+            row.QB = row.QBF = upliftWeight(V, row.x, in.WTD, in.DIAM);
+        r.rowsComputed = true;
+        const DesignColumns c = designColumns(row.QS, row.QB, row.QSF, row.QBF, V, lrfd, in.FST, FSB);
         const CapacityPoint workUnits{row.x, row.QS, row.QB, c.col6, row.QS + row.QB, c.col7, V, c.col8,
                                       row.QSF, row.QBF};
-        const CapacityPoint p = capacityPointInOutputUnits(workUnits, !english, lrfd);
+        const CapacityPoint p = capacityPointInOutputUnits(workUnits, !in.english, lrfd);
         if (!allFinite(p)) {
-            out(rs.ch, Channel::RunNotes, kValueNotFinite, {cs.caseNumber, p.length});
-            out(rs.ch, Channel::Report, kValueNotFinite, {cs.caseNumber, p.length});
-            ISTAT = kStatusInputRefused;
-            return false;
+            r.stop = CapacityTableStop::NotFinite;
+            r.notFiniteLength = p.length;
+            return r;
         }
-        printRow(rs, p, rs.METHOD == 1);
-        ++cs.NPT;
-        cs.points(cs.NPT) = p;
-        cs.rows(cs.NPT) = row;
-        cs.lastLength = row.x;
-        cs.lastQS = row.QS;
-        cs.lastQB = row.QB;
-        cs.lastRow = L;
+        r.points.push_back(p);
+        r.rows.push_back(row);
+        r.lastLength = row.x;
+        r.lastQS = row.QS;
+        r.lastQB = row.QB;
+        r.lastRow = L;
 
-        cs.ITIP = row.tipLayer;
-        TipLayerRecord& rec = cs.tipRecords(row.tipLayer);
+        r.ITIP = row.tipLayer;
+        TipLayerRecord& rec = r.tipRecords(row.tipLayer);
         rec.code = static_cast<Int>(l.KSOIL(row.tipLayer));
         rec.QS = row.QS;
         rec.depth = row.x - H - BS;
-        if (rs.METHOD == 1 && c.design > rs.P) {
+        if (in.METHOD == 1 && c.design > in.P) {
             rec.depth = row.x;
             designLength = true;
-            cs.IFOUND = 1;
+            r.IFOUND = 1;
             break;
         }
-        if (rs.METHOD == 2 && row.x >= rs.DGH) {
+        if (in.METHOD == 2 && row.x >= in.DGH) {
             rec.depth = row.x;
             givenLengthReached = true;
             break;
@@ -248,39 +232,24 @@ bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT)
     }
 
     // A project that gives neither a load nor a length is analysed at its deepest row.
-    cs.TZTIP = designLength || rs.METHOD != 2 ? cs.lastLength : std::min(rs.DGH, cs.lastLength);
-    cs.TZQULT = cs.lastQB;
-    rs.ITIP = cs.ITIP;
-    cs.rockLayersToTip = 0;
-    for (int i = 2; i <= cs.ITIP; ++i)
-        cs.rockLayersToTip += l.KSOIL(i) >= static_cast<Real>(kStrongRockEitherOr) ? 1 : 0;
+    r.TZTIP = designLength || in.METHOD != 2 ? r.lastLength : std::min(in.DGH, r.lastLength);
+    r.TZQULT = r.lastQB;
+    for (int i = 2; i <= r.ITIP; ++i)
+        r.rockLayersToTip += l.KSOIL(i) >= static_cast<Real>(kStrongRockEitherOr) ? 1 : 0;
 
     if (!designLength) {
-        const Real minLength = (BS + H + rs.TOPLENG) / (english ? Real(1) : kMetresToFeet);
+        const Real minLength = (BS + H + in.TOPLENG) / (in.english ? Real(1) : kMetresToFeet);
         // Only the given length bounds the SI table; with a design load there is none.
-        const Real maxLength = !english && rs.METHOD == 2 ? rs.DGH / kMetresToFeet : Real(1e30f);
-        for (const CapacityPoint& p :
-             interpolatedCapacityRows(cs.points.data(), cs.NPT, rs.PINC, minLength, maxLength, lrfd))
-            printRow(rs, p, true);
+        const Real maxLength = !in.english && in.METHOD == 2 ? in.DGH / kMetresToFeet : Real(1e30f);
+        r.interpolated = interpolatedCapacityRows(r.points.data(), static_cast<Int>(r.points.size()), in.PINC,
+                                                  minLength, maxLength, lrfd);
     }
 
-    copyCaseMessages(rs.ch);
-
-    if (rs.METHOD == 1 && cs.IFOUND == 0) {
-        for (Channel ch : {Channel::Console, Channel::RunNotes, Channel::Report})
-            out(rs.ch, ch, kNeedAnotherLayer);
-        ISTAT = kStatusNeedAnotherLayer;
-        return false;
-    }
-    if (rs.METHOD == 2 && !givenLengthReached) {
-        for (Channel ch : {Channel::Console, Channel::RunNotes, Channel::Report}) {
-            out(rs.ch, ch, kGivenLengthTooDeep);
-            out(rs.ch, ch, kNeedAnotherLayer);
-        }
-        ISTAT = kStatusNeedAnotherLayer;
-        return false;
-    }
-    return true;
+    if (in.METHOD == 1 && r.IFOUND == 0)
+        r.stop = CapacityTableStop::DesignLoadNotReached;
+    else if (in.METHOD == 2 && !givenLengthReached)
+        r.stop = CapacityTableStop::GivenLengthNotReached;
+    return r;
 }
 
 } // namespace quarn::engine

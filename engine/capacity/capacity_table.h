@@ -3,7 +3,7 @@
 #include "base/real.h"
 #include "core/case_context.h"
 #include "core/layers.h"
-#include "core/run_state.h"
+#include "core/per_length.h"
 
 #include <vector>
 
@@ -54,23 +54,54 @@ CapacityPoint capacityPointInOutputUnits(const CapacityPoint& english, bool si, 
 std::vector<CapacityPoint> interpolatedCapacityRows(const CapacityPoint* points, Int NPT, Real PINC,
                                                     Real minLength, Real maxLength, bool lrfd);
 
-// The table of the case after its walk: rows, stop tests, interpolated table, the case's
-// messages, the hand-over fields of cs. Returns false when the run ends here (ISTAT 7
-// when the profile is too shallow for the design load or the given length, ISTAT 3 for a
-// value that is not a number).
-bool RunCapacityTable(RunState& rs, CaseContext& cs, Int& ISTAT);
+// What the table of a case reads: the run's values and the case's after its walk (BS as
+// rounded by the walk, N2B its averaging length). Working units.
+struct CapacityTableInput {
+    bool english = true;
+    bool lrfd = false;
+    bool uplift = false;
+    Int METHOD = 1; // 1 design load P, 2 given length DGH
+    Real BS = 0, HBELL = 0, DIAM = 0;
+    Int N2B = 0;
+    Real TOPLENG = 0, WTD = 0;
+    Real FST = 1, FSB = 1; // ASD factors of safety; in uplift the tip takes none
+    Real P = 0, DGH = 0;
+    Real PINC = 1; // increment of the interpolated table, output units
+    Int ITIP = 1;  // the tip layer before the table
+};
 
-inline constexpr const char* kCapacityRowEnglish = "(1X,F8.1,1X,F8.1,F9.1,F9.1,F9.1,2F9.1,1X,F9.2)";
-inline constexpr const char* kCapacityRowSI = "(1X,F8.1,1X,F8.2,F9.2,F9.2,F9.2,2F9.2,1X,F9.2)";
-inline constexpr const char* kSoilDepthTooShallow =
-    "(/,7X,'INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR',/,7X,'COMPUTING THE BASE RESISTANCE- AT LEAST TWO "
-    "DIAMETER')";
-inline constexpr const char* kNeedAnotherLayer = "(/,'   *********** NEED ANOTHER SOIL LAYER ************')";
-inline constexpr const char* kGivenLengthTooDeep =
-    "(/,/,' NOTE: Please add at least 2-diameter depth to the ',/,'       soil profile for program to compute the "
-    "tip',/,'       resistance at the proposed shaft length.')";
-inline constexpr const char* kValueNotFinite =
-    "(/,/,'*********************ERROR**********************',/,'CASE',I5,', SHAFT LENGTH',F10.2,': A CAPACITY "
-    "VALUE IS NOT A NUMBER.',/,'PLEASE CHECK THE LAYER VALUES. THE ANALYSIS STOPS.',/,/)";
+// Why the table ends where it does. NotFinite, DesignLoadNotReached and
+// GivenLengthNotReached end the run.
+enum class CapacityTableStop {
+    Complete,
+    NotFinite,             // a value of a row is not a number; the rows before it stand
+    DesignLoadNotReached,  // METHOD 1: no length carries the design load
+    GivenLengthNotReached, // METHOD 2: the profile ends above the given length
+};
+
+// The table of a case and what it hands on to the load-settlement stage.
+struct CapacityTableResult {
+    bool tooShallow = false;           // no row: the profile is too shallow for the tip zone
+    std::vector<CapacityPoint> points; // the rows in output units, as printed
+    std::vector<CapacityRow> rows;     // the same rows in working units
+    std::vector<CapacityPoint> interpolated; // the table at the report increment (no design length)
+    CapacityTableStop stop = CapacityTableStop::Complete;
+    Real notFiniteLength = 0; // output units, for NotFinite
+    bool rowsComputed = false; // at least one row was worked out (the NotFinite one counts)
+
+    Int IFOUND = 0;
+    Int ITIP = 1;
+    Real TZTIP = 0, TZQULT = 0;
+    Real lastLength = 0, lastQS = 0, lastQB = 0;
+    Int lastRow = 0;
+    Array1<TipLayerRecord, kLayerEntries> tipRecords;
+    Int rockLayersToTip = 0;
+};
+
+// The rows from the walk's per-length results, down to the design length (METHOD 1), the
+// given length (METHOD 2) or the deepest row, then the interpolated table. With NotFinite
+// only the rows before the faulty one and their hand-over values are filled.
+CapacityTableResult capacityTable(const Layers& layers, const PerLengthResults& perLength,
+                                  const CapacityTableInput& in);
 
 } // namespace quarn::engine

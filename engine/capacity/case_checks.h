@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/real.h"
-#include "core/run_state.h"
 
 namespace quarn::engine {
 
@@ -13,32 +12,20 @@ enum class CaseInputProblem {
     FactorsOfSafety, // ASD with a factor of safety of 0 or less
 };
 
-CaseInputProblem caseInputProblem(const RunState& rs);
+// The run's values the checks read (ft, degrees).
+struct CaseInputValues {
+    Real DSTART = 0; // first stem diameter
+    Real DIALIM = 0; // last stem diameter
+    Real RATIO = 1;  // base over stem diameter
+    Real BELANGL = 0;
+    Int NLRFD = 0;   // 1: LRFD
+    Real FST = 0, FSB = 0;
+};
 
-// The refusal to the run notes and the report.
-void writeCaseInputRefusal(RunState& rs, CaseInputProblem problem);
+CaseInputProblem caseInputProblem(const CaseInputValues& v);
 
-// An increment of the capacity table of 0 or less (or not a number) is taken as one unit of
-// length of the project, with a warning in the run notes.
-void settleReportIncrement(RunState& rs);
-
-// The warning for a series cut by the case limits.
-void writeCaseLimitWarning(RunState& rs);
-
-inline constexpr const char* kStemDiameterRefused =
-    "(/,/,'*********************ERROR**********************',/,'THE DIAMETER OF THE STEM MUST BE GREATER THAN "
-    "0.',/,'THE ANALYSIS STOPS.',/,/)";
-inline constexpr const char* kBellRefused =
-    "(/,/,'*********************ERROR**********************',/,'A BELL NEEDS A BASE AT LEAST AS WIDE AS THE "
-    "STEM',/,'AND AN ANGLE OF BELL ABOVE 0 AND BELOW 90 DEGREES.',/,'THE ANALYSIS STOPS.',/,/)";
-inline constexpr const char* kFactorsOfSafetyRefused =
-    "(/,/,'*********************ERROR**********************',/,'THE FACTORS OF SAFETY MUST BE GREATER THAN "
-    "0.',/,'THE ANALYSIS STOPS.',/,/)";
-inline constexpr const char* kReportIncrementWarning =
-    "(/,/,'*********************WARNING**********************',/,'THE DEPTH INCREMENT OF THE OUTPUT IS 0 OR "
-    "LESS.',/,'THE PROGRAM USES 1 ',A,' INSTEAD.',/,/)";
-inline constexpr const char* kCaseLimitWarning =
-    "(/,/,'*********************WARNING**********************',/,'THE ANALYSIS HOLDS AT MOST 20 DIAMETERS AND 100 "
-    "LENGTHS:',/,'THE LATER CASES OF THE SERIES ARE NOT COMPUTED.',/,/)";
+// An increment of the capacity table of 0 or less (or not a number) is taken as one unit
+// of length of the project.
+bool reportIncrementUsable(Real PINC);
 
 } // namespace quarn::engine

@@ -1,5 +1,7 @@
 #include "capacity/clay_shale.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 
 namespace quarn::engine {
@@ -21,6 +23,6 @@ Real depthNc(Real z, Real DSTART, bool shale)
 }
 
 Real claySideBasisFromBlows(Real N) { return 200.0f * N; }
-Real shaleSideBasisFromBlows(Real N) { return 2000.0f * N / 53.0f; }
+Real shaleSideBasisFromBlows(Real N) { return kPoundsPerTon * N / 53.0f; }
 
 } // namespace quarn::engine

@@ -10,6 +10,7 @@
 #include "capacity/sand.h"
 #include "capacity/tip.h"
 #include "core/soil_type.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,31 @@ constexpr Real kSandBetaLimit = 2.1f;   // tsf, sand and gravelly sand
 constexpr Real kMinSocketPerimeter = 0.001f;
 constexpr Real kMinSocketDiameter = 0.001f;
 
-enum class SideForm { Ko, Beta, ChenKulhawy };
+// The soil families of the walk, each with its own side and tip rules.
+enum class SoilFamily { None, Granular, Cohesive, StrongRock, Intermediate };
+
+SoilFamily soilFamily(int code)
+{
+    if (isGranular(code))
+        return SoilFamily::Granular;
+    if (isCohesive(code))
+        return SoilFamily::Cohesive;
+    if (isStrongRock(code))
+        return SoilFamily::StrongRock;
+    if (isIntermediateGeomaterial(code))
+        return SoilFamily::Intermediate;
+    return SoilFamily::None;
+}
+
+// Basis: the side basis itself is the unit side (the intermediate geomaterials).
+enum class SideForm { Ko, Beta, ChenKulhawy, Basis };
 
 // Gravelly sand and gravel always take the Beta form (the echo records side method 2 for
-// them); other layers but sand take the Ko form.
+// them); sand takes its side method; the others the Ko form.
 SideForm sideForm(int code, Real kside)
 {
+    if (isIntermediateGeomaterial(code))
+        return SideForm::Basis;
     if (code == kGravellySand || code == kGravel)
         return SideForm::Beta;
     if (code != kSand)
@@ -39,6 +59,20 @@ SideForm sideForm(int code, Real kside)
         return SideForm::Ko;
     return kside == 2 ? SideForm::Beta : SideForm::ChenKulhawy;
 }
+
+// The Beta side of sand and gravelly sand is held at kSandBetaLimit; gravel's is not.
+bool betaSideLimited(int code) { return code == kSand || code == kGravellySand; }
+
+// sv tan(delta) plus the cohesion or rock term (psf).
+Real frictionAndCohesion(Real sv, Real delta, Real term) { return sv * std::tan(delta) + term; }
+
+// What a family's side rules give the common steps: the coefficient, the side basis
+// (psf) and the perimeter it acts on.
+struct SideBasis {
+    Real coef = 0;
+    Real sbase = 0;
+    Real perimeter = 0;
+};
 
 // One step of the walk: layer entry i at depth z, S below the layer top.
 struct Step {
@@ -174,83 +208,42 @@ private:
         return true;
     }
 
-    // Unit side resistance of the step (tsf); adds the step to the running sums.
+    // Unit side resistance of the step (tsf); adds the step to the running sums. The
+    // family's rules give the side basis; the uplift, the side form and the limits are
+    // common to all.
     Real unitSide(const Step& s, StepValues& v)
     {
         const int i = s.i;
         const int code = s.code;
-        const bool sand = code == kSand;
-        const bool rock = isRockOrIntermediate(code);
         const bool uplift = in_.KCYCL == 2;
 
         v.N = at(l_.BLOWS, s);
-        Real coef = workingCoefficient(s, v.N);
-        const Real sideLimit = at(l_.TRANLM, s) / 2000.0f;
-        v.tipLimit = at(l_.QMAX, s) / 2000.0f;
-        const Real phiDeg = at(l_.PHIUSE, s);
-        Real deltaDeg = 0;
-        if (sand) {
-            deltaDeg = at(l_.DELTA, s);
-            if (deltaDeg == 0)
-                deltaDeg = phiDeg;
-        }
-        v.phi = phiDeg / kDegreesPerRadian;
-        const Real delta = deltaDeg / kDegreesPerRadian;
-        v.cu = sand ? Real(0) : at(l_.CU, s);
-        if (sand && v.N < 0.001f && v.phi < 0.001f)
-            emit(WalkMessageKind::SandStrengthMissing, i);
-
+        SideBasis side;
+        side.coef = workingCoefficient(s, v.N);
+        const Real sideLimit = at(l_.TRANLM, s) / kPoundsPerTon;
+        v.tipLimit = at(l_.QMAX, s) / kPoundsPerTon;
+        v.phi = at(l_.PHIUSE, s) / kDegreesPerRadian;
+        v.cu = code == kSand ? Real(0) : at(l_.CU, s); // sand carries no cohesion
         const Real gamma = at(l_.GAMMA, s);
         unitWeight_(i) = gamma;
-        if ((code == kSand || code == kClay || code == kShale || code == kDecomposedRock) && gamma < 50)
-            emit(WalkMessageKind::UnitWeightLow, i);
-
-        Real rockTerm = 0, socketPerimeter = 0;
-        if (rock) {
-            v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
-            const RockSideBasis b = rockSideBasis(v.q, code == kStrongRockEitherOr && in_.KCYCL == 1);
-            coef = b.coef;
-            rockTerm = b.term;
-            socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kPi;
-            r_.ROCKPSI = v.q / 144.0f;
-        }
+        warnAboutStep(s, v, gamma);
 
         const Real sv = overburden_.at(s.z, &unitWeight_);
         r_.ZDEP = s.S;
         r_.ZPOINT = s.z;
         r_.SVPOINT = sv;
-        Real sbase = sv * std::tan(delta) + (rock ? rockTerm : v.cu);
-
-        if (code == kDecomposedRock || code == kWeakRock) {
-            if (in_.METHOD == 1)
-                r_.DGH = 0.5f * (s.top + s.bottom) + in_.TOPLENG;
-            if (code == kWeakRock && !weakRockSeen_) {
-                weakRockSeen_ = true;
-                r_.QSWR = QS_;
-            }
-            const IgmMethod& method = code == kDecomposedRock ? hooks_.decomposedRock : hooks_.weakRock;
-            if (!method)
-                throw EngineError("no side and tip method connected for soil type " + std::to_string(code));
-            const IgmValues r = method(IgmPoint{i, s.S, s.z, sv, r_.DGH, in_.DIAM, in_.DIARAT});
-            sbase = r.SBASE;
-            v.igmTip = r.QTIP;
-        }
-        if (sand && v.phi < 1e-5f) {
-            v.phi = SptFrictionAngle(v.N, sv) / kDegreesPerRadian;
-            sbase = sv * std::tan(v.phi);
-        }
-        if (code == kClay && v.cu < 1e-5f) {
-            sbase = claySideBasisFromBlows(v.N);
-            if (!clayWarned_) {
-                clayWarned_ = true;
-                emit(WalkMessageKind::ClayFromBlowCounts, i);
-            }
-        } else if (code == kShale && v.cu < 1e-5f) {
-            sbase = shaleSideBasisFromBlows(v.N);
+        side.perimeter = kPi * in_.DIAM;
+        switch (soilFamily(code)) {
+        case SoilFamily::Granular: granularSide(s, v, sv, side); break;
+        case SoilFamily::Cohesive: cohesiveSide(s, v, sv, side); break;
+        case SoilFamily::StrongRock: strongRockSide(s, v, sv, side); break;
+        case SoilFamily::Intermediate: intermediateSide(s, v, sv, side); break;
+        case SoilFamily::None: side.sbase = frictionAndCohesion(sv, 0, v.cu); break;
         }
 
-        if (!(coef > 0))
+        if (!(side.coef > 0))
             return 0;
+        Real sbase = side.sbase;
         if (uplift) {
             sbase *= in_.RCYCL;
             if (in_.RATIO > 1)
@@ -259,38 +252,46 @@ private:
         Real f = 0;
         switch (sideForm(code, l_.KSIDE(i))) {
         case SideForm::Ko:
-            f = koUnitSide(coef, sbase);
+            f = koUnitSide(side.coef, sbase);
             break;
         case SideForm::Beta: {
-            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / 2000.0f;
+            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / kPoundsPerTon;
             if (uplift)
                 stress *= in_.RCYCL;
-            f = coef * stress;
-            sbase = stress;
-            if (code == kSand || code == kGravellySand)
+            f = side.coef * stress;
+            if (betaSideLimited(code))
                 f = std::min(f, kSandBetaLimit);
             break;
         }
         case SideForm::ChenKulhawy:
-            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / 2000.0f;
+            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / kPoundsPerTon;
+            break;
+        case SideForm::Basis:
+            f = sbase / kPoundsPerTon;
             break;
         }
-        if (code == kDecomposedRock || code == kWeakRock)
-            f = sbase / 2000.0f;
         f = std::min(f, sideLimit);
-        const Real perimeter = rock && socketPerimeter >= kMinSocketPerimeter ? socketPerimeter : kPi * in_.DIAM;
-        QS_ += f * perimeter;
-        QSF_ += l_.RFSIDE(i) * f * perimeter;
+        QS_ += f * side.perimeter;
+        QSF_ += l_.RFSIDE(i) * f * side.perimeter;
         return f;
     }
 
-    // Tip resistance (tons) of a tip at the step; false after a refusal.
+    // Input warnings of a step, in this order: a sand step with neither blows nor friction
+    // angle, then a unit weight too low for the soil.
+    void warnAboutStep(const Step& s, const StepValues& v, Real gamma)
+    {
+        const int code = s.code;
+        if (code == kSand && v.N < 0.001f && v.phi < 0.001f)
+            emit(WalkMessageKind::SandStrengthMissing, s.i);
+        if ((code == kSand || isCohesive(code) || code == kDecomposedRock) && gamma < 50)
+            emit(WalkMessageKind::UnitWeightLow, s.i);
+    }
+
+    // Tip resistance (tons) of a tip at the step; false after a refusal. The family's
+    // rules give the resistance; the limit and the uplift are common to all.
     bool tipResistance(const Step& s, const StepValues& v, Real& QB)
     {
         const int i = s.i;
-        const int code = s.code;
-        const bool uplift = in_.KCYCL == 2;
-
         const PairValue nc = givenPairValue(l_.NC.top(i), l_.NC.bot(i), s.S, s.t);
         if (nc.usable)
             workingNc_(i) = nc.value;
@@ -298,63 +299,147 @@ private:
             workingNc_(i) = ncStar(v.cu, (s.z + r_.BS + in_.HBELL) / in_.BASE);
 
         QB = 0;
-        switch (code) {
-        case kClay:
-        case kShale: {
-            Real ncv = 0;
-            if (est_.ICNC(i) == 0) {
-                ncv = nc.usable ? nc.value : 0;
-                if (nc.oneEndOnly && !ncWarned_(i)) {
-                    ncWarned_(i) = 1;
-                    emit(WalkMessageKind::NcAtOneEnd, i, nc.value);
-                }
-            } else {
-                ncv = depthNc(s.z, in_.DSTART, code == kShale);
-            }
-            if (ncv > 1e-9f)
-                workingNc_(i) = ncv;
-            else
-                ncv = workingNc_(i);
-            const bool hasCu = l_.CU.top(i) > kGivenThreshold || l_.CU.bot(i) > kGivenThreshold;
-            const Real cu = hasCu ? at(l_.CU, s) / 2000.0f : v.N / 10.0f;
-            QB = cohesiveTipResistance(ncv, cu, s.z, r_.AREA, in_.BASE, code == kShale);
+        switch (soilFamily(s.code)) {
+        case SoilFamily::Granular: QB = granularTip(s, v); break;
+        case SoilFamily::Cohesive: QB = cohesiveTip(s, v, nc); break;
+        case SoilFamily::StrongRock:
+            if (!strongRockTip(s, v, QB))
+                return false;
             break;
-        }
-        case kStrongRockEitherOr:
-        case kStrongRockBoth: {
-            Real B = atWithinEnds(l_.BDS, s) * in_.DIARAT;
-            // A socket left at 0 is the shaft itself, as on the side.
-            if (!(B >= kMinSocketDiameter))
-                B = in_.DIAM;
-            r_.AREA = kQuarterPi * B * B;
-            // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
-            r_.N2B = std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kLengthEntries))));
-            rockTipSeen_ = true;
-            const bool carriesTip = code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
-            if (carriesTip && !uplift) {
-                const Real spacing = atWithinEnds(l_.CS, s);
-                if (!(spacing > 0))
-                    return refuse(WalkMessageKind::SpacingNotPositive, i);
-                QB = rockTipResistance(atWithinEnds(l_.QUR, s), B, spacing, at(l_.DISCT, s)).QB;
-            }
-            break;
-        }
-        case kSand:
-        case kGravellySand:
-        case kGravel:
-            QB = granularTipResistance(v.N, v.phi * kDegreesPerRadian, s.z, r_.AREA, in_.BASE, in_.IMOD);
-            break;
-        case kDecomposedRock:
-        case kWeakRock:
-            QB = v.igmTip;
-            break;
-        default:
-            break;
+        case SoilFamily::Intermediate: QB = v.igmTip; break;
+        case SoilFamily::None: break;
         }
         QB = limitedTipResistance(QB, v.tipLimit, r_.AREA);
-        if (uplift)
+        if (in_.KCYCL == 2)
             QB = 0;
         return true;
+    }
+
+    // Granular soils: sand, gravelly sand and gravel. Sand takes its side friction angle
+    // (the friction angle when not given) and, without a friction angle, one from the blows.
+    void granularSide(const Step& s, StepValues& v, Real sv, SideBasis& side)
+    {
+        const bool sand = s.code == kSand;
+        Real delta = 0;
+        if (sand) {
+            const Real deltaDeg = at(l_.DELTA, s);
+            delta = deltaDeg == 0 ? v.phi : deltaDeg / kDegreesPerRadian;
+        }
+        side.sbase = frictionAndCohesion(sv, delta, v.cu);
+        if (sand && v.phi < 1e-5f) {
+            v.phi = SptFrictionAngle(v.N, sv) / kDegreesPerRadian;
+            side.sbase = sv * std::tan(v.phi);
+        }
+    }
+
+    Real granularTip(const Step& s, const StepValues& v) const
+    {
+        return granularTipResistance(v.N, v.phi * kDegreesPerRadian, s.z, r_.AREA, in_.BASE, in_.IMOD);
+    }
+
+    // Cohesive soils: clay and clay shale. Without a cohesion the side basis comes from
+    // the blows; the tip takes the given Nc at the step, or Nc by depth.
+    void cohesiveSide(const Step& s, const StepValues& v, Real sv, SideBasis& side)
+    {
+        side.sbase = frictionAndCohesion(sv, 0, v.cu);
+        if (!(v.cu < 1e-5f))
+            return;
+        if (s.code == kClay) {
+            side.sbase = claySideBasisFromBlows(v.N);
+            if (!clayWarned_) {
+                clayWarned_ = true;
+                emit(WalkMessageKind::ClayFromBlowCounts, s.i);
+            }
+        } else {
+            side.sbase = shaleSideBasisFromBlows(v.N);
+        }
+    }
+
+    Real cohesiveTip(const Step& s, const StepValues& v, const PairValue& nc)
+    {
+        const int i = s.i;
+        const bool shale = s.code == kShale;
+        Real ncv = 0;
+        if (est_.ICNC(i) == 0) {
+            ncv = nc.usable ? nc.value : 0;
+            if (nc.oneEndOnly && !ncWarned_(i)) {
+                ncWarned_(i) = 1;
+                emit(WalkMessageKind::NcAtOneEnd, i, nc.value);
+            }
+        } else {
+            ncv = depthNc(s.z, in_.DSTART, shale);
+        }
+        if (ncv > 1e-9f)
+            workingNc_(i) = ncv;
+        else
+            ncv = workingNc_(i);
+        const bool hasCu = l_.CU.top(i) > kGivenThreshold || l_.CU.bot(i) > kGivenThreshold;
+        const Real cu = hasCu ? at(l_.CU, s) / kPoundsPerTon : v.N / 10.0f;
+        return cohesiveTipResistance(ncv, cu, s.z, r_.AREA, in_.BASE, shale);
+    }
+
+    // Rock and the intermediate geomaterials: the side coefficient and rock term of the
+    // rock strength (the smaller of rock and concrete), on the socket's perimeter when one
+    // is given.
+    Real rockSide(const Step& s, StepValues& v, SideBasis& side)
+    {
+        v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
+        const RockSideBasis b = rockSideBasis(v.q, s.code == kStrongRockEitherOr && in_.KCYCL == 1);
+        side.coef = b.coef;
+        const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kPi;
+        if (socketPerimeter >= kMinSocketPerimeter)
+            side.perimeter = socketPerimeter;
+        r_.ROCKPSI = v.q / 144.0f;
+        return b.term;
+    }
+
+    // Strong rock of either type.
+    void strongRockSide(const Step& s, StepValues& v, Real sv, SideBasis& side)
+    {
+        const Real term = rockSide(s, v, side);
+        side.sbase = frictionAndCohesion(sv, 0, term);
+    }
+
+    // The tip on the socket's diameter (the shaft's when none is given): end bearing in
+    // rock of both types, in the either-or type only above 1000 psi, none under uplift.
+    bool strongRockTip(const Step& s, const StepValues& v, Real& QB)
+    {
+        Real B = atWithinEnds(l_.BDS, s) * in_.DIARAT;
+        // A socket left at 0 is the shaft itself, as on the side.
+        if (!(B >= kMinSocketDiameter))
+            B = in_.DIAM;
+        r_.AREA = kQuarterPi * B * B;
+        // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
+        r_.N2B = std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kLengthEntries))));
+        rockTipSeen_ = true;
+        const bool carriesTip = s.code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
+        if (carriesTip && in_.KCYCL != 2) {
+            const Real spacing = atWithinEnds(l_.CS, s);
+            if (!(spacing > 0))
+                return refuse(WalkMessageKind::SpacingNotPositive, s.i);
+            QB = rockTipResistance(atWithinEnds(l_.QUR, s), B, spacing, at(l_.DISCT, s)).QB;
+        }
+        return true;
+    }
+
+    // Decomposed rock or gravel, and weak rock: the connected method gives the side basis
+    // and the tip; the first weak-rock step keeps the side above it.
+    void intermediateSide(const Step& s, StepValues& v, Real sv, SideBasis& side)
+    {
+        const int code = s.code;
+        rockSide(s, v, side);
+        if (in_.METHOD == 1)
+            r_.DGH = 0.5f * (s.top + s.bottom) + in_.TOPLENG;
+        if (code == kWeakRock && !weakRockSeen_) {
+            weakRockSeen_ = true;
+            r_.QSWR = QS_;
+        }
+        const IgmMethod& method = code == kDecomposedRock ? hooks_.decomposedRock : hooks_.weakRock;
+        if (!method)
+            throw EngineError("no side and tip method connected for soil type " + std::to_string(code));
+        const IgmValues r = method(IgmPoint{s.i, s.S, s.z, sv, r_.DGH, in_.DIAM, in_.DIARAT});
+        side.sbase = r.SBASE;
+        v.igmTip = r.QTIP;
     }
 
     void file(const Step& s, Real f, Real QB, bool first, bool last)

@@ -1,6 +1,7 @@
 #include "capacity/igm_granular.h"
 
 #include "capacity/igm_layer_values.h"
+#include "core/units.h"
 
 #include <cmath>
 
@@ -50,7 +51,7 @@ Real granularIgmTip(Real N, Real sv, Real Dt)
 {
     if (!(N > 0.0f) || !(sv > 0.0f))
         return 0.0f;
-    return 1.685389757f * sv * std::pow(kFifthPa * N / sv, 0.8f) * Dt * Dt / 2000.0f;
+    return 1.685389757f * sv * std::pow(kFifthPa * N / sv, 0.8f) * Dt * Dt / kPoundsPerTon;
 }
 
 GranularIgmResult GranularIgmResistance(const Layers& layers, const GranularIgmInput& in)

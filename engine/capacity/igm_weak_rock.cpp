@@ -2,6 +2,7 @@
 
 #include "capacity/igm_charts.h"
 #include "capacity/igm_layer_values.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace {
 Real stiffnessOverStress(Real Em, Real sigmaN)
 {
     if (sigmaN > 0.0f)
-        return 2000.0f * Em / sigmaN;
+        return kPoundsPerTon * Em / sigmaN;
     return Em > 0.0f ? std::numeric_limits<Real>::infinity() : 0.0f;
 }
 
@@ -73,7 +74,7 @@ Real weakRockTheta(Real Em, Real Omega, Real wt, Real L, Real fa, Real Gamma)
 {
     if (!(Em > 0.0f) || !(L > 0.0f) || !(fa > 0.0f) || !(Gamma > 0.0f))
         return 0.0f;
-    return 2000.0f * Em * Omega * wt / (3.1416f * L * fa * Gamma);
+    return kPoundsPerTon * Em * Omega * wt / (3.1416f * L * fa * Gamma);
 }
 
 Real weakRockBaseTerm(Real Em, Real L, Real Ds, const SocketShape& shape)
@@ -178,7 +179,7 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
                                     ratio(out.socket.upperLength, out.Ds),
                                     ratio(in.EPILE, out.response.Em), out.Ds, state);
     out.QTIP =
-        0.7854f * out.Ds * out.Ds * weakRockUnitTip(v.qu, out.wt, out.response.b) / 2000.0f;
+        kQuarterPi * out.Ds * out.Ds * weakRockUnitTip(v.qu, out.wt, out.response.b) / kPoundsPerTon;
     out.SBASE = isSmoothSocket(v.ICOND) ? out.response.fa : out.response.fs;
     return out;
 }

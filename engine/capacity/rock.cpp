@@ -1,5 +1,7 @@
 #include "capacity/rock.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,7 @@ RockTip rockTipResistance(Real qu, Real B, Real spacing, Real thickness)
 {
     RockTip t;
     t.area = kQuarterPi * B * B;
-    t.QB = 3.0f * (qu / 2000.0f) * rockSplittingFactor(spacing, B, thickness) * t.area;
+    t.QB = 3.0f * (qu / kPoundsPerTon) * rockSplittingFactor(spacing, B, thickness) * t.area;
     return t;
 }
 

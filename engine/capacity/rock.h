@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/units.h"
 
 namespace quarn::engine {
 
@@ -8,7 +9,6 @@ namespace quarn::engine {
 inline constexpr Real kRockSideStrengthBreak = 40320.0f;
 // 1000 psi: strong rock of the either-or type above it carries end bearing only.
 inline constexpr Real kStrongRockEndBearingStrength = 144000.0f;
-inline constexpr Real kQuarterPi = 0.7854f;
 
 // Side coefficient and rock term (psf) of a rock step, q = min(rock, concrete strength) in
 // psf. endBearingOnly: strong rock of the either-or type under compression, whose side

@@ -1,6 +1,7 @@
 #include "capacity/sand.h"
 
 #include "capacity/layer_values.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ Real sandBetaCoefficient(Real z, Real N)
     return clampReal(beta, 0.25f, 1.2f);
 }
 
-Real koUnitSide(Real coef, Real sbase) { return coef * sbase / 2000.0f; }
+Real koUnitSide(Real coef, Real sbase) { return coef * sbase / kPoundsPerTon; }
 
 Real midSliceStress(Real sv, Real unitWeight, Real z, Real WTD)
 {
@@ -31,7 +32,7 @@ Real chenKulhawyCoefficient(Real N, Real m, Real sv, Real phi)
         ocr = std::max(Real(1), 994.379f * std::pow(std::max(N, Real(0)), m) / sv);
     const Real s = std::sin(phi);
     const Real k0 = (1 - s) * std::pow(ocr, s);
-    const Real t = std::tan(0.7854f + phi / 2);
+    const Real t = std::tan(kQuarterPi + phi / 2);
     return std::min(k0, t * t);
 }
 

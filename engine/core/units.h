@@ -17,4 +17,9 @@ inline constexpr Real kMetresToFeet = 3.2808f;
 inline constexpr Real kKnPerCuMToLbPerCuFt = 6.3659f;
 inline constexpr Real kKnPerSqMToLbPerSqFt = 20.885f;
 
+// Working-unit constants, as 32-bit reals: pounds in a ton, and pi / 4 (the area of a
+// circle over its diameter squared, and 45 degrees in radians).
+inline constexpr Real kPoundsPerTon = 2000.0f;
+inline constexpr Real kQuarterPi = 0.7854f;
+
 } // namespace quarn::engine

@@ -6,6 +6,7 @@
 #include "capacity/overburden.h"
 #include "capacity/sand.h"
 #include "core/soil_type.h"
+#include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,7 @@ LayerEstimates completeLayerParameters(Layers& l, const CorrelationInput& in)
     return e;
 }
 
-Real modulusToTsf(Real modulus, bool si) { return modulus * (si ? 20.885f : 144.0f) / 2000.0f; }
+Real modulusToTsf(Real modulus, bool si) { return modulus * (si ? 20.885f : 144.0f) / kPoundsPerTon; }
 
 void convertLayerModuliToTsf(Layers& l, bool si)
 {

@@ -1,4 +1,6 @@
 #include "output/finite_output.h"
+
+#include "core/units.h"
 #include "output/plot_data_layouts.h"
 #include "output/plot_data_writer.h"
 #include "text/channels.h"
@@ -65,7 +67,7 @@ void writeChartBlock(RunState& rs, const ChartCounts& n, bool english)
 void writeChartTables(RunState& rs, const ChartCounts& n, bool english)
 {
     const Real inchesPerUnit = english ? 12.0f : 39.37f;
-    const Real poundsPerUnit = english ? 2000.0f : 224.8201f;
+    const Real poundsPerUnit = english ? kPoundsPerTon : 224.8201f;
     out(rs.ch, Channel::Report, kDesignChartHeading);
     for (Int i = 1; i <= n.settlements; ++i) {
         out(rs.ch, Channel::Report, english ? kChartSettlementEnglish : kChartSettlementSI, {rs.PDSETT(i)});

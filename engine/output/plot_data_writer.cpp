@@ -1,5 +1,6 @@
 #include "output/plot_data_writer.h"
 
+#include "core/units.h"
 #include "output/finite_output.h"
 #include "output/plot_data_layouts.h"
 #include "settlement/rock_curve.h"
@@ -18,7 +19,7 @@ constexpr const char* kLoadSettlementValue = "LOAD-SETTLEMENT VALUE";
 
 Real caseDepthInOutputUnits(const RunState& rs, const CaseContext& cs)
 {
-    return isEnglish(rs.UNITS) ? cs.caseLength : cs.caseLength / 3.2808f;
+    return isEnglish(rs.UNITS) ? cs.caseLength : cs.caseLength / kMetresToFeet;
 }
 
 void writeDepthRows(RunState& rs, const CaseContext& cs)

@@ -12,7 +12,7 @@
 
 namespace quarn::engine {
 
-void AnalyzeProject(RunState& rs, Int& ISTAT)
+Int AnalyzeProject(RunState& rs)
 {
     FreeReader rd(rs.ch.input(Channel::Project));
     readTitleLine(rs, rd);
@@ -34,7 +34,7 @@ void AnalyzeProject(RunState& rs, Int& ISTAT)
     settleLayersAfterEcho(rs);
     echoShaftInformation(rs);
     echoResultsHeading(rs);
-    RunCases(rs, ISTAT);
+    return RunCases(rs);
 }
 
 } // namespace quarn::engine

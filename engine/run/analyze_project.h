@@ -6,8 +6,8 @@
 namespace quarn::engine {
 
 // The analysis of the project on channel 5: read it, check it, convert SI input, complete
-// the layer parameters and echo the input; the cases follow. A load-settlement or profile
-// check may leave ISTAT above 0.
-void AnalyzeProject(RunState& rs, Int& ISTAT);
+// the layer parameters and echo the input; the cases follow. Returns the status of the
+// cases: kStatusFinished, or above 0 after a load-settlement or profile check.
+Int AnalyzeProject(RunState& rs);
 
 } // namespace quarn::engine

@@ -4,14 +4,16 @@
 #include "capacity/capacity_table.h"
 #include "capacity/case_checks.h"
 #include "capacity/case_geometry.h"
-#include "capacity/case_messages.h"
 #include "capacity/case_plan.h"
-#include "capacity/case_report.h"
 #include "capacity/igm_granular.h"
 #include "capacity/igm_weak_rock.h"
 #include "core/soil_type.h"
 #include "input/layer_preparation.h"
 #include "output/plot_data_writer.h"
+#include "run/capacity_table_stage.h"
+#include "run/case_messages.h"
+#include "run/case_notes.h"
+#include "run/case_report.h"
 #include "run/load_settlement_stage.h"
 
 #include <memory>
@@ -88,9 +90,9 @@ void copyWeakRockState(RunState& rs, const WeakRockCaseState& w)
     rs.DSWARN = w.DSWARN;
 }
 
-// One case; false when the run ends with it.
-bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec& c, Int caseNumber,
-             bool firstBlock, Real EPILEtsf, Int& ISTAT)
+// One case; a status other than kStatusFinished ends the run with it.
+Int runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec& c, Int caseNumber,
+            bool firstBlock, Real EPILEtsf)
 {
     rs.ILEN = c.ILEN;
     rs.IDIA = c.IDIA;
@@ -115,8 +117,7 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
     cs.walk = runDepthWalk(rs.layers, rs.estimates, depthWalkInput(rs, cs), cs.tzRecords, hooks);
     if (cs.walk.status != 0) {
         rs.ch.close(Channel::RockMsgWrite);
-        ISTAT = cs.walk.status;
-        return false;
+        return cs.walk.status;
     }
     cs.BS = cs.walk.BS;
     cs.TZBELL = cs.HBELL + cs.walk.BS;
@@ -127,14 +128,14 @@ bool runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec
     if (rs.METHOD == 1)
         rs.DGH = cs.walk.DGH;
 
-    if (!RunCapacityTable(rs, cs, ISTAT))
-        return false;
+    const CapacityTableStop stop = CapacityTableStage(rs, cs);
+    if (stop != CapacityTableStop::Complete)
+        return capacityTableStatus(stop);
 
-    LoadSettlementStage(rs, cs, ISTAT);
-    if (ISTAT > 0)
-        return false;
+    if (const Int status = LoadSettlementStage(rs, cs); status > 0)
+        return status;
     WriteCasePlotData(rs, cs);
-    return true;
+    return kStatusFinished;
 }
 
 } // namespace
@@ -162,13 +163,12 @@ DepthWalkInput depthWalkInput(const RunState& rs, const CaseContext& cs)
     return in;
 }
 
-void RunCases(RunState& rs, Int& ISTAT)
+Int RunCases(RunState& rs)
 {
-    const CaseInputProblem problem = caseInputProblem(rs);
+    const CaseInputProblem problem = caseInputProblem(caseInputValuesFor(rs));
     if (problem != CaseInputProblem::None) {
-        writeCaseInputRefusal(rs, problem);
-        ISTAT = kStatusInputRefused;
-        return;
+        writeCaseInputRefusal(rs.ch, problem);
+        return kStatusInputRefused;
     }
     settleReportIncrement(rs);
 
@@ -179,7 +179,7 @@ void RunCases(RunState& rs, Int& ISTAT)
                                      rs.PDINCR});
     rs.NDIA = plan.NDIA;
     if (plan.limited)
-        writeCaseLimitWarning(rs);
+        writeCaseLimitWarning(rs.ch);
 
     static ReusedStorage<CaseContext> storage;
     const auto cs = storage.acquire();
@@ -187,8 +187,9 @@ void RunCases(RunState& rs, Int& ISTAT)
     Int caseNumber = 0;
     bool firstBlock = true;
     for (const CaseSpec& c : plan.cases) {
-        if (!runCase(rs, *cs, plan, c, ++caseNumber, firstBlock, EPILEtsf, ISTAT))
-            return;
+        if (const Int status = runCase(rs, *cs, plan, c, ++caseNumber, firstBlock, EPILEtsf);
+            status != kStatusFinished)
+            return status;
         firstBlock = firstBlock && !c.plotBlock;
     }
     rs.ILEN = plan.NLEN;
@@ -201,6 +202,7 @@ void RunCases(RunState& rs, Int& ISTAT)
         WriteDesignCharts(rs);
     rs.ch.close(Channel::Project);
     rs.ch.close(Channel::Report);
+    return kStatusFinished;
 }
 
 } // namespace quarn::engine

@@ -192,16 +192,16 @@ void reportRunFailure(RunState& rs, const std::string& message) noexcept
     std::fputs(("QUARN analysis: " + message + "\n").c_str(), stderr);
 }
 
-void EngineMain(RunState& rs, Int& ISTAT)
+Int EngineMain(RunState& rs)
 {
-    ISTAT = kStatusFinished;
+    Int ISTAT = kStatusFinished;
     try {
         readNamesFile(rs);
         openRunFiles(rs);
         writeHeader(rs);
         WriteAnalysisDateTime(rs);
         try {
-            AnalyzeProject(rs, ISTAT);
+            ISTAT = AnalyzeProject(rs);
             if (ISTAT == kStatusFinished)
                 ISTAT = rs.endStatus;
         } catch (const std::exception& e) {
@@ -220,6 +220,7 @@ void EngineMain(RunState& rs, Int& ISTAT)
         reportRunFailure(rs, closeError);
         ISTAT = kStatusIoFailure;
     }
+    return ISTAT;
 }
 
 } // namespace quarn::engine

@@ -19,9 +19,7 @@ extern "C" __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, 
         // room stays the same from call to call.
         static ReusedStorage<RunState> storage;
         const auto rs = storage.acquire();
-        Int ISTAT = kStatusFinished;
-        EngineMain(*rs, ISTAT);
-        return ISTAT;
+        return EngineMain(*rs);
     } catch (...) {
         std::fputs("QUARN analysis: the run failed unexpectedly\n", stderr);
         return kStatusIoFailure;

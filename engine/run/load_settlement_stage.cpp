@@ -121,7 +121,7 @@ void storeRockCurve(RunState& rs, const CaseContext& cs, const RockCurveResult& 
     rs.LOADSET.bound(1) = result.points;
 }
 
-void LoadSettlementStage(RunState& rs, CaseContext& cs, Int& ISTAT)
+Int LoadSettlementStage(RunState& rs, CaseContext& cs)
 {
     const LoadSettlementPlan plan = planLoadSettlementStage(tipCode(rs, cs), rs.PrintTZCurves, cs.caseNumber);
     // Every case starts from empty curves, so nothing of an earlier case is written as this one's.
@@ -129,9 +129,9 @@ void LoadSettlementStage(RunState& rs, CaseContext& cs, Int& ISTAT)
         rs.LOADSET.bound(b) = LoadSetCurve{};
 
     if (plan.method == LoadSettlementMethod::TzAnalysis) {
-        SoilTipLoadSettlement(rs, cs, ISTAT);
+        const Int status = SoilTipLoadSettlement(rs, cs);
         resetWeakRockCaseState(rs, cs);
-        return;
+        return status;
     }
 
     out(rs.ch, Channel::Report, kAxialLoadSettlementHeading);
@@ -144,6 +144,7 @@ void LoadSettlementStage(RunState& rs, CaseContext& cs, Int& ISTAT)
     if (plan.method == LoadSettlementMethod::WeakRock && rockAbove)
         storeRockCurve(rs, cs, WeakRockLoadSettlement(weakRockInput(rs, cs)));
     keepChartCase(rs, cs);
+    return 0;
 }
 
 } // namespace quarn::engine

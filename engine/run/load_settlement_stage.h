@@ -9,9 +9,9 @@
 namespace quarn::engine {
 
 // The load-settlement stage of one case: the t-z analysis for a tip in soil, a rock or
-// intermediate-geomaterial method for a tip in rock. Leaves LOADSET in output units; a
-// positive ISTAT ends the analysis.
-void LoadSettlementStage(RunState& rs, CaseContext& cs, Int& ISTAT);
+// intermediate-geomaterial method for a tip in rock. Leaves LOADSET in output units;
+// returns the status, 0 or a positive one that ends the analysis.
+Int LoadSettlementStage(RunState& rs, CaseContext& cs);
 
 // What each rock routine reads, gathered from the run and the case's capacity table.
 RockSocketInput rockSocketInput(const RunState& rs, const CaseContext& cs);

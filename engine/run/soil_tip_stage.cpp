@@ -68,8 +68,9 @@ void storeCharts(RunState& rs, const TzBoundResult& r)
 
 } // namespace
 
-void SoilTipLoadSettlement(RunState& rs, CaseContext& cs, Int& ISTAT)
+Int SoilTipLoadSettlement(RunState& rs, CaseContext& cs)
 {
+    Int status = 0;
     TzInput in = tzInputFor(rs, cs);
     const LoadSettlementPlan plan = planLoadSettlementStage(in.KTIP, rs.PrintTZCurves, cs.caseNumber);
 
@@ -106,11 +107,12 @@ void SoilTipLoadSettlement(RunState& rs, CaseContext& cs, Int& ISTAT)
         if (r.chartsComputed && r.status == 0)
             storeCharts(rs, r);
         if (r.status > 0) {
-            ISTAT = r.status;
+            status = r.status;
             break;
         }
     }
     completeTzPlotSections(rs);
+    return status;
 }
 
 } // namespace quarn::engine

@@ -17,9 +17,9 @@ namespace quarn::engine {
 //
 // On return rs.LOADSET holds the three bounds in output units (all zero for a case without
 // shaft elements, which is skipped with a message), the trend's chart loads are stored in
-// rs.LOADSET.DDIA and rs.CHARTS, and ISTAT is 2, 4 or 5 when a bound failed (the caller
-// then ends the analysis); a status already positive is never cleared.
-void SoilTipLoadSettlement(RunState& rs, CaseContext& cs, Int& ISTAT);
+// rs.LOADSET.DDIA and rs.CHARTS. Returns 0, or 2, 4 or 5 when a bound failed (the caller
+// then ends the analysis).
+Int SoilTipLoadSettlement(RunState& rs, CaseContext& cs);
 
 // What the bounds of the case read, from the run and the case's hand-over (IBOUND 1).
 TzInput tzInputFor(const RunState& rs, const CaseContext& cs);

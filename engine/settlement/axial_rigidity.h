@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/units.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ struct AxialRigidity {
 Real concreteModulusPsi(Real TZEC, Int IUNIT);
 
 // Cross-section area of a diameter in inches, square inches.
-inline Real sectionArea(Real diameter) { return 0.7854f * (diameter * diameter); }
+inline Real sectionArea(Real diameter) { return kQuarterPi * (diameter * diameter); }
 
 // Table from E (psi), stem and base diameters D, Db (inches), tip depth and bell length (ft).
 AxialRigidity axialRigidityTable(Real E, Real D, Real Db, Real TZTIP, Real TZBELL);

@@ -1,5 +1,6 @@
 #include "settlement/load_settlement.h"
 
+#include "core/units.h"
 #include "settlement/tip_curve.h"
 #include "settlement/tz_output_units.h"
 
@@ -153,7 +154,7 @@ TzBoundResult TzLoadSettlement(const TzInput& in)
     r.D = 12.0f * in.TZDIA;
     r.Db = 12.0f * in.TZBASE;
     r.Dq = std::max(r.D, r.Db);
-    r.Qult = 2000.0f * in.TZQULT;
+    r.Qult = kPoundsPerTon * in.TZQULT;
 
     const TzLayerDepths depths = tzLayerDepths(in.layers);
     r.strength = tzStrengthTable(in.layers);

@@ -1,5 +1,7 @@
 #include "settlement/rock_curve.h"
 
+#include "core/units.h"
+
 #include <cmath>
 
 namespace quarn::engine {
@@ -20,17 +22,9 @@ std::string_view singleCurveHeading(const std::string& UNITS)
     return isEnglish(UNITS) ? kSingleCurveHeadingEnglish : kSingleCurveHeadingSI;
 }
 
-std::array<SingleCurveRow, kLoadSetPoints> singleCurveRows(const LoadSetCurve& curve)
-{
-    std::array<SingleCurveRow, kLoadSetPoints> rows{};
-    for (int i = 0; i < kLoadSetPoints; ++i)
-        rows[i] = {curve[i].topLoad, curve[i].topMovement};
-    return rows;
-}
-
 Real rockMovementToOutput(Real feet, bool english)
 {
-    return english ? feet * 12.0f : feet / 3.2808f;
+    return english ? feet * 12.0f : feet / kMetresToFeet;
 }
 
 Real rockLoadToOutput(Real tons, bool english) { return english ? tons : tons * 8.896f; }
@@ -63,6 +57,6 @@ std::vector<NonFiniteValue> replaceNonFinite(LoadSetCurve& curve, Int caseNumber
     return found;
 }
 
-Real noteDepth(Real DGH, bool english) { return english ? DGH : DGH / 3.2808f; }
+Real noteDepth(Real DGH, bool english) { return english ? DGH : DGH / kMetresToFeet; }
 
 } // namespace quarn::engine

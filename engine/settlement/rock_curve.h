@@ -55,13 +55,7 @@ inline constexpr std::string_view kSingleCurveHeadingSI =
     "(/,22X,'TOP  LOAD     TOP MOVEMENT        ',/,22X,'   kN              M             ')";
 inline constexpr std::string_view kSingleCurveRowLayout = "(13X,2(E17.4))";
 
-struct SingleCurveRow {
-    Real topLoad = 0.0f;
-    Real topMovement = 0.0f;
-};
-
 std::string_view singleCurveHeading(const std::string& UNITS);
-std::array<SingleCurveRow, kLoadSetPoints> singleCurveRows(const LoadSetCurve& curve);
 
 // Working values to the project's units: movements from ft to in or m, loads from tons
 // to tons or kN.

@@ -1,5 +1,7 @@
 #include "settlement/rock_elastic.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,7 +48,7 @@ Real elasticSocketHeadLoad(Real Qs, Real R, Real muL)
 
 Real elasticSocketTipCapacity(Real D, Real sv, Real N)
 {
-    return 0.7854f * D * D * 2.1459f * sv * std::pow(423.14f * N / sv, 0.8f);
+    return kQuarterPi * D * D * 2.1459f * sv * std::pow(423.14f * N / sv, 0.8f);
 }
 
 Real elasticSocketTipMovement(Real tipLoad, Real D, Real E)
@@ -69,7 +71,7 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
 
     Real E, rho;
     if (layers.EL.bot(ITIP) > 0.001f) {
-        E = 2000.0f * layers.EL.bot(ITIP);
+        E = kPoundsPerTon * layers.EL.bot(ITIP);
         rho = 0.5f * (layers.EL.top(ITIP) + layers.EL.bot(ITIP)) / layers.EL.bot(ITIP);
     } else {
         E = elasticSocketBlowModulus(N);
@@ -81,7 +83,7 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
     const Real muL = elasticSocketMuL(LD, zeta, lambda);
     const Real R = elasticSocketR(LD, std::tanh(muL), lambda, muL, rho, zeta);
 
-    const Real Qs = 2000.0f * in.tipQS;
+    const Real Qs = kPoundsPerTon * in.tipQS;
     const Real Pt = elasticSocketHeadLoad(Qs, R, muL);
     const Real wt = R * Pt / (E * D);
     const Real Qb = elasticSocketTipCapacity(D, sv, N);
@@ -112,8 +114,8 @@ RockCurveResult ElasticSocketLoadSettlement(const Layers& layers, const ElasticS
     last.topMovement = 1.2f * (wt + dw);
     last.tipMovement = c[13].tipMovement + (last.topMovement - c[13].topMovement);
     for (LoadSetPoint& p : c) {
-        p.topLoad /= 2000.0f;
-        p.tipLoad /= 2000.0f;
+        p.topLoad /= kPoundsPerTon;
+        p.tipLoad /= kPoundsPerTon;
     }
 
     const bool english = isEnglish(in.UNITS);

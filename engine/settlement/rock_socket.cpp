@@ -1,6 +1,7 @@
 #include "settlement/rock_socket.h"
 
 #include "core/soil_type.h"
+#include "core/units.h"
 #include "settlement/rock_socket_tables.h"
 
 #include <array>
@@ -72,7 +73,7 @@ RockSocketMovement rockSocketMovement(Real r, Real Qrock, Real I, Real Em, Real 
     const Real cap = Qrock * I / stiffness;
     m.wr = cap < r ? cap : r; // a cap that is not a number leaves r
     m.Qr = stiffness * m.wr / I;
-    m.m0 = m.Qr * tipDepth / (0.7854f * EPILE * Ds * Ds) + m.wr * Ds;
+    m.m0 = m.Qr * tipDepth / (kQuarterPi * EPILE * Ds * Ds) + m.wr * Ds;
     return m;
 }
 
@@ -83,7 +84,7 @@ SoilWalkHead rockSocketSoilWalk(std::span<const SoilWalkLayer> walk, int pass, R
 {
     SoilWalkHead head;
     const Real x0 = m0 / DIAM;
-    const Real axial = 0.7854f * EPILE * DIAM * DIAM * DIAM;
+    const Real axial = kQuarterPi * EPILE * DIAM * DIAM * DIAM;
     Real x = x0, P = Qr;
     for (const SoilWalkLayer& layer : walk) {
         const Real qk = layer.capacity < 1e-20f ? 0.0f : layer.capacity;

@@ -24,9 +24,4 @@ LoadSettlementPlan planLoadSettlementStage(Int K, Int PrintTZCurves, Int caseNum
     return plan;
 }
 
-Int iboundAfterStage(LoadSettlementMethod method, Int IBOUND)
-{
-    return method == LoadSettlementMethod::TzAnalysis ? 3 : IBOUND;
-}
-
 } // namespace quarn::engine

@@ -35,9 +35,6 @@ struct LoadSettlementPlan {
 
 LoadSettlementPlan planLoadSettlementStage(Int K, Int PrintTZCurves, Int caseNumber);
 
-// IBOUND after the stage: 3 after the t-z analysis, unchanged by a rock method.
-Int iboundAfterStage(LoadSettlementMethod method, Int IBOUND);
-
 inline constexpr std::string_view kAdditionalTzCurvesHeading =
     "(/,/,/,5X,'ADDITIONAL TZ CURVES',/,5X,'--------------------')";
 inline constexpr std::string_view kAdditionalTzCurvesNote =

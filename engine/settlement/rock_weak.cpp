@@ -1,5 +1,7 @@
 #include "settlement/rock_weak.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ Real weakRockShaftShortening(Real DGH, Real socketLength, Real topLoad, Real EPI
 {
     // 2000 lb per ton x 12 in per ft over the shaft modulus in psi times the area in sq in.
     return 24000.0f * (DGH - socketLength) * topLoad /
-           ((2000.0f * EPILE / 144.0f) * 113.097595f * Ds * Ds);
+           ((kPoundsPerTon * EPILE / 144.0f) * 113.097595f * Ds * Ds);
 }
 
 RockCurveResult WeakRockLoadSettlement(const WeakRockInput& in)
@@ -37,16 +39,16 @@ RockCurveResult WeakRockLoadSettlement(const WeakRockInput& in)
     RockCurveResult result;
     for (std::size_t i = 0; i < kLoadSetPoints; ++i) {
         LoadSetPoint& p = result.points[i];
-        const Real Qb = 0.7854f * in.Ds * in.Ds * in.unitTip[i]; // lb
-        const Real Qs = std::min(2000.0f * in.lastQS,
-                                 2000.0f * in.firstWeakRockSide +
+        const Real Qb = kQuarterPi * in.Ds * in.Ds * in.unitTip[i]; // lb
+        const Real Qs = std::min(kPoundsPerTon * in.lastQS,
+                                 kPoundsPerTon * in.firstWeakRockSide +
                                      3.1416f * in.Ds * in.socketLength * in.fs[i]); // lb
-        const Real topLoad = (Qs + Qb) / 2000.0f;
+        const Real topLoad = (Qs + Qb) / kPoundsPerTon;
         const Real shortening = weakRockShaftShortening(in.DGH, in.socketLength, topLoad, in.EPILE, in.Ds);
         // The tip moves by wt; the head by wt plus the shortening above the socket.
         p.topLoad = rockLoadToOutput(topLoad, english);
-        p.topMovement = english ? 12.0f * wt[i] + shortening : wt[i] / 3.2808f + 0.0254f * shortening;
-        p.tipLoad = rockLoadToOutput(Qb / 2000.0f, english);
+        p.topMovement = english ? 12.0f * wt[i] + shortening : wt[i] / kMetresToFeet + 0.0254f * shortening;
+        p.tipLoad = rockLoadToOutput(Qb / kPoundsPerTon, english);
         p.tipMovement = rockMovementToOutput(wt[i], english);
     }
     result.nonFinite = replaceNonFinite(result.points, in.caseNumber, noteDepth(in.DGH, english));

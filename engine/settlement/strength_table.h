@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/units.h"
 
 #include <vector>
 
@@ -40,6 +41,6 @@ struct SideProfile {
 Real SideProfileValue(const SideProfile& profile, Real z);
 
 // Tons per square foot to pounds per square inch.
-inline Real psiFromTsf(Real tsf) { return tsf * 2000.0f / 144.0f; }
+inline Real psiFromTsf(Real tsf) { return tsf * kPoundsPerTon / 144.0f; }
 
 } // namespace quarn::engine

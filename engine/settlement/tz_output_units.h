@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/units.h"
 
 namespace quarn::engine {
 
@@ -11,7 +12,7 @@ namespace quarn::engine {
 // Load-settlement tables and the stored load-settlement sets: tons or kN.
 inline Real settlementLoadOut(Real pounds, Int IUNIT)
 {
-    return IUNIT == 1 ? pounds / 2000.0f : pounds * 4.448f / 1000.0f;
+    return IUNIT == 1 ? pounds / kPoundsPerTon : pounds * 4.448f / 1000.0f;
 }
 // Load-settlement tables and sets: inches or metres.
 inline Real settlementMovementOut(Real inches, Int IUNIT)
@@ -40,7 +41,7 @@ inline Real listingLengthOut(Real feet, Int IUNIT) { return IUNIT == 1 ? feet : 
 // Load-distribution rows: load in tons or kN (depth as listingDepthOut, movement in inches).
 inline Real distributionLoadOut(Real pounds, Int IUNIT)
 {
-    return IUNIT == 1 ? pounds / 2000.0f : pounds / 224.8f;
+    return IUNIT == 1 ? pounds / kPoundsPerTon : pounds / 224.8f;
 }
 
 } // namespace quarn::engine

@@ -104,12 +104,6 @@ bool orderedMovements(const TzCurve& c)
 
 } // namespace
 
-Real sideTransferAt(const std::vector<TzCurve>& curves, Real zm, Real wm)
-{
-    return transferAt(transferSite(curves, zm), wm,
-                      [](const TzCurve& c, Real w, int) { return sideCurveValue(c, w); });
-}
-
 Real elementTolerance(Real wm, Real wn)
 {
     const Real scale = std::max(std::fabs(wm), std::fabs(wn));

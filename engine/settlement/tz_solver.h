@@ -19,11 +19,6 @@ using TipMovements = std::array<Real, kTipMovements>;
 // The 15 imposed tip movements for a stem diameter D (inches).
 TipMovements assumedTipMovements(Real D);
 
-// Unit transfer at depth zm for movement wm from side curves ordered by depth: linear in depth
-// between the two curves around zm, tapering from zero at depth 0 to the first curve, the last
-// curve below the last depth.
-Real sideTransferAt(const std::vector<TzCurve>& curves, Real zm, Real wm);
-
 // The shaft from the head (depth 0) to the tip at depth L, cut into NPT equal elements
 // numbered e = 1..NPT from the tip up.
 struct ShaftElements {

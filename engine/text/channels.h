@@ -124,8 +124,9 @@ private:
     std::unordered_set<const Layout*> consoleChecked_;
 };
 
-// Writes values through a layout (its text is parsed once per run), or free-format. A loop
-// writing many records through one layout finds it once, with ch.layouts().get.
+// Writes values through a layout (its text is parsed once per process, see LayoutCache), or
+// free-format. A loop writing many records through one layout finds it once, with
+// ch.layouts().get.
 void out(Channels& ch, Channel c, std::string_view layout, std::initializer_list<Value> values = {});
 void out(Channels& ch, Channel c, std::string_view layout, std::span<const Value> values);
 void out(Channels& ch, Channel c, const Layout& layout, std::initializer_list<Value> values);

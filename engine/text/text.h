@@ -11,8 +11,8 @@
 // texts ('' inside stands for '), "/" (ends the line), n(...) groups, repeat counts (3F9.2,
 // 73('=')); nX blanks with nothing after them on the line are not written. A number too wide for its field becomes a field of "*"; ties round away from
 // zero; values left over start a new line at the last top-level group. A layout is
-// parsed once per run and cached by its text; a malformed layout or a value of the wrong
-// kind raises LayoutError. Every line is written with CR LF; numbers never depend on the
+// parsed once per process and cached by its text (see LayoutCache); a malformed layout or
+// a value of the wrong kind raises LayoutError. Every line is written with CR LF; numbers never depend on the
 // locale. Console (channel 0) output is discarded: each layout is formatted there once, as a check.
 //
 // For tests or for lines built first: formatLayout(text, values) and formatFree(values)

@@ -37,8 +37,7 @@ protected:
         writeNamesFile(project());
         engine::RunState rs;
         rs.clock = [] { return engine::LocalDateTime{2026, 3, 4, 9, 5, 30}; };
-        Int ISTAT = -1;
-        engine::EngineMain(rs, ISTAT);
+        Int ISTAT = engine::EngineMain(rs);
         return ISTAT;
     }
     std::vector<std::string> report() const { return readCrlfLines(withExtension(project(), ".qn8o")); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace quarn::engine;
@@ -185,4 +186,121 @@ TEST(CapacityTable, TableOfOneRowPrintsThatRow)
     EXPECT_TRUE(interpolatedCapacityRows(&only, 0, 1, 0, 1e30f, true).empty());
     // An increment of nothing has no rows (the case loop replaces it before).
     EXPECT_TRUE(interpolatedCapacityRows(&only, 1, 0, 0, 1e30f, true).empty());
+}
+
+namespace {
+
+// Clay to 40 ft, every foot filed: QS = L tons, QB 10 tons, V = 0.1 L cu yd.
+struct FiledClay {
+    Layers layers = makeProfile({{2, 40}});
+    PerLengthResults pl;
+    CapacityTableInput in;
+
+    FiledClay()
+    {
+        for (int L = 1; L <= 40; ++L) {
+            const Real x = static_cast<Real>(L);
+            pl.QS(L) = pl.QSF(L) = x;
+            pl.QB(L) = 10;
+            pl.FS(L) = 0.5f;
+            pl.SOIL(L) = 1;
+            pl.LEN(L) = x;
+            pl.VOL(L) = 0.1f * x;
+        }
+        pl.highest = 40;
+        in.DIAM = 3;
+        in.N2B = 6;
+        in.FST = in.FSB = 1;
+        in.METHOD = 2;
+        in.DGH = 1000;
+    }
+    CapacityTableResult table() const { return capacityTable(layers, pl, in); }
+};
+
+} // namespace
+
+TEST(CapacityTable, DesignLoadEndsTheTableAtTheFirstLengthCarryingIt)
+{
+    // QDN = L + 10 with factors of 1: 25 tons is first exceeded at 16 ft.
+    FiledClay c;
+    c.in.METHOD = 1;
+    c.in.P = 25;
+    const CapacityTableResult r = c.table();
+    EXPECT_EQ(r.stop, CapacityTableStop::Complete);
+    EXPECT_EQ(r.IFOUND, 1);
+    ASSERT_EQ(r.rows.size(), 16u);
+    EXPECT_EQ(r.points.size(), r.rows.size());
+    EXPECT_FLOAT_EQ(r.rows.back().x, 16);
+    EXPECT_NEAR(r.points.back().col7, 26, 1e-4);
+    EXPECT_FLOAT_EQ(r.TZTIP, 16);
+    EXPECT_NEAR(r.TZQULT, 10, 1e-4);
+    EXPECT_EQ(r.ITIP, 2);
+    EXPECT_FLOAT_EQ(r.tipRecords(2).depth, 16); // the tip depth itself at the design length
+    EXPECT_TRUE(r.interpolated.empty());        // a design length prints no interpolated table
+
+    // A load no length carries: every row down to 40 - 6 - 1 ft, then the stop.
+    c.in.P = 1000;
+    const CapacityTableResult none = c.table();
+    EXPECT_EQ(none.stop, CapacityTableStop::DesignLoadNotReached);
+    EXPECT_EQ(none.IFOUND, 0);
+    ASSERT_EQ(none.rows.size(), 33u);
+    EXPECT_EQ(none.lastRow, 33);
+    EXPECT_FALSE(none.interpolated.empty());
+}
+
+TEST(CapacityTable, GivenLengthEndsTheTableOrIsReportedOutOfReach)
+{
+    FiledClay c;
+    c.in.DGH = 20;
+    const CapacityTableResult r = c.table();
+    EXPECT_EQ(r.stop, CapacityTableStop::Complete);
+    EXPECT_FLOAT_EQ(r.rows.back().x, 20);
+    EXPECT_FLOAT_EQ(r.TZTIP, 20);
+    EXPECT_FLOAT_EQ(r.tipRecords(2).depth, 20);
+    EXPECT_FLOAT_EQ(r.interpolated.back().length, 20);
+
+    c.in.DGH = 45; // deeper than the 33 ft the profile leaves room for
+    const CapacityTableResult deep = c.table();
+    EXPECT_EQ(deep.stop, CapacityTableStop::GivenLengthNotReached);
+    EXPECT_FLOAT_EQ(deep.TZTIP, 33); // the deepest row, not the given length
+}
+
+TEST(CapacityTable, ValueNotANumberStopsAtItsRow)
+{
+    FiledClay c;
+    c.pl.QS(12) = NAN;
+    const CapacityTableResult r = c.table();
+    EXPECT_EQ(r.stop, CapacityTableStop::NotFinite);
+    EXPECT_FLOAT_EQ(r.notFiniteLength, 12);
+    EXPECT_TRUE(r.rowsComputed);
+    ASSERT_EQ(r.rows.size(), 11u); // the rows before it stand
+    EXPECT_FLOAT_EQ(r.lastLength, 11);
+    EXPECT_FLOAT_EQ(r.TZTIP, 0); // nothing handed on to the load-settlement stage
+    EXPECT_TRUE(r.interpolated.empty());
+}
+
+TEST(CapacityTable, UpliftTakesTheSelfWeightWithoutATipFactor)
+{
+    FiledClay c;
+    c.in.uplift = true;
+    c.in.FST = 2;
+    c.in.FSB = 3;
+    c.in.WTD = 100;
+    c.in.DGH = 20;
+    const CapacityTableResult r = c.table();
+    ASSERT_FALSE(r.rows.empty());
+    const Real WT = upliftWeight(2.0f, 20, 100, 3); // V = 2 cu yd at 20 ft
+    EXPECT_FLOAT_EQ(r.rows.back().QB, WT);
+    EXPECT_NEAR(r.points.back().col7, 20.0f / 2 + WT, 1e-4); // QS / FST + WT / 1
+}
+
+TEST(CapacityTable, ProfileTooShallowForTheTipZoneHasNoRow)
+{
+    FiledClay c;
+    c.in.N2B = 45;
+    const CapacityTableResult r = c.table();
+    EXPECT_TRUE(r.tooShallow);
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_FALSE(r.rowsComputed);
+    EXPECT_EQ(r.stop, CapacityTableStop::GivenLengthNotReached);
 }

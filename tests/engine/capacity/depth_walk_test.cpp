@@ -555,3 +555,36 @@ TEST(DepthWalk, ComputedNcFollowsTheFirstDiameterOfTheRun)
     EXPECT_NEAR(r.perLength.QB(3), 7.2f * in.AREA, 1e-3f);
     EXPECT_NEAR(r.perLength.QB(30), 9 * in.AREA, 1e-3f);
 }
+
+TEST(DepthWalk, StepWarningsComeInTheirOrderAndOnlyForTheirSoils)
+{
+    // Sand without blows or friction angle and too light: at every step the missing
+    // strength first, then the unit weight.
+    Layers sand = makeProfile({{1, 2}});
+    sand.KSIDE(2) = 1;
+    setPair(sand.COEF, 2, 0.8f, 0.8f);
+    setPair(sand.GAMMA, 2, 40, 40);
+    Walk w;
+    w.run(sand, straightShaft3ft());
+    ASSERT_EQ(w.messages.size(), 4u);
+    for (int k = 0; k < 4; k += 2) {
+        EXPECT_EQ(w.messages[k].kind, WalkMessageKind::SandStrengthMissing) << k;
+        EXPECT_EQ(w.messages[k + 1].kind, WalkMessageKind::UnitWeightLow) << k;
+    }
+
+    // The unit-weight check covers sand, clay, shale and decomposed rock, not the gravels.
+    struct {
+        Real code;
+        bool warned;
+    } cases[] = {{2, true}, {3, true}, {8, false}, {9, false}};
+    for (const auto& c : cases) {
+        Layers l = makeProfile({{c.code, 2}});
+        clay(l, 2, 1000, 0.55f);
+        setPair(l.BLOWS, 2, 20, 20);
+        setPair(l.PHIUSE, 2, 35, 35);
+        setPair(l.GAMMA, 2, 40, 40);
+        Walk v;
+        v.run(l, straightShaft3ft());
+        EXPECT_EQ(v.count(WalkMessageKind::UnitWeightLow) > 0, c.warned) << "code " << c.code;
+    }
+}

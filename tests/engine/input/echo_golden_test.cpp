@@ -82,8 +82,7 @@ TEST_P(EchoGolden, MatchesTheGoldenFiles)
     fs::copy_file(std::string(QUARN_SOURCE_DIR) + "/" + c.project, project);
     writeNamesFile(project);
     RunState rs;
-    Int ISTAT = -1;
-    EngineMain(rs, ISTAT);
+    Int ISTAT = EngineMain(rs);
     ASSERT_NE(ISTAT, kStatusIoFailure) << readFile(withExtension(project, ".qn8r"));
 
     const struct {

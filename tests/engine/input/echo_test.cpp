@@ -58,8 +58,7 @@ protected:
         writeFile(project, text);
         writeNamesFile(project);
         RunState rs;
-        Int ISTAT = -1;
-        EngineMain(rs, ISTAT);
+        Int ISTAT = EngineMain(rs);
         EXPECT_NE(ISTAT, kStatusIoFailure) << readFile(withExtension(project, ".qn8r"));
         return readCrlfLines(withExtension(project, ".qn8o"));
     }

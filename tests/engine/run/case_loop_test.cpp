@@ -464,8 +464,7 @@ TEST_F(CaseLoop, EveryExampleRunsToItsCapacityTables)
         fs::copy_file(e.path(), project(), fs::copy_options::overwrite_existing);
         quarn::test::writeNamesFile(project());
         quarn::engine::RunState rs;
-        quarn::Int ISTAT = -1;
-        quarn::engine::EngineMain(rs, ISTAT);
+        quarn::Int ISTAT = quarn::engine::EngineMain(rs);
         EXPECT_EQ(ISTAT, 0) << e.path();
         const auto t = tables();
         ASSERT_FALSE(t.empty()) << e.path();

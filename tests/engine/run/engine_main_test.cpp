@@ -60,8 +60,7 @@ protected:
     {
         RunState rs;
         rs.clock = [] { return kMarch4; };
-        Int ISTAT = -1;
-        EngineMain(rs, ISTAT);
+        Int ISTAT = EngineMain(rs);
         return ISTAT;
     }
     std::string report() const { return readFile(withExtension(project(), ".qn8o")); }

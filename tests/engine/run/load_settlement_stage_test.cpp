@@ -96,8 +96,7 @@ TEST_F(LoadSettlementStageTest, StrongRockTipTakesTheCapacityTableHandOver)
     rs->EISUM = 7;
     rs->EICOUNT = 2;
     rs->LDWARN = 1;
-    Int status = 0;
-    LoadSettlementStage(*rs, cs, status);
+    const Int status = LoadSettlementStage(*rs, cs);
     EXPECT_EQ(status, 0);
 
     // The record of each layer, the tip depth and the last row's tip.
@@ -140,8 +139,7 @@ TEST_F(LoadSettlementStageTest, DecomposedRockTipReadsTheSidePassPoint)
     cs.walk.ZDEP = 15;
     cs.walk.ZPOINT = 29;
     cs.walk.SVPOINT = 3000;
-    Int status = 0;
-    LoadSettlementStage(*rs, cs, status);
+    LoadSettlementStage(*rs, cs);
 
     ElasticSocketInput in;
     in.ITIP = igm;
@@ -182,8 +180,7 @@ TEST_F(LoadSettlementStageTest, WeakRockTipByHand)
     cs.weakRock.EICOUNT = 7.0f;
     rs->EISUM = 5;
     rs->EICOUNT = 3;
-    Int status = 0;
-    LoadSettlementStage(*rs, cs, status);
+    LoadSettlementStage(*rs, cs);
 
     // Socket from the rock top at 30 ft to 40 ft: L = 10, Ds = 3, zc = 35 ft; M = 0.93331,
     // sigma_n = 4899.87 psf; rough socket: fa = 0.5 qu x 0.92 = 46000 psf (Em/Ei 0.8 at
@@ -220,8 +217,7 @@ TEST_F(LoadSettlementStageTest, SiWeakRockCurveInKilonewtonsAndMetres)
     l.RQD.top(weak) = l.RQD.bot(weak) = 80;
     CaseContext cs = tipCase(weak, 40, 30, 400, 900);
     cs.walk.QSWR = 30;
-    Int status = 0;
-    LoadSettlementStage(*rs, cs, status);
+    LoadSettlementStage(*rs, cs);
     const LoadSetCurve& c = rs->LOADSET.bound(1);
     // The same point 15 as in English: 1283.575 t x 8.896 kN; 0.15 ft / 3.2808 plus
     // 0.0254 x 0.226985 in.
@@ -241,8 +237,7 @@ TEST_F(LoadSettlementStageTest, RockTipOfAChartRunHeadsItsChartColumnAndRow)
     CaseContext cs = tipCase(rock, 28, 50, 250, 300);
     // Every case starts from empty curves.
     rs->LOADSET.bound(2)[3].topLoad = 99;
-    Int status = 0;
-    LoadSettlementStage(*rs, cs, status);
+    LoadSettlementStage(*rs, cs);
     EXPECT_FLOAT_EQ(rs->LOADSET.DDIA(2), 36.0f);
     EXPECT_FLOAT_EQ(rs->CHARTS.DLEN(3), 336.0f);
     EXPECT_EQ(rs->LOADSET.bound(2)[3].topLoad, 0.0f);

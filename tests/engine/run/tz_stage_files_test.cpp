@@ -73,9 +73,7 @@ protected:
 
     Int run()
     {
-        Int ISTAT = 0;
-        SoilTipLoadSettlement(rs, cs, ISTAT);
-        return ISTAT;
+        return SoilTipLoadSettlement(rs, cs);
     }
 
     void closeFiles() { EXPECT_EQ(rs.ch.closeAll(), ""); }

@@ -74,8 +74,7 @@ protected:
         writeFile(project(), text);
         writeNamesFile(project());
         RunState rs;
-        Int ISTAT = -1;
-        EngineMain(rs, ISTAT);
+        Int ISTAT = EngineMain(rs);
         return ISTAT;
     }
     std::vector<std::string> lines(const char* ext) const { return readCrlfLines(withExtension(project(), ext)); }

@@ -140,8 +140,7 @@ TEST_P(WholeRunGolden, EveryFileMatchesItsGolden)
     quarn::test::writeNamesFile(project);
     RunState rs;
     rs.clock = [] { return LocalDateTime{2017, 8, 12, 9, 30, 5}; };
-    Int ISTAT = -1;
-    EngineMain(rs, ISTAT);
+    Int ISTAT = EngineMain(rs);
     ASSERT_NE(ISTAT, kStatusIoFailure) << readFile(quarn::test::withExtension(project, ".qn8r"));
 
     // What the run left beside the project, in the project folder's own naming.

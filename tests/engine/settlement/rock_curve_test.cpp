@@ -55,14 +55,3 @@ TEST(RockCurveNonFinite, ListedWithCaseAndDepthAndStoredAsZero)
     EXPECT_TRUE(replaceNonFinite(c, 4, 12.5f).empty());
 }
 
-TEST(RockCurveReport, SingleCurveRowsAreTopLoadAndTopMovement)
-{
-    LoadSetCurve c{};
-    for (int i = 0; i < kLoadSetPoints; ++i)
-        c[i] = {1.0f + i, 2.0f + i, 3.0f, 4.0f};
-    const auto rows = singleCurveRows(c);
-    for (int i = 0; i < kLoadSetPoints; ++i) {
-        EXPECT_EQ(rows[i].topLoad, 1.0f + i);
-        EXPECT_EQ(rows[i].topMovement, 2.0f + i);
-    }
-}

@@ -35,10 +35,3 @@ TEST(LoadSettlementStage, TzHeadingsOnlyForASoilTipInTheFirstCase)
     EXPECT_FALSE(sandSecond.tzHeadingRecords);
 }
 
-TEST(LoadSettlementStage, RockTipLeavesIbound)
-{
-    EXPECT_EQ(iboundAfterStage(LoadSettlementMethod::TzAnalysis, 0), 3);
-    EXPECT_EQ(iboundAfterStage(LoadSettlementMethod::WeakRock, 0), 0);
-    EXPECT_EQ(iboundAfterStage(LoadSettlementMethod::ElasticSocket, 3), 3);
-    EXPECT_EQ(iboundAfterStage(LoadSettlementMethod::NormalizedRockSocket, 0), 0);
-}

@@ -32,6 +32,19 @@ std::vector<TzCurve> uniformSandCurves(float tmax, quarn::Int bound = kBoundTren
     return curves;
 }
 
+// The unit transfer the solver reads at depth zm for movement wm: the first look of a
+// one-element shaft whose middle lies at zm, its bottom moved by wm.
+float transferReadAt(const std::vector<TzCurve>& curves, float zm, float wm)
+{
+    const AxialRigidity stiff{{0, 0, 0}, {1e12f, 1e12f, 1e12f}};
+    PassOptions firstLook;
+    firstLook.maxIterations = 1;
+    firstLook.acceptCap = true;
+    const ElementPass p =
+        solveElementPass(curves, stiff, ShaftElements{2 * zm, 1}, 36.0f, 0.0f, wm, firstLook);
+    return p.rows.at(0).t;
+}
+
 TzCurve sandCurveAt(float z, float tmax)
 {
     TzCurve c;
@@ -133,8 +146,8 @@ TEST(TzSolver, TransferIsLinearInDepthBetweenCurves)
         {300, 38.0f},  // below the last curve
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(sideTransferAt(curves, c.zm, 10.0f), c.t, 1e-4f) << c.zm;
-    EXPECT_EQ(sideTransferAt({}, 50.0f, 1.0f), 0.0f);
+        EXPECT_NEAR(transferReadAt(curves, c.zm, 10.0f), c.t, 1e-4f) << c.zm;
+    EXPECT_EQ(transferReadAt({}, 50.0f, 1.0f), 0.0f);
 }
 
 TEST(TzSolver, WithoutSideResistanceTheShaftShortensByQLOverEA)
@@ -283,7 +296,7 @@ TEST(TzSolver, PassesSolvedTogetherAreThePassesSolvedAlone)
                 // An element solved at its first look read its curves at its bottom's movement.
                 for (const ElementRow& r : together[k].rows) {
                     if (r.iterations == 1 && !(r.zm < o.noTransferAbove)) {
-                        EXPECT_TRUE(sameBits(r.t, sideTransferAt(curves, r.zm, r.wb))) << r.zm;
+                        EXPECT_TRUE(sameBits(r.t, transferReadAt(curves, r.zm, r.wb))) << r.zm;
                     }
                 }
             }

@@ -1,4 +1,4 @@
-#include "capacity/case_messages.h"
+#include "run/case_messages.h"
 
 #include "text/number_fields.h"
 

@@ -1,4 +1,4 @@
-#include "capacity/case_report.h"
+#include "run/case_report.h"
 
 #include "core/units.h"
 
