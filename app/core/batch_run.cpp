@@ -7,10 +7,10 @@
 
 #include "app/core/batch_file_list.h"
 #include "app/core/replacing_file.h"
+#include "app/core/run_core.h"
 #include "app/core/run_driver.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
-#include "app/core/run_isolation.h"
 #include "app/core/run_outcome.h"
 
 namespace quarn {
@@ -302,82 +302,49 @@ bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchF
     return true;
 }
 
-bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
+namespace {
+
+// One file's run in the batch's words: its message, outcome and reason; true to go on with
+// the next file.
+bool putRunOutcome(const TRunCoreResult& run, const std::string& fileName, const std::vector<std::string>& binderTexts,
+                   std::string& msg, TBatchFileResult& result)
 {
-    // Outlives the binding, which keeps it while the library is bound.
-    struct TCollected : IMessageBox {
-        std::vector<std::string> texts;
-        void showMessage(const std::string& text) override { texts.push_back(text); }
-    } binderMessages;
-    const TRunProject project = fHost.RunProject();
-    if (project.FileName == kDefaultProjectFileName) {
-        msg = kBatchCheckFailed;
-        result.outcome = TBatchOutcome::CheckFailed;
-        return true;
-    }
-    if (const auto failure = CheckDataFailure(project.check)) {
-        // Logged, not shown: the batch waits for no answer.
-        msg = std::string(kBatchCheckFailed) + "\r" + indented(*failure);
-        result.outcome = TBatchOutcome::CheckFailed;
-        result.reason = oneLine(*failure);
-        return true;
-    }
-    const TProjectRunLock lock(project.FileName);
-    if (!lock.Held()) {
+    switch (run.outcome) {
+    case TRunCoreOutcome::Locked:
         msg = kBatchLocked;
         result.outcome = TBatchOutcome::Locked;
-        result.reason = oneLine(lock.Refusal());
+        result.reason = oneLine(run.refusal);
         return true;
-    }
-
-    TNumericLocaleScope numeric(fLocale);
-    // The scratch folder outlives the current directory's scope below, which leaves it first.
-    std::unique_ptr<TPrivateRunFolder> scratch;
-    std::string folder = FolderOf(project.FileName);
-    if (fPrivateRunFolders) {
-        scratch = std::make_unique<TPrivateRunFolder>();
-        if (!scratch->Made()) {
-            msg = kBatchNoScratchFolder;
-            result.outcome = TBatchOutcome::ListNotWritten;
-            result.reason = "no scratch folder could be made in the temporary folder";
-            return true;
-        }
-        folder = scratch->Folder();
-    }
-    const TCurrentFolderScope currentFolder;
-    if (!MakeCurrentFolder(folder) || !WriteRunFileList(folder, project.FileName, scratch ? folder : "")) {
+    case TRunCoreOutcome::NoScratchFolder:
+        msg = kBatchNoScratchFolder;
+        result.outcome = TBatchOutcome::ListNotWritten;
+        result.reason = "no scratch folder could be made in the temporary folder";
+        return true;
+    case TRunCoreOutcome::ListNotWritten:
         msg = kBatchListNotWritten;
         result.outcome = TBatchOutcome::ListNotWritten;
         result.reason = "names.dat could not be written";
         return true;
-    }
-    // The binder's own messages go to the log: the batch waits for no answer.
-    switch (BindEngine(fBinding, binderMessages)) {
-    case TBindResult::StillBound:
+    case TRunCoreOutcome::StillBound:
         msg = kBatchReinitialize;
         result.outcome = TBatchOutcome::StillBound;
         result.reason = "the analysis library was still bound";
         return false;
-    case TBindResult::Failed:
+    case TRunCoreOutcome::BindFailed:
         msg = kBatchInitializeFailed;
-        for (const std::string& message : binderMessages.texts)
+        for (const std::string& message : binderTexts)
             msg += "\r" + indented(message);
         result.outcome = TBatchOutcome::BindFailed;
         result.reason = "the analysis library could not be bound";
         return false;
-    case TBindResult::Bound:
+    case TRunCoreOutcome::Ran:
         break;
     }
-    TEngineBindingGuard binding(fBinding);
-    binding.arm();
-    result.status = CallEngine(fBinding);
-    binding.disarm();
-    ReleaseEngine(fBinding);
-    DeleteFileIfExists(folder + kNamesFile);
 
+    result.status = run.status;
     std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
     if (result.status != kStatusFinished && result.status != kStatusVersionRefused) {
-        result.reason = RunNotesReason(WithExtension(project.FileName, ".qn8r"));
+        result.reason = RunNotesReason(WithExtension(fileName, ".qn8r"));
         if (!result.reason.empty())
             statusLine += "\r    Reason: " + result.reason;
     }
@@ -400,6 +367,49 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
         result.outcome = TBatchOutcome::StoppedEarly;
         return true;
     }
+}
+
+}  // namespace
+
+bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
+{
+    const TRunProject project = fHost.RunProject();
+    if (project.FileName == kDefaultProjectFileName) {
+        msg = kBatchCheckFailed;
+        result.outcome = TBatchOutcome::CheckFailed;
+        return true;
+    }
+    if (const auto failure = CheckDataFailure(project.check)) {
+        // Logged, not shown: the batch waits for no answer.
+        msg = std::string(kBatchCheckFailed) + "\r" + indented(*failure);
+        result.outcome = TBatchOutcome::CheckFailed;
+        result.reason = oneLine(*failure);
+        return true;
+    }
+
+    // The binder's own messages go to the log: the batch waits for no answer. The file's
+    // words are put while its run's lock and the C locale still hold. Outlives the binding,
+    // which keeps it as its message box while the library is bound.
+    struct TSteps : IMessageBox, IRunCoreSteps {
+        const std::string& fileName;
+        std::string& msg;
+        TBatchFileResult& result;
+        std::vector<std::string> binderTexts;
+        bool goOn = true;
+
+        TSteps(const std::string& name, std::string& text, TBatchFileResult& file)
+            : fileName(name), msg(text), result(file)
+        {
+        }
+        void showMessage(const std::string& text) override { binderTexts.push_back(text); }
+        void Ended(const TRunCoreResult& run) override { goOn = putRunOutcome(run, fileName, binderTexts, msg, result); }
+    } steps(project.FileName, msg, result);
+
+    TRunCoreJob job{project.FileName};
+    job.privateFolder = fPrivateRunFolders;
+    job.restoreCurrentFolder = true;
+    RunCore(job, fBinding, fLocale, steps, steps);
+    return steps.goOn;
 }
 
 }  // namespace quarn

@@ -2,7 +2,7 @@
 
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
-#include "app/core/run_isolation.h"
+#include "app/core/run_core.h"
 #include "app/core/run_outcome.h"
 #include "data/errors.h"
 
@@ -53,55 +53,53 @@ void TRunDriver::CompRunClick()
     if (project.FileName == kDefaultProjectFileName || !quarn::CheckData(project, fUi))
         return;
 
-    // A command-line run of the same project at this moment would write the same files.
-    const TProjectRunLock lock(project.FileName);
-    if (!lock.Held()) {
-        fUi.showInformation(lock.Refusal());
-        return;
-    }
-    const std::string folder = FolderOf(project.FileName);
-    {
-        TNumericLocaleScope numeric(fLocale);
-        runInFolder(project.FileName, folder);
-    }
-    MakeCurrentFolder(folder);
-    fHost.SetCurDir(CurrentFolder());
+    TSteps steps(*this, project.FileName);
+    RunCore(TRunCoreJob{project.FileName}, fBinding, fLocale, fUi, steps);
 }
 
-void TRunDriver::runInFolder(const std::string& fileName, const std::string& folder)
+int TRunDriver::TSteps::Call(const TEngineBinding& binding)
 {
-    if (!MakeCurrentFolder(folder) || !WriteRunFileList(folder, fileName)) {
-        fUi.showInformation(kFileListNotWrittenMessage);
-        return;
-    }
-    switch (BindEngine(fBinding, fUi)) {
-    case TBindResult::StillBound:
-        fUi.showInformation(kReinitializeMessage);
-        return;
-    case TBindResult::Failed:
-        fUi.showInformation(kInitializeFailedMessage);
-        return;
-    case TBindResult::Bound:
-        break;
-    }
-    TEngineBindingGuard binding(fBinding);
-    binding.arm();
+    TWaitCursorScope wait(fDriver.fUi);
+    return CallEngine(binding);
+}
 
-    int status = 0;
-    {
-        TWaitCursorScope wait(fUi);
-        status = CallEngine(fBinding);
-    }
-    fUi.showInformation(CompletionMessage(status, RunEndReason(status, WithExtension(fileName, ".qn8r"))));
-    fHost.ApplyRunResults(readResults(fileName));
-
-    DeleteFileIfExists(folder + kTzDiamFile);
+void TRunDriver::TSteps::Called(const TRunCoreResult& result)
+{
+    fDriver.fUi.showInformation(
+        CompletionMessage(result.status, RunEndReason(result.status, WithExtension(fFileName, ".qn8r"))));
+    fDriver.fHost.ApplyRunResults(fDriver.readResults(fFileName));
+    DeleteFileIfExists(result.folder + kTzDiamFile);
     for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
-        DeleteFileIfExists(WithExtension(fileName, extension));
-    binding.disarm();
-    ReleaseEngine(fBinding);
-    DeleteFileIfExists(folder + kNamesFile);
-    fHost.HideAll();
+        DeleteFileIfExists(WithExtension(fFileName, extension));
+}
+
+void TRunDriver::TSteps::Ended(const TRunCoreResult& result)
+{
+    IRunUi& ui = fDriver.fUi;
+    switch (result.outcome) {
+    case TRunCoreOutcome::Locked:
+        ui.showInformation(result.refusal);
+        return;
+    case TRunCoreOutcome::NoScratchFolder:
+    case TRunCoreOutcome::ListNotWritten:
+        ui.showInformation(kFileListNotWrittenMessage);
+        return;
+    case TRunCoreOutcome::StillBound:
+        ui.showInformation(kReinitializeMessage);
+        return;
+    case TRunCoreOutcome::BindFailed:
+        ui.showInformation(kInitializeFailedMessage);
+        return;
+    case TRunCoreOutcome::Ran:
+        fDriver.fHost.HideAll();
+        return;
+    }
+}
+
+void TRunDriver::TSteps::Left(const TRunCoreResult&)
+{
+    MakeCurrentFolder(FolderOf(fFileName));
+    fDriver.fHost.SetCurDir(CurrentFolder());
 }
 
 TResultFlags TRunDriver::readResults(const std::string& fileName)

@@ -6,6 +6,7 @@
 
 #include "app/core/engine_binding.h"
 #include "app/core/numeric_locale.h"
+#include "app/core/run_core.h"
 #include "app/core/run_host.h"
 #include "app/core/run_ui.h"
 
@@ -40,8 +41,20 @@ public:
     bool CheckData();
 
 private:
-    // From the file list to the clean-up; the caller holds the numeric locale.
-    void runInFolder(const std::string& fileName, const std::string& folder);
+    // The run's own work and words at the run core's points.
+    class TSteps : public IRunCoreSteps {
+    public:
+        TSteps(TRunDriver& driver, const std::string& fileName) : fDriver(driver), fFileName(fileName) {}
+        int Call(const TEngineBinding& binding) override;
+        void Called(const TRunCoreResult& result) override;
+        void Ended(const TRunCoreResult& result) override;
+        void Left(const TRunCoreResult& result) override;
+
+    private:
+        TRunDriver& fDriver;
+        std::string fFileName;
+    };
+
     TResultFlags readResults(const std::string& fileName);
 
     IRunHost& fHost;
