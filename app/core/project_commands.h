@@ -82,8 +82,11 @@ public:
     void UpdatePrevFile(const std::string& newfile);
     void UpdateRegister();
 
-    // Result commands reset and LRFD columns step, shared with the run.
+    // Result commands reset, shared with the run.
     void ResetResultCommands();
+    // The layer table's two LRFD resistance-factor columns by the project's design method:
+    // shown for LRFD (NLRFD 1), hidden for ASD (2), left as they are for any other value.
+    // The design-method command and every replacement of the project go through it.
     void ApplyLrfdColumns();
 
 private:

@@ -130,7 +130,7 @@ void TMainForm::setDesignMethod(int NLRFD)
 {
     const bool changed = Project().NLRFD != NLRFD;
     Project().NLRFD = NLRFD;
-    fDocument->SetLrfdColumnsVisible(NLRFD == 1);
+    Commands().ApplyLrfdColumns();
     fDocument->Tables().D->Comments = NLRFD == 1 ? kLayerTableCommentsLrfd : kLayerTableComments;
     if (changed)
         projectChanged();

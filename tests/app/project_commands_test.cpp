@@ -144,6 +144,27 @@ TEST_F(ProjectCommandsTest, StartsWithANewProjectWithoutArgument)
     EXPECT_EQ(commands.Settings.CurDir, folder.Path().string() + "/");
 }
 
+// The design method shows or hides the two resistance-factor columns; a code that is
+// neither method leaves them as they are.
+TEST_F(ProjectCommandsTest, LrfdColumnsFollowTheDesignMethod)
+{
+    start();
+    struct Case {
+        int NLRFD;
+        bool visibleBefore;
+        bool visibleAfter;
+    };
+    for (const Case c : {Case{1, false, true}, Case{1, true, true}, Case{2, true, false}, Case{2, false, false},
+                         Case{0, true, true}, Case{0, false, false}, Case{3, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "NLRFD " << c.NLRFD << (c.visibleBefore ? " shown" : " hidden"));
+        document.SetLrfdColumnsVisible(c.visibleBefore);
+        commands.Project().NLRFD = c.NLRFD;
+        commands.ApplyLrfdColumns();
+        EXPECT_EQ(document.Tables().D->Columns(kRFSideCol).Visible(), c.visibleAfter);
+        EXPECT_EQ(document.Tables().D->Columns(kRFTipCol).Visible(), c.visibleAfter);
+    }
+}
+
 TEST_F(ProjectCommandsTest, CommandLineOpensCurrentAndOlderFilesRelativeToTheStartFolder)
 {
     const std::string current = project("sub/bridge pier.qn8d", "Bridge", 1);
