@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 namespace quarn {
 
