@@ -2,7 +2,7 @@
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
-#include "widgets/data_edit_logic.h"
+#include "data/entry/data_edit_logic.h"
 
 #include <cmath>
 
