@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/input_dialog_logic.h"
+#include "app/core/input_dialog_logic.h"
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
