@@ -125,16 +125,6 @@ std::vector<TTick> Ticks(int start, int finish, Extended m, Extended lo, Extende
 
 }  // namespace
 
-Extended RoundAwayFromZero(Extended x)
-{
-    return x > 0 ? std::ceil(x) : std::floor(x);
-}
-
-Extended RoundTowardZero(Extended x)
-{
-    return x > 0 ? std::floor(x) : std::ceil(x);
-}
-
 std::optional<TFloatRect> ComputeLogicBounds(const TGraphPlot& plot)
 {
     TFloatRect b;
