@@ -6,7 +6,7 @@
 // a refused entry shows one message and keeps the focus. The entry keeps its label's text
 // (caption and unit names) and enabled state in step.
 
-#include "widgets/data_edit_logic.h"
+#include "data/entry/data_edit_logic.h"
 
 #include <QLabel>
 #include <QLineEdit>

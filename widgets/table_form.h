@@ -5,7 +5,7 @@
 // conversion; a refused entry shows its message and keeps the cell current, and the window
 // does not close while a cell is refused.
 
-#include "widgets/table_form_logic.h"
+#include "data/entry/table_form_logic.h"
 
 #include "data/grid_table.h"
 #include "data/grid_table_registry.h"

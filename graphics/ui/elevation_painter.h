@@ -2,7 +2,7 @@
 // The one painting routine of the elevation view: a scene in pixels of its target (screen,
 // printed page or image) drawn with a painter on that target.
 
-#include "graphics/ui/elevation_geometry.h"
+#include "graphics/layout/elevation_geometry.h"
 
 #include <QColor>
 #include <QFont>

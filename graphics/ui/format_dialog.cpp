@@ -1,6 +1,6 @@
 #include "graphics/ui/format_dialog.h"
 
-#include "graphics/ui/plot_zoom.h"
+#include "graphics/layout/plot_zoom.h"
 #include "widgets/data_edit.h"
 
 #include <QFormLayout>

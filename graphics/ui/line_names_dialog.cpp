@@ -1,6 +1,6 @@
 #include "graphics/ui/line_names_dialog.h"
 
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_curves.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

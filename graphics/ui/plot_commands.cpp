@@ -10,7 +10,7 @@
 #include "graphics/ui/plot_fonts.h"
 #include "graphics/ui/plot_legend.h"
 #include "graphics/ui/plot_menu.h"
-#include "graphics/ui/plot_zoom.h"
+#include "graphics/layout/plot_zoom.h"
 
 #include <QAction>
 #include <QApplication>

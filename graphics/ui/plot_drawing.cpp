@@ -1,8 +1,8 @@
 #include "graphics/ui/plot_drawing.h"
 
 #include "graphics/model/units_title.h"
-#include "graphics/ui/plot_axes.h"
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_axes.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/plot_fonts.h"
 #include "graphics/ui/plot_patterns.h"
 

@@ -2,8 +2,8 @@
 // The one drawing of a plot, on the window, a printer page or an image alike.
 
 #include "graphics/model/graph_plot.h"
-#include "graphics/ui/legend_place.h"
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/legend_place.h"
+#include "graphics/layout/plot_geometry.h"
 
 #include <optional>
 

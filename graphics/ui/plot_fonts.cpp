@@ -1,6 +1,6 @@
 #include "graphics/ui/plot_fonts.h"
 
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 #include <QFontInfo>
 #include <QPaintDevice>

@@ -4,9 +4,9 @@
 // goes to a printed page and to an image.
 
 #include "graphics/model/graph_plot.h"
-#include "graphics/ui/legend_place.h"
+#include "graphics/layout/legend_place.h"
 #include "graphics/ui/plot_drawing.h"
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 #include "widgets/mdi_child.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "graphics/ui/plot_legend.h"
 
 #include "graphics/model/graph_plot.h"
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/plot_fonts.h"
 
 #include <QFontMetrics>

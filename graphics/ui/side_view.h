@@ -3,7 +3,7 @@
 // the shaft in its four sections, to one scale on both axes; the depth under the pointer in
 // the caption; printing on one landscape page.
 
-#include "graphics/ui/elevation_geometry.h"
+#include "graphics/layout/elevation_geometry.h"
 #include "graphics/ui/side_view_prompts.h"
 #include "widgets/mdi_child.h"
 

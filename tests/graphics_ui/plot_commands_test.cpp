@@ -5,8 +5,8 @@
 #include "ui_support/screenshots.h"
 
 #include "graphics/ui/active_lines_dialog.h"
-#include "graphics/ui/plot_axes.h"
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_axes.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/format_dialog.h"
 #include "graphics/ui/graph_caption_dialog.h"
 #include "graphics/ui/line_names_dialog.h"

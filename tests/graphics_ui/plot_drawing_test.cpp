@@ -1,7 +1,7 @@
 #include "graphics/ui/plot_drawing.h"
 
-#include "graphics/ui/plot_axes.h"
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_axes.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/plot_fonts.h"
 
 #include <QFontMetrics>

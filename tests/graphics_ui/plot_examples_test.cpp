@@ -2,8 +2,8 @@
 // pixel facts of one, the windows as a person sees them and one printed page.
 
 #include "example_plots.h"
-#include "graphics/ui/plot_axes.h"
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_axes.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/plot_fonts.h"
 #include "graphics/ui/plot_form.h"
 #include "graphics/ui/plot_legend.h"

@@ -1,6 +1,6 @@
 #include "graphics/ui/plot_form.h"
 
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_curves.h"
 #include "graphics/ui/plot_legend.h"
 
 #include <QApplication>

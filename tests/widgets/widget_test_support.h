@@ -4,8 +4,7 @@
 
 #include "widgets/entry_messages.h"
 
-#include "data/program_data.h"
-#include "data/project_file_reader.h"
+#include "support/test_host.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -33,27 +32,6 @@ public:
 private:
     IEntryMessages* fPrevious;
 };
-
-// A project host with its own tables and no windows.
-struct TTestHost : TProjectHost {
-    TMainTables tables;
-    std::vector<std::string> messages;
-
-    TMainTables& Tables() override { return tables; }
-    void CloseChildWindows() override {}
-    void SetDataChanged(bool) override {}
-    void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
-
-// An example project of examples/ read into the host's tables.
-inline std::unique_ptr<TProgramData> ReadExample(TTestHost& host, const std::string& name)
-{
-    const std::string path = std::string(QUARN_SOURCE_DIR) + "/examples/" + name;
-    auto project = CreateFromFile(host, path, kCurrentVersionFilter);
-    EXPECT_TRUE(host.messages.empty()) << path;
-    return project;
-}
 
 // Shows a window and makes it the active one, as a user's window is.
 inline bool ShowActive(QWidget& window)

@@ -1,6 +1,6 @@
-#include "app/ui/dialogs/soil_layers_logic.h"
+#include "app/core/soil_layers_logic.h"
 
-#include "app/ui/dialogs/soils_logic.h"
+#include "app/core/soils_logic.h"
 #include "data/column_kinds.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"

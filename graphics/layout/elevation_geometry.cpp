@@ -1,4 +1,4 @@
-#include "graphics/ui/elevation_geometry.h"
+#include "graphics/layout/elevation_geometry.h"
 
 #include "data/main_tables.h"
 #include "data/number_text.h"

@@ -1,7 +1,7 @@
 // The elevation view's geometry without a display: sections, extent, view window, the
 // screen and page mappings, labels, read-out and the faults of empty or degenerate input.
 
-#include "graphics/ui/elevation_geometry.h"
+#include "graphics/layout/elevation_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "widgets/table_form_logic.h"
+#include "data/entry/table_form_logic.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "app/ui/dialogs/input_dialog_logic.h"
+#include "app/core/input_dialog_logic.h"
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
-#include "widgets/data_edit_logic.h"
+#include "data/entry/data_edit_logic.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/ui/dialogs/soils_logic.h"
+#include "app/core/soils_logic.h"
 
 #include "data/column_kinds.h"
 #include "data/soil_types.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "graphics/model/graph_plot.h"
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 namespace quarn {
 

@@ -1,8 +1,8 @@
 // The input dialogs' rules without widgets: the maximum-diameter rule, the loading write-back,
 // the title, the design-chart points and settlements.
 
-#include "app/ui/dialogs/input_dialog_logic.h"
-#include "widgets/widget_test_support.h"
+#include "app/core/input_dialog_logic.h"
+#include "support/test_host.h"
 
 namespace quarn::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/data_edit_logic.h"
+#include "data/entry/data_edit_logic.h"
 
 #include "data/format_settings.h"
 

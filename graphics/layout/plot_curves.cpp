@@ -1,4 +1,4 @@
-#include "graphics/ui/plot_curves.h"
+#include "graphics/layout/plot_curves.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 namespace quarn {
 

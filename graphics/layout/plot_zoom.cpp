@@ -1,6 +1,6 @@
-#include "graphics/ui/plot_zoom.h"
+#include "graphics/layout/plot_zoom.h"
 
-#include "graphics/ui/plot_axes.h"
+#include "graphics/layout/plot_axes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 namespace quarn {
-
-// The ceiling for x > 0, else the floor; and the other way round.
-Extended RoundAwayFromZero(Extended x);
-Extended RoundTowardZero(Extended x);
 
 // The full ranges of a plot's curves (every point of every curve, each read up to its own
 // count): x always includes 0, y includes 0 unless the plot is Yreversed (elevations, largest

@@ -1,9 +1,9 @@
 // The soil-layer editor's rules without its widgets: the carry table of a retyped layer,
 // adding, inserting and deleting layers, and the write-back to D.
 
-#include "app/ui/dialogs/soil_layers_logic.h"
-#include "app/ui/dialogs/soils_logic.h"
-#include "app_dialogs/soil_layers_support.h"
+#include "app/core/soil_layers_logic.h"
+#include "app/core/soils_logic.h"
+#include "app_support/soil_layers_host.h"
 
 #include <gtest/gtest.h>
 

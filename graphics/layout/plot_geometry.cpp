@@ -1,4 +1,4 @@
-#include "graphics/ui/plot_geometry.h"
+#include "graphics/layout/plot_geometry.h"
 
 #include <algorithm>
 #include <cmath>

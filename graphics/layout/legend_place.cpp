@@ -1,6 +1,6 @@
-#include "graphics/ui/legend_place.h"
+#include "graphics/layout/legend_place.h"
 
-#include "graphics/ui/plot_axes.h"
+#include "graphics/layout/plot_axes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graphics/ui/plot_axes.h"
+#include "graphics/layout/plot_axes.h"
 
 #include <gtest/gtest.h>
 

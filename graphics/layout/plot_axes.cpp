@@ -1,4 +1,4 @@
-#include "graphics/ui/plot_axes.h"
+#include "graphics/layout/plot_axes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,16 +124,6 @@ std::vector<TTick> Ticks(int start, int finish, Extended m, Extended lo, Extende
 }
 
 }  // namespace
-
-Extended RoundAwayFromZero(Extended x)
-{
-    return x > 0 ? std::ceil(x) : std::floor(x);
-}
-
-Extended RoundTowardZero(Extended x)
-{
-    return x > 0 ? std::floor(x) : std::ceil(x);
-}
 
 std::optional<TFloatRect> ComputeLogicBounds(const TGraphPlot& plot)
 {
