@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarn::test {
@@ -61,9 +62,21 @@ std::string collapsed(const std::string& text)
     return out;
 }
 
+// The font's ligatures (fi, fl, ff, ffi, ffl) as the letters they stand for.
+std::string withoutLigatures(std::string text)
+{
+    static const std::pair<const char*, const char*> ligatures[] = {
+        {"\xEF\xAC\x80", "ff"}, {"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"},
+        {"\xEF\xAC\x83", "ffi"}, {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [ligature, letters] : ligatures)
+        for (std::size_t at = text.find(ligature); at != std::string::npos; at = text.find(ligature, at))
+            text.replace(at, 3, letters);
+    return text;
+}
+
 std::string pdfText(const std::string& pdf)
 {
-    return collapsed(run("pdftotext -enc UTF-8 " + quoted(pdf) + " -"));
+    return withoutLigatures(collapsed(run("pdftotext -enc UTF-8 " + quoted(pdf) + " -")));
 }
 
 int pageCount(const std::string& pdf)
