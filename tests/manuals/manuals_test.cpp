@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -86,6 +88,28 @@ int pageCount(const std::string& pdf)
     return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : 0;
 }
 
+// Underscores that mark emphasis go; one inside a word ("clay_rock_si") is shown as it is.
+std::string withoutEmphasisUnderscores(const std::string& text)
+{
+    const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool inside = text[i] == '_' && i > 0 && i + 1 < text.size() && wordChar(text[i - 1]) &&
+                            (wordChar(text[i + 1]) || text[i + 1] == '_');
+        if (text[i] != '_' || inside)
+            out += text[i];
+    }
+    return out;
+}
+
+// pdftotext joins a word hyphenated at a line end ("t-" "z" as "tz"): hyphens are left out
+// of the comparison.
+std::string withoutHyphens(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
+    return text;
+}
+
 // The headings of a Markdown text as shown: no "#" marks, emphasis, code marks, links or
 // HTML tags; code blocks skipped.
 std::vector<std::string> headings(const std::string& markdown)
@@ -100,8 +124,8 @@ std::vector<std::string> headings(const std::string& markdown)
         if (code || !std::regex_match(line, match, std::regex("#{1,6}[ \t]+(.*?)[ \t#]*\r?")))
             continue;
         std::string text = std::regex_replace(match[1].str(), std::regex("\\[([^\\]]*)\\]\\([^)]*\\)"), "$1");
-        text = std::regex_replace(text, std::regex("<[^>]*>|[*_`]"), "");
-        found.push_back(collapsed(text));
+        text = std::regex_replace(text, std::regex("<[^>]*>|[*`]"), "");
+        found.push_back(collapsed(withoutEmphasisUnderscores(text)));
     }
     return found;
 }
@@ -156,11 +180,12 @@ TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
         const std::string pdf = std::string(QUARN_BIN_DIR "/") + manual.pdf;
         ASSERT_FALSE(markdown.empty()) << manual.source;
         ASSERT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u) << pdf;
-        const std::string text = pdfText(pdf);
+        const std::string text = withoutHyphens(pdfText(pdf));
         const std::vector<std::string> titles = headings(markdown);
         ASSERT_FALSE(titles.empty()) << manual.source;
         for (const std::string& title : titles)
-            EXPECT_NE(text.find(title), std::string::npos) << manual.pdf << " lacks the heading \"" << title << "\"";
+            EXPECT_NE(text.find(withoutHyphens(title)), std::string::npos)
+                << manual.pdf << " lacks the heading \"" << title << "\"";
         // A full A4 page at 10 points holds some 600 words of running text; headings, lists
         // and tables take more room, so the bounds are wide.
         const int words = wordCount(markdown);
