@@ -196,7 +196,6 @@ CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, c
         row.QBF = row.QB * l.RFTIP(row.tipLayer);
         if (in.uplift)
             row.QB = row.QBF = upliftWeight(V, row.x, in.WTD, in.DIAM);
-        r.rowsComputed = true;
         const DesignColumns c = designColumns(row.QS, row.QB, row.QSF, row.QBF, V, lrfd, in.FST, FSB);
         const CapacityPoint workUnits{row.x, row.QS, row.QB, c.col6, row.QS + row.QB, c.col7, V, c.col8,
                                       row.QSF, row.QBF};

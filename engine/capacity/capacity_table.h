@@ -87,7 +87,6 @@ struct CapacityTableResult {
     std::vector<CapacityPoint> interpolated; // the table at the report increment (no design length)
     CapacityTableStop stop = CapacityTableStop::Complete;
     Real notFiniteLength = 0; // output units, for NotFinite
-    bool rowsComputed = false; // at least one row was worked out (the NotFinite one counts)
 
     Int IFOUND = 0;
     Int ITIP = 1;
@@ -96,6 +95,9 @@ struct CapacityTableResult {
     Int lastRow = 0;
     Array1<TipLayerRecord, kLayerEntries> tipRecords;
     Int rockLayersToTip = 0;
+
+    // At least one row was worked out (the NotFinite one counts).
+    bool rowsComputed() const { return !points.empty() || stop == CapacityTableStop::NotFinite; }
 };
 
 // The rows from the walk's per-length results, down to the design length (METHOD 1), the

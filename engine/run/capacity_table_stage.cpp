@@ -109,7 +109,7 @@ CapacityTableStop CapacityTableStage(RunState& rs, CaseContext& cs)
 {
     const CapacityTableInput in = capacityTableInputFor(rs, cs);
     const CapacityTableResult r = capacityTable(rs.layers, cs.walk.perLength, in);
-    if (in.uplift && r.rowsComputed)
+    if (in.uplift && r.rowsComputed())
         rs.FSB = 1.0f; // uplift takes no factor of safety on the tip
     handOver(r, rs, cs);
     writeCapacityTable(rs.ch, r, in.english, rs.METHOD, cs.caseNumber);

@@ -272,7 +272,7 @@ TEST(CapacityTable, ValueNotANumberStopsAtItsRow)
     const CapacityTableResult r = c.table();
     EXPECT_EQ(r.stop, CapacityTableStop::NotFinite);
     EXPECT_FLOAT_EQ(r.notFiniteLength, 12);
-    EXPECT_TRUE(r.rowsComputed);
+    EXPECT_TRUE(r.rowsComputed());
     ASSERT_EQ(r.rows.size(), 11u); // the rows before it stand
     EXPECT_FLOAT_EQ(r.lastLength, 11);
     EXPECT_FLOAT_EQ(r.TZTIP, 0); // nothing handed on to the load-settlement stage
@@ -301,6 +301,6 @@ TEST(CapacityTable, ProfileTooShallowForTheTipZoneHasNoRow)
     const CapacityTableResult r = c.table();
     EXPECT_TRUE(r.tooShallow);
     EXPECT_TRUE(r.rows.empty());
-    EXPECT_FALSE(r.rowsComputed);
+    EXPECT_FALSE(r.rowsComputed());
     EXPECT_EQ(r.stop, CapacityTableStop::GivenLengthNotReached);
 }
