@@ -78,6 +78,7 @@ struct SideBasis {
 struct Step {
     int i = 0;
     int code = kNoSoil;
+    SoilFamily family = SoilFamily::None; // of code, once per layer
     Real top = 0, bottom = 0, t = 0, S = 0, z = 0;
     Int L = 0;
 };
@@ -141,6 +142,7 @@ private:
         Step s;
         s.i = i;
         s.code = soilCode(l_.KSOIL(i));
+        s.family = soilFamily(s.code);
         s.bottom = l_.XBOT(i);
         if (s.bottom <= in_.TOPLENG)
             return true;
@@ -233,7 +235,7 @@ private:
         r_.ZPOINT = s.z;
         r_.SVPOINT = sv;
         side.perimeter = kPi * in_.DIAM;
-        switch (soilFamily(code)) {
+        switch (s.family) {
         case SoilFamily::Granular: granularSide(s, v, sv, side); break;
         case SoilFamily::Cohesive: cohesiveSide(s, v, sv, side); break;
         case SoilFamily::StrongRock: strongRockSide(s, v, sv, side); break;
@@ -299,7 +301,7 @@ private:
             workingNc_(i) = ncStar(v.cu, (s.z + r_.BS + in_.HBELL) / in_.BASE);
 
         QB = 0;
-        switch (soilFamily(s.code)) {
+        switch (s.family) {
         case SoilFamily::Granular: QB = granularTip(s, v); break;
         case SoilFamily::Cohesive: QB = cohesiveTip(s, v, nc); break;
         case SoilFamily::StrongRock:
