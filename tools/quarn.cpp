@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/core/batch_file_list.h"
+#include "app/core/batch_messages.h"
 #include "app/core/batch_run.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_outcome.h"
@@ -72,19 +73,13 @@ public:
     bool ConfirmAction() override { return true; }
     void ShowMessage(const std::string& text) override
     {
-        if (fMessages)
-            fMessages->push_back(text);
-        else
+        if (!fMessages.Take(text))
             fUi.showInformation(text);
     }
     bool OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages) override
     {
         fData.reset();
-        fMessages = &messages;
-        struct TRestore {
-            std::vector<std::string>*& target;
-            ~TRestore() { target = nullptr; }
-        } restore{fMessages};
+        const TBatchMessages::TScope collect(fMessages, messages);
         fData = CreateFromFile(*this, path, kCurrentVersionFilter);
         // A project read only in part is not run: its checks would judge the part that was read.
         return fData != nullptr && !fData->ReadIncomplete;
@@ -96,7 +91,7 @@ private:
     TMainTables fTables;
     std::unique_ptr<TProgramData> fData;
     // The reader's messages of the project being opened: logged by the batch.
-    std::vector<std::string>* fMessages = nullptr;
+    TBatchMessages fMessages;
 };
 
 std::string outcomeText(const TBatchFileResult& r)

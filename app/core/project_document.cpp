@@ -124,19 +124,13 @@ void TProjectDocument::ApplyRunResults(const TResultFlags& results)
 
 void TProjectDocument::ShowMessage(const std::string& text)
 {
-    if (fBatchMessages)
-        fBatchMessages->push_back(text);
-    else
+    if (!fBatchMessages.Take(text))
         fDialogs.ShowMessage(text);
 }
 
 bool TProjectDocument::OpenProjectForBatch(const std::string& path, std::vector<std::string>& messages)
 {
-    fBatchMessages = &messages;
-    struct TRestore {
-        std::vector<std::string>*& target;
-        ~TRestore() { target = nullptr; }
-    } restore{fBatchMessages};
+    const TBatchMessages::TScope collect(fBatchMessages, messages);
     return fCommands->OpenFileBatch(path);
 }
 

@@ -4,6 +4,7 @@
 // child windows, and carries the project commands; it serves the project, the runs and
 // the batch as their host. The window that shows it (IShellView) only draws and asks.
 
+#include "app/core/batch_messages.h"
 #include "app/core/child_kind.h"
 #include "app/core/project_commands.h"
 #include "app/core/result_flags.h"
@@ -101,7 +102,7 @@ private:
     std::array<bool, kChildKindCount> fExists{};
     std::unique_ptr<TProjectCommands> fCommands;
     // The messages of a project opened by a batch, which shows none.
-    std::vector<std::string>* fBatchMessages = nullptr;
+    TBatchMessages fBatchMessages;
 };
 
 }  // namespace quarn
