@@ -1,5 +1,5 @@
 #pragma once
-// Which curves a plot window lists and draws, in which colour: the 17-colour palette, the
+// Which curves a plot window lists and draws, in which colour: the palette, the
 // colour number of each curve and the rows of the legend.
 
 #include <array>

@@ -37,6 +37,17 @@ void PlaceGraphArea(TDrawArea& a, const TLayoutFlags& flags, int S)
     }
 }
 
+// The line of a user caption, above or below the graph area, in the screen's measure.
+void PlaceUserCaption(TDrawArea& a, const TLayoutFlags& flags, int S)
+{
+    if (!flags.HasUserCaption)
+        return;
+    if (flags.UserCaptionOnTop)
+        a.GraphArea.Top += S / 8 + S;
+    else
+        a.GraphArea.Bottom -= S;
+}
+
 void PlaceLayersColumn(TDrawArea& a, const TLayoutFlags& flags)
 {
     a.LayersArea = {};
@@ -75,12 +86,7 @@ TDrawArea ScreenLayout(const TLayoutFlags& flags, int clientWidth, int clientHei
     const int S = ScaledFontHeight(fontHeight, sizeFont);
     a.Bounds = {0, 0, clientWidth, clientHeight};
     PlaceGraphArea(a, flags, S);
-    if (flags.HasUserCaption) {
-        if (flags.UserCaptionOnTop)
-            a.GraphArea.Top += S / 8 + S;
-        else
-            a.GraphArea.Bottom -= S;
-    }
+    PlaceUserCaption(a, flags, S);
     PlaceLayersColumn(a, flags);
     a.MessedUp = false;
     a.PrintLegend = false;
@@ -132,12 +138,7 @@ TDrawArea ImageLayout(const TLayoutFlags& flags, int width, int height, int RX, 
     PlaceGraphArea(a, flags, S);
     // The user caption takes its line as on the screen, so that the x-axis caption moved
     // aside for it stays clear of the tick labels.
-    if (flags.HasUserCaption) {
-        if (flags.UserCaptionOnTop)
-            a.GraphArea.Top += S / 8 + S;
-        else
-            a.GraphArea.Bottom -= S;
-    }
+    PlaceUserCaption(a, flags, S);
     PlaceLayersColumn(a, flags);
     return a;
 }

@@ -306,11 +306,6 @@ void TglWindow::SelectFont()
     fFontReady = true;
 }
 
-void TglWindow::WriteText(long double x, long double y, long double z, const std::string& ss)
-{
-    WriteText(x, y, z, ss, 0);
-}
-
 void TglWindow::WriteText(long double x, long double y, long double z, const std::string& ss, int linesBelow)
 {
     if (!fGl)

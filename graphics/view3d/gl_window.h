@@ -75,10 +75,9 @@ public:
     // The bitmap font: built in each new context before the first paint.
     bool FontReady() const { return fFontReady; }
     unsigned FontBase() const { return base; }
-    // Sets the raster position and draws ss with the font; only codes 32 to 127 draw.
-    void WriteText(long double x, long double y, long double z, const std::string& ss);
-    // The same, linesBelow text lines lower on the screen than the point (whatever the zoom).
-    void WriteText(long double x, long double y, long double z, const std::string& ss, int linesBelow);
+    // Sets the raster position and draws ss with the font, linesBelow text lines lower on the
+    // screen than the point (whatever the zoom); only codes 32 to 127 draw.
+    void WriteText(long double x, long double y, long double z, const std::string& ss, int linesBelow = 0);
 
     // Thin wrappers: each makes its one call (nothing without a working context).
     void MatrixMode(unsigned value);
