@@ -21,7 +21,7 @@ trap 'rm -rf "$work"' EXIT
 if [ $# -eq 3 ]; then
   ln -s "$(cd "$3" && pwd)" "$work/figures"
 fi
-pandoc --from markdown-smart-implicit_figures+implicit_figures --to html5 --standalone \
+pandoc --from markdown-smart --to html5 --standalone \
        --template "$here/manual.html" --lua-filter "$here/manual.lua" \
        --toc --toc-depth 3 --metadata pagetitle="$(basename "$output" .pdf)" \
        --output "$work/manual.html" "$source"

@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     TMainForm form(files, services);
     form.Start({});
     form.Commands().OpenFileName(project.toStdString(), 1);
-    form.resize(1100, 720);
+    form.resize(960, 620);
     form.show();
     QApplication::processEvents();
 

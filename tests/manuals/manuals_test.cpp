@@ -135,6 +135,14 @@ std::vector<std::string> headings(const std::string& markdown)
     return found;
 }
 
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
 int wordCount(const std::string& text)
 {
     std::istringstream in(text);
@@ -173,38 +181,23 @@ bool hasHorizontalLine(const std::string& pdf, int page, int length)
 }
 
 // The titles of the PDF's bookmarks, in their order, the nested ones after their parent
-// (qpdf's JSON of the outlines; its \uXXXX escapes as UTF-8).
+// (poppler's XML of the document ends with the outline: <item page="N">TITLE</item>).
 std::vector<std::string> bookmarks(const std::string& pdf)
 {
-    const std::string json = run("qpdf --json --json-key=outlines " + quoted(pdf));
+    const std::string xml = run("pdftohtml -xml -i -q -stdout " + quoted(pdf));
     std::vector<std::string> titles;
-    const std::regex title("\"title\": \"((?:[^\"\\\\]|\\\\.)*)\"");
-    for (auto it = std::sregex_iterator(json.begin(), json.end(), title); it != std::sregex_iterator(); ++it) {
-        const std::string raw = (*it)[1].str();
-        std::string text;
-        for (std::size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] != '\\' || i + 1 >= raw.size()) {
-                text += raw[i];
-                continue;
-            }
-            const char escaped = raw[++i];
-            if (escaped == 'u' && i + 4 < raw.size()) {
-                const unsigned code = static_cast<unsigned>(std::stoul(raw.substr(i + 1, 4), nullptr, 16));
-                i += 4;
-                if (code < 0x80) {
-                    text += static_cast<char>(code);
-                } else if (code < 0x800) {
-                    text += static_cast<char>(0xC0 | (code >> 6));
-                    text += static_cast<char>(0x80 | (code & 0x3F));
-                } else {
-                    text += static_cast<char>(0xE0 | (code >> 12));
-                    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-                    text += static_cast<char>(0x80 | (code & 0x3F));
-                }
-            } else {
-                text += escaped;
-            }
-        }
+    const std::size_t outline = xml.find("<outline>");
+    if (outline == std::string::npos)
+        return titles;
+    const std::regex item("<item[^>]*>([^<]*)</item>");
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&quot;", "\""}, {"&#34;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (auto it = std::sregex_iterator(xml.begin() + static_cast<std::ptrdiff_t>(outline), xml.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        std::string text = (*it)[1].str();
+        for (const auto& [entity, sign] : entities)
+            for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+                text.replace(at, std::string(entity).size(), sign);
         titles.push_back(collapsed(text));
     }
     return titles;
@@ -271,10 +264,12 @@ std::vector<std::string> figures(const std::string& markdown)
     return names;
 }
 
-// The text of each page (pdftotext's pages end with a form feed).
-std::vector<std::string> pages(const std::string& pdf)
+// The text of each page (pdftotext's pages end with a form feed); with layout, its lines in
+// their places on the page, from the top down.
+std::vector<std::string> pages(const std::string& pdf, bool layout = false)
 {
-    const std::string text = withoutLigatures(run("pdftotext -enc UTF-8 " + quoted(pdf) + " -"));
+    const std::string text =
+        withoutLigatures(run(std::string("pdftotext ") + (layout ? "-layout " : "") + "-enc UTF-8 " + quoted(pdf) + " -"));
     std::vector<std::string> found;
     std::size_t start = 0;
     for (std::size_t feed = text.find('\f'); feed != std::string::npos; feed = text.find('\f', start)) {
@@ -327,6 +322,10 @@ TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
         const std::string text = withoutHyphens(pdfText(pdf));
         const std::vector<std::string> titles = headings(markdown);
         ASSERT_FALSE(titles.empty()) << manual.source;
+        // The marker of estimated values and of the file filters prints as typed: "(\*)" in
+        // the text (a bare "(*)" would start an emphasis that swallows the asterisks).
+        EXPECT_EQ(occurrences(text, "(*)"), occurrences(markdown, "(\\*)")) << manual.pdf;
+        EXPECT_EQ(occurrences(markdown, "(*)"), 0) << manual.source << ": write the marker as (\\*)";
         for (const std::string& title : titles)
             EXPECT_NE(text.find(withoutHyphens(title)), std::string::npos)
                 << manual.pdf << " lacks the heading \"" << title << "\"";
@@ -380,7 +379,19 @@ TEST(Manuals, ContentsPageListsTheChaptersAsLinks)
         for (std::size_t at = markdown.find("](#"); at != std::string::npos; at = markdown.find("](#", at + 1))
             ++references;
         EXPECT_GT(references, 0) << manual.source;
-        EXPECT_EQ(internalLinks(manualPdf(manual)), static_cast<int>(titles.size()) - 1 + references) << manual.pdf;
+        // A link broken over two lines is two annotations.
+        EXPECT_GE(internalLinks(manualPdf(manual)), static_cast<int>(titles.size()) - 1 + references) << manual.pdf;
+        // Each reference names a heading's anchor as pandoc makes it.
+        const std::string html = run("pandoc --from markdown-smart --to html5 " +
+                                     quoted(std::string(QUARN_SOURCE_DIR "/docs/manuals/") + manual.source));
+        std::set<std::string> anchors;
+        const std::regex id("id=\"([^\"]+)\"");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
+            anchors.insert((*it)[1].str());
+        const std::regex reference("\\]\\(#([^)]+)\\)");
+        for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), reference); it != std::sregex_iterator();
+             ++it)
+            EXPECT_EQ(anchors.count((*it)[1].str()), 1u) << manual.source << ": no heading for #" << (*it)[1].str();
     }
 }
 
@@ -389,7 +400,7 @@ TEST(Manuals, NoHeadingEndsAPage)
     for (const TManual& manual : kManuals) {
         const std::vector<std::string> titles = headings(manualSource(manual));
         const std::set<std::string> headingSet(titles.begin(), titles.end());
-        const std::vector<std::string> text = pages(manualPdf(manual));
+        const std::vector<std::string> text = pages(manualPdf(manual), true);
         for (std::size_t page = 0; page < text.size(); ++page)
             EXPECT_EQ(headingSet.count(lastLine(text[page])), 0u)
                 << manual.pdf << " page " << page + 1 << " ends with the heading \"" << lastLine(text[page]) << "\"";
@@ -449,7 +460,7 @@ TEST(Manuals, FormulasListsMarkersAndTablesOfASample)
                              "kN/m²", "ft³", "10⁻³", "Qₜ = qₜ · Aₜ", "N₆₀ ≤ 50", "qmax", "D2"})
         EXPECT_NE(text.find(sign), std::string::npos) << sign << " in: " << text;
     EXPECT_EQ(text.find("<sub>"), std::string::npos);
-    EXPECT_NE(run("pdffonts " + quoted(pdf)).find("DejaVuSans"), std::string::npos);
+    EXPECT_NE(run("pdffonts " + quoted(pdf)).find("DejaVu-Sans"), std::string::npos);
     // The markers as typed.
     EXPECT_NE(text.find("marks an estimated value \"(*)\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"Programs (*)\""), std::string::npos) << text;
