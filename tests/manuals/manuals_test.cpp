@@ -326,6 +326,18 @@ TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
         // the text (a bare "(*)" would start an emphasis that swallows the asterisks).
         EXPECT_EQ(occurrences(text, "(*)"), occurrences(markdown, "(\\*)")) << manual.pdf;
         EXPECT_EQ(occurrences(markdown, "(*)"), 0) << manual.source << ": write the marker as (\\*)";
+        // So do the program's texts quoted with their asterisks ("\\*\\* Use a very small
+        // number ...", "(\\*.qn8d)").
+        const std::regex quotedText("\"([^\"\n]*)\"");
+        for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), quotedText); it != std::sregex_iterator();
+             ++it) {
+            if ((*it)[1].str().find('*') == std::string::npos)
+                continue;
+            std::string typed = std::regex_replace((*it)[1].str(), std::regex("\\\\\\*"), "*");
+            typed = std::regex_replace(typed, std::regex("`"), "");
+            EXPECT_NE(text.find(withoutHyphens(collapsed(typed))), std::string::npos)
+                << manual.pdf << " lacks \"" << typed << "\"";
+        }
         for (const std::string& title : titles)
             EXPECT_NE(text.find(withoutHyphens(title)), std::string::npos)
                 << manual.pdf << " lacks the heading \"" << title << "\"";
