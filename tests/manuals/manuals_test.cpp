@@ -322,12 +322,16 @@ TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
         const std::string text = withoutHyphens(pdfText(pdf));
         const std::vector<std::string> titles = headings(markdown);
         ASSERT_FALSE(titles.empty()) << manual.source;
-        // The marker of estimated values and of the file filters prints as typed: "(\*)" in
-        // the text (a bare "(*)" would start an emphasis that swallows the asterisks).
-        EXPECT_EQ(occurrences(text, "(*)"), occurrences(markdown, "(\\*)")) << manual.pdf;
-        EXPECT_EQ(occurrences(markdown, "(*)"), 0) << manual.source << ": write the marker as (\\*)";
-        // So do the program's texts quoted with their asterisks ("\\*\\* Use a very small
-        // number ...", "(\\*.qn8d)").
+        // The markers of estimated values, of notes and of the file filters print as typed:
+        // "(\*)" to "(\*\*\*\*)" in the text (bare asterisks would start an emphasis that
+        // swallows them).
+        for (std::string marker = "(*)", typed = "(\\*)"; marker.size() <= 6;
+             marker.insert(1, "*"), typed.insert(1, "\\*")) {
+            EXPECT_EQ(occurrences(text, marker), occurrences(markdown, typed)) << manual.pdf << ": " << marker;
+            EXPECT_EQ(occurrences(markdown, marker), 0) << manual.source << ": write " << marker << " as " << typed;
+        }
+        // So do the program's texts quoted with their asterisks ("\*\* Use a very small
+        // number ...", "(\*.qn8d)").
         const std::regex quotedText("\"([^\"\n]*)\"");
         for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), quotedText); it != std::sregex_iterator();
              ++it) {
