@@ -490,7 +490,7 @@ TEST(Manuals, FormulasListsMarkersAndTablesOfASample)
     // The formula set apart, indented from the text, its number beside it; the list goes on
     // numbering after the formula inside it.
     EXPECT_GT(leftOfLineWith(pdf, "Qₜ"), leftOfLineWith(pdf, "with") + 20);
-    EXPECT_NE(text.find("(2.1)"), std::string::npos);
+    EXPECT_NE(text.find("(2-1)"), std::string::npos);
     EXPECT_NE(text.find("2. Second step, numbered on after the formula"), std::string::npos) << text;
     // The table's cells and its borders.
     EXPECT_NE(text.find("Sand β ≥ 0.25 f ≤ 2.0 tsf"), std::string::npos) << text;
