@@ -458,10 +458,14 @@ std::string buildSample(TTempFolder& folder, const std::string& source, const st
 double leftOfLineWith(const std::string& pdf, const std::string& word)
 {
     const std::string boxes = run("pdftotext -bbox-layout -enc UTF-8 " + quoted(pdf) + " -");
-    const std::regex line("<line xMin=\"([0-9.]+)\"[^>]*>([\\s\\S]*?)</line>");
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), line); it != std::sregex_iterator(); ++it)
-        if ((*it)[2].str().find(">" + word + "<") != std::string::npos)
-            return std::stod((*it)[1].str());
+    const std::string open = "<line xMin=\"";
+    for (std::size_t at = boxes.find(open); at != std::string::npos; at = boxes.find(open, at + 1)) {
+        const std::size_t end = boxes.find("</line>", at);
+        if (end == std::string::npos)
+            break;
+        if (boxes.substr(at, end - at).find(">" + word + "<") != std::string::npos)
+            return std::stod(boxes.substr(at + open.size()));
+    }
     return -1;
 }
 
