@@ -166,10 +166,11 @@ int main(int argc, char** argv)
     if (!QFile::copy(examples + QStringLiteral("/sand_clay_english.qn8d"), project))
         return 1;
     QProcess run;
-    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(quarnTool, {project});
-    if (!run.waitForFinished(120000) || run.exitCode() != 0) {
-        std::fprintf(stderr, "manual_figures: quarn could not analyse the example\n");
+    if (!run.waitForFinished(120000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        std::fprintf(stderr, "manual_figures: quarn could not analyse the example:\n%s\n",
+                     run.readAll().constData());
         return 1;
     }
     TProjectFiles files;
