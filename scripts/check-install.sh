@@ -54,12 +54,19 @@ settings="$work/config/Tamrix/QUARN.ini"
 grep -qF "File1=$work/gui/clay_rock_si.qn8d" "$settings" 2>/dev/null ||
   report "the recent file is not in the settings file $settings"
 
+# Without its library the installed quarn names the library where it was installed.
+rm "$dest$library"
+status=0
+(cd "$work/run" && "$prefix/bin/quarn" sand_clay_english.qn8d >"$work/quarn-nolib.log" 2>&1) || status=$?
+[ $status -eq 1 ] && grep -qF "error code = $dest$library: cannot open shared object file" "$work/quarn-nolib.log" ||
+  { cat "$work/quarn-nolib.log" >&2; fail "without its library the installed quarn ended with $status and no clear message"; }
+
 # The menu entry and the project files' type.
 desktop-file-validate "$prefix/share/applications/quarn.desktop"
 xmllint --noout "$prefix/share/mime/packages/quarn.xml"
 mkdir -p "$work/data/mime/packages"
 cp "$prefix/share/mime/packages/quarn.xml" "$work/data/mime/packages/"
-update-mime-database "$work/data/mime" >/dev/null
+update-mime-database "$work/data/mime" >/dev/null 2>&1
 cp "$root/examples/clay_rock_si.qn8d" "$work/data/no-extension"
 for f in "$root/examples/clay_rock_si.qn8d" "$root/tests/fixtures/sampleC_previous_version.qnd" "$work/data/no-extension"; do
   type=$(XDG_DATA_HOME="$work/data" XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$f")
