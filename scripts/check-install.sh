@@ -2,7 +2,7 @@
 # Checks the program as it is installed, from a build folder (default build/): installs it
 # into a scratch DESTDIR and, from a working folder outside the build, runs the installed
 # quarn on an example and the installed program on another (offscreen, driven by
-# tests/installed/program_driver.cpp: Run Analysis, then Help > User's Manual); validates the
+# tests/installed/program_driver.cpp: Run Analysis, then the two manuals of Help); validates the
 # desktop entry and the MIME type, asks xdg-mime for the type of the project files, builds
 # the Debian package and checks that it holds every installed file.
 # Usage: scripts/check-install.sh [BUILD_DIR]
@@ -19,10 +19,11 @@ prefix="$dest/usr"
 # The installed files, by their names on the target machine.
 (cd "$dest" && find . -type f -o -type l) | sed 's|^\.||' | sort >"$work/installed"
 users_manual="$prefix/share/doc/quarn/Quarn 2017 Users Manual.pdf"
+technical_manual="$prefix/share/doc/quarn/Quarn 2017 Technical Manual.pdf"
 for f in bin/winqu2017 bin/quarn "share/doc/quarn/Quarn 2017 Users Manual.pdf" \
          "share/doc/quarn/Quarn 2017 Technical Manual.pdf" share/applications/quarn.desktop \
          share/mime/packages/quarn.xml share/icons/hicolor/scalable/apps/quarn.svg \
-         share/icons/hicolor/16x16/apps/quarn.png share/icons/hicolor/256x256/apps/quarn.png; do
+         share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/quarn.png; do
   [ -f "$prefix/$f" ] || fail "not installed: /usr/$f"
 done
 library=$(grep '/quarn/libQuarn2017_DLL.so$' "$work/installed") || fail "the analysis library is not installed"
@@ -50,6 +51,8 @@ report() { cat "$work/driver.log" "$work/gui.log" >&2 2>/dev/null || true; fail 
 grep -q '^box Information: Computations are completed\. ' "$work/driver.log" || report "the installed program's run did not complete"
 [ -s "$work/gui/clay_rock_si.qn8o" ] || report "the installed program wrote no report"
 grep -qxF "$users_manual" "$work/opened" 2>/dev/null || report "Help > User's Manual did not open $users_manual"
+grep -qxF "$technical_manual" "$work/opened" || report "Help > Technical Manual did not open $technical_manual"
+grep -qx 'icon 16 24 32 48 64 128 256' "$work/driver.log" || report "the windows do not have the program's icon"
 settings="$work/config/Tamrix/QUARN.ini"
 grep -qF "File1=$work/gui/clay_rock_si.qn8d" "$settings" 2>/dev/null ||
   report "the recent file is not in the settings file $settings"

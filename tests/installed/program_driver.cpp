@@ -1,15 +1,18 @@
 // Drives the program as a user would, for the check of an installed program
 // (scripts/check-install.sh): loaded into it with LD_PRELOAD, it runs Computation > Run
 // Analysis on the project the program opened, answers every message box with its default
-// button, then chooses Help > User's Manual and closes the main window. Each box's title and
-// text and each step go, one a line, to the file named by QUARN_DRIVER_LOG.
+// button, then chooses Help > User's Manual and Help > Technical Manual and closes the main
+// window. The sizes of the windows' icon, each box's title and text and each step go, one a
+// line, to the file named by QUARN_DRIVER_LOG.
 // The program itself is unchanged: this library reaches it through Qt's start-up routines.
 
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,9 +75,14 @@ void drive()
     QTimer::singleShot(500, qApp, [] {
         QMainWindow* window = mainWindow();
         logLine(QStringLiteral("caption %1").arg(window ? window->windowTitle() : QStringLiteral("none")));
+        QStringList sizes;
+        for (const QSize& size : (window ? window->windowIcon() : QIcon()).availableSizes())
+            sizes << QString::number(size.width());
+        logLine(QStringLiteral("icon %1").arg(sizes.join(QLatin1Char(' '))));
         trigger("CompRun");
         logLine(QStringLiteral("run returned"));
         trigger("HelpUser");
+        trigger("HelpTechnical");
         // The viewer is watched for a failure for a while: its message comes in this time.
         QTimer::singleShot(3000, qApp, [] {
             logLine(QStringLiteral("closing"));
