@@ -28,7 +28,7 @@ std::string withSlash(std::string folder)
     return folder;
 }
 
-// "a/bin/../lib/quarn/" reads "a/lib/quarn/" in messages; a name that cannot be tidied stays.
+// "/usr/bin/../lib/quarn/x" as "/usr/lib/quarn/x", for the loader's and the user's messages.
 std::string tidy(const fs::path& path)
 {
     return path.lexically_normal().string();
