@@ -3,6 +3,7 @@
 // export offers, the fresh folder that receives the workbook, the workbook's opening and
 // the message that ends the export.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@ class TGraphPlot;
 // to the export; empty outside 1 to 26.
 std::string ExportMenuItem(int plotNumber);
 
-// Opens a written workbook with the desktop's spreadsheet program; false when none did.
+// Opens a written workbook with the desktop's spreadsheet program: false when nothing could
+// be started; onFailure runs later when what was started failed (the desktop's opener found
+// no program for the file).
 class IWorkbookOpener {
 public:
     virtual ~IWorkbookOpener() = default;
-    virtual bool OpenWorkbook(const std::string& file) = 0;
+    virtual bool OpenWorkbook(const std::string& file, std::function<void()> onFailure) = 0;
 };
 
 // The information box with OK.
@@ -66,6 +69,12 @@ struct TExportOutcome {
 // open it when it was written and returns the closing message: the completion message
 // naming the file; a written workbook that nothing could open, naming the file; or the
 // failure with the library's or the system's message and the file or folder it concerns.
-TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener);
+// When the opener fails only after its start, tellLater gets the message of a written
+// workbook that nothing opened.
+TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener,
+                           std::function<void(const std::string&)> tellLater = {});
+
+// The message of a written workbook that nothing opened.
+std::string WrittenNotOpenedMessage(const std::string& file);
 
 }  // namespace quarn
