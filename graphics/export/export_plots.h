@@ -33,10 +33,12 @@ public:
     virtual void ShowInformation(const std::string& text) = 0;
 };
 
+// The workbook is written and the desktop's opener started on it; whether a spreadsheet
+// program opens it is known only later (a failure is told then), so nothing more is said.
 inline constexpr const char* kExportCompleted =
-    "Export to Excel Completed\rPlease note that you need to save the excel file\r";
+    "Export to Excel Completed\rThe desktop's spreadsheet program is asked to open the workbook.\r";
 inline constexpr const char* kExportCompletedMore255 =
-    "Export to Excel Completed\rPlease note that you need to save the excel file\r"
+    "Export to Excel Completed\rThe desktop's spreadsheet program is asked to open the workbook.\r"
     "Some plots show only 255 series because Excel limitation \rPlease check \r";
 
 // The workbook was written, but no spreadsheet program opened it: the user has to.

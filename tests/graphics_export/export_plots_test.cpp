@@ -69,6 +69,8 @@ TEST_F(ExportPlotsTest, ANewFileInAFreshFolderThatIsKept)
         EXPECT_EQ(fs::path(outcome->file).filename(), "clay_rock_si.xlsx");
         EXPECT_EQ(fs::path(outcome->file).parent_path().parent_path(), parent.Path());
         EXPECT_EQ(outcome->message, std::string(kExportCompleted) + "File: " + outcome->file);
+        // Written already: nothing is left to save, and whether a program opened it is not known yet.
+        EXPECT_EQ(outcome->message.find("need to save"), std::string::npos);
     }
     // Each export has its own folder, and the first workbook is still there.
     EXPECT_NE(fs::path(first.file).parent_path(), fs::path(second.file).parent_path());
