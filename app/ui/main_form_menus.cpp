@@ -78,6 +78,8 @@ TMenuResults TMainForm::MenuResults() const
     results.Flags = fDocument->Results();
     results.PlotFileExists = fileExists(projectFile(".qn8p"));
     results.AdditionalTzCurves = fDocument->Plots().Plot(TPlotCatalogue::pltTzAdd).LineCount();
+    for (int n = 0; n < 10 && fDocument->Plots().Chart(n).LineCount() > 0; ++n)
+        results.ChartCaptions.push_back(fDocument->Plots().Chart(n).Caption);
     return results;
 }
 
