@@ -1,0 +1,139 @@
+// The check before a run and the analysis agree on the depth of profile a given shaft length
+// needs: over a table of shafts, in English units and in the SI twin the program's own unit
+// switch makes, and over a run of last-layer bottoms around the need, the check passes
+// exactly when the library does not stop with status 7.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/check_data.h"
+#include "app/core/run_core.h"
+#include "app/core/run_project.h"
+#include "data/main_tables.h"
+#include "data/project_file_reader.h"
+#include "data/project_file_writer.h"
+#include "run_test_support.h"
+
+namespace quarn {
+namespace {
+
+using namespace quarn::runtest;
+
+struct TablesHost : TProjectHost {
+    TMainTables tables;
+    std::vector<std::string> messages;
+    TMainTables& Tables() override { return tables; }
+    void CloseChildWindows() override {}
+    void SetDataChanged(bool) override {}
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+// The example with one given length (no series), its shaft line, its length and its last
+// layer's bottom replaced; the clay above ends at 30 ft.
+std::string projectText(const std::string& shaft, const std::string& length, int bottom)
+{
+    std::string text = readText(std::string(QUARN_SOURCE_DIR) + "/examples/sand_clay_english.qn8d");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("2 1 1 1 1 2 1 0 0 0 1\r\n", "2 1 1 1 1 2 0 0 0 0 1\r\n");
+    replace("3 3 0 0 5 3 4000000\r\n", shaft + "\r\n");
+    replace("3 10 60 2.5 3\r\n40 5\r\n", "3 10 " + length + " 2.5 3\r\n");
+    replace("2 45 \r\n", "2 30 \r\n");
+    replace("1 80 \r\n", "1 " + std::to_string(bottom) + " \r\n");
+    return text;
+}
+
+struct TRunOf {
+    std::optional<std::string> refusal;
+    int status = -1;
+};
+
+// The check's verdict and the library's status for the project file.
+TRunOf checkAndRun(const std::string& project)
+{
+    TRunOf r;
+    TablesHost host;
+    const auto data = CreateFromFile(host, project, kCurrentVersionFilter);
+    EXPECT_TRUE(host.messages.empty()) << project;
+    r.refusal = CheckDataFailure(RunProjectOf(*data, *host.tables.D).check);
+    RecordingUi ui;
+    FakeLocale locale;
+    TEngineBinding binding;
+    binding.LibraryFile = realLibrary;
+    IRunCoreSteps steps;
+    const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, ui, steps);
+    EXPECT_EQ(result.outcome, TRunCoreOutcome::Ran) << project;
+    r.status = result.status;
+    return r;
+}
+
+// The English project and its SI twin, switched and saved by the program's own code.
+std::string siTwin(const std::string& english, const std::string& si)
+{
+    TablesHost host;
+    auto data = CreateFromFile(host, english, kCurrentVersionFilter);
+    data->SetUnits(2);
+    data->FileName = si;
+    Save(*data);
+    return si;
+}
+
+TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
+{
+    struct Shaft {
+        const char* what;
+        // DSTART DIALIM RATIO BELANGL TOPLENG BS EPILE
+        const char* shaft;
+        const char* length;
+    };
+    const std::vector<Shaft> shafts = {
+        {"straight", "3 3 0 0 5 0 4000000", "40"},
+        {"straight with a bottom exclusion of 3 ft", "3 3 0 0 5 3 4000000", "40"},
+        {"straight, bottom exclusion 1.4 ft and a fractional top zone", "2.5 2.5 0 0 4.5 1.4 4000000", "35.5"},
+        {"belled 2 x 3 ft at 45 deg", "3 3 2 45 5 0 4000000", "40"},
+        {"belled 2.5 x 4 ft at 30 deg with a bottom exclusion of 2 ft", "4 4 2.5 30 5 2 4000000", "38.5"},
+        {"diameters 3 to 4 ft: the largest needs the most", "3 4 0 0 5 0 4000000", "40"},
+    };
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "ProfileDepthCheck";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    int n = 0;
+    for (const Shaft& s : shafts) {
+        for (int units = 1; units <= 2; ++units) {
+            bool refused = false;
+            bool passed = false;
+            for (int bottom = 40; bottom <= 72; ++bottom) {
+                SCOPED_TRACE(std::string(s.what) + (units == 2 ? " (SI)" : "") + ", last layer to " +
+                             std::to_string(bottom) + " ft");
+                const fs::path folder = root / ("case" + std::to_string(++n));
+                fs::create_directories(folder);
+                std::string project = (folder / "pier.qn8d").string();
+                writeText(project, projectText(s.shaft, s.length, bottom));
+                if (units == 2)
+                    project = siTwin(project, (folder / "pier_si.qn8d").string());
+                const TRunOf r = checkAndRun(project);
+                const bool depthRefusal =
+                    r.refusal && r.refusal->rfind("Depth of Bottom Layer, ", 0) == 0;
+                // No other check refuses these shafts.
+                EXPECT_TRUE(!r.refusal || depthRefusal) << *r.refusal;
+                EXPECT_EQ(depthRefusal, r.status == kStatusNeedAnotherLayer)
+                    << (r.refusal ? *r.refusal : std::string("passed")) << ", status " << r.status;
+                refused = refused || depthRefusal;
+                passed = passed || !r.refusal;
+            }
+            // The bottoms tried lie on both sides of the need.
+            EXPECT_TRUE(refused) << s.what;
+            EXPECT_TRUE(passed) << s.what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarn
