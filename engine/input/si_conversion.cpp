@@ -1,6 +1,9 @@
 #include "input/si_conversion.h"
 
+#include "base/whole_steps.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace quarn::engine {
 
@@ -11,6 +14,15 @@ void settleShaftDiameters(RunState& rs)
     rs.DIALIM = std::max(rs.DSTART, rs.DIALIM);
 }
 
+Real feetFromMetres(Real m)
+{
+    const double inches = static_cast<double>(m) / 0.0254;
+    const double whole = std::nearbyint(inches);
+    if (std::abs(inches) < 1e7 && std::abs(inches - whole) <= realTolerance(inches))
+        return static_cast<Real>(whole / 12.0);
+    return m * kMetresToFeet;
+}
+
 void convertSiInput(RunState& rs)
 {
     Layers& L = rs.layers;
@@ -18,11 +30,11 @@ void convertSiInput(RunState& rs)
         rs.P *= kKnToTons;
         for (Real* v : {&rs.WTD, &rs.DGH, &rs.PDMIN, &rs.PDINCR, &rs.DIAMINCR, &rs.DSTART, &rs.DIALIM, &rs.TOPLENG,
                         &rs.BS})
-            *v *= kMetresToFeet;
+            *v = feetFromMetres(*v);
         for (int i = 2; i <= L.NLAYER + 1; ++i) {
-            L.XTOP(i) *= kMetresToFeet;
-            L.XBOT(i) *= kMetresToFeet;
-            L.XBOTS(i) *= kMetresToFeet;
+            L.XTOP(i) = feetFromMetres(L.XTOP(i));
+            L.XBOT(i) = feetFromMetres(L.XBOT(i));
+            L.XBOTS(i) = feetFromMetres(L.XBOTS(i));
             L.GAMMA.top(i) *= kKnPerCuMToLbPerCuFt;
             L.GAMMA.bot(i) *= kKnPerCuMToLbPerCuFt;
             for (Layers::TB* tb : {&L.CU, &L.TRANLM, &L.QMAX}) {
@@ -31,7 +43,7 @@ void convertSiInput(RunState& rs)
             }
         }
         for (int j = 1; j <= rs.NTZ; ++j)
-            rs.TZDEP(j) *= kMetresToFeet;
+            rs.TZDEP(j) = feetFromMetres(rs.TZDEP(j));
         for (int i = 2; i <= L.NLAYER + 1; ++i) {
             L.ZTOP(i) = L.XTOP(i);
             L.ZBOT(i) = L.XBOT(i);

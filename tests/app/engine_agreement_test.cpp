@@ -1,11 +1,14 @@
-// The check before a run and the analysis agree on the depth of profile a given shaft length
-// needs: over a table of shafts, in English units and in the SI twin the program's own unit
-// switch makes, and over a run of last-layer bottoms around the need, the check passes
-// exactly when the library does not stop with status 7.
+// What the program says and does agrees with the analysis library run on the project: the
+// check before a run and the library agree on the depth of profile a given shaft length needs
+// (over a table of shafts, in English units and in the SI twin the program's own unit switch
+// makes, and over a run of last-layer bottoms around the need, the check passes exactly when
+// the library does not stop with status 7); an SI twin gives the English capacity rows.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,6 +134,60 @@ TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
             // The bottoms tried lie on both sides of the need.
             EXPECT_TRUE(refused) << s.what;
             EXPECT_TRUE(passed) << s.what;
+        }
+    }
+}
+
+// The capacity rows of a report: every line of eight numbers.
+std::vector<std::vector<double>> capacityRows(const std::string& report)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(readText(report));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<double> row;
+        std::string word;
+        bool numbers = true;
+        while (words >> word) {
+            char* end = nullptr;
+            const double v = std::strtod(word.c_str(), &end);
+            numbers = numbers && end && *end == '\0';
+            row.push_back(v);
+        }
+        if (numbers && row.size() == 8)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(SiTwin, GivesTheEnglishCapacityRowsByExample)
+{
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "SiTwin";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* example : {"sand_clay_english", "belled_clay_design_load", "gravels_multiple_lengths"}) {
+        SCOPED_TRACE(example);
+        const fs::path folder = root / example;
+        fs::create_directories(folder);
+        const std::string english = (folder / "en.qn8d").string();
+        fs::copy_file(std::string(QUARN_SOURCE_DIR) + "/examples/" + example + ".qn8d", english);
+        const std::string si = siTwin(english, (folder / "si.qn8d").string());
+        ASSERT_EQ(checkAndRun(english).status, kStatusFinished);
+        ASSERT_EQ(checkAndRun(si).status, kStatusFinished);
+        const auto en = capacityRows((folder / "en.qn8o").string());
+        const auto metric = capacityRows((folder / "si.qn8o").string());
+        ASSERT_FALSE(en.empty());
+        ASSERT_EQ(metric.size(), en.size());
+        for (std::size_t k = 0; k < en.size(); ++k) {
+            const std::vector<double>& a = en[k];
+            const std::vector<double>& b = metric[k];
+            // Lengths print to 0.1 ft and 0.1 m.
+            EXPECT_NEAR(b[0] * 3.2808, a[0], 0.2) << "row " << k;
+            // QS, QB, QU and the two design columns, kN against tons: within 0.1 % beyond the
+            // 0.05 t the English table rounds to.
+            for (std::size_t c : {2u, 3u, 4u, 5u, 6u})
+                EXPECT_NEAR(b[c] * 0.1124, a[c], 0.001 * std::abs(a[c]) + 0.05)
+                    << "row " << k << " (" << a[0] << " ft), column " << c + 1;
         }
     }
 }
