@@ -38,7 +38,7 @@ std::string refusal(const std::string& field, Extended value, const std::string&
 Real toFeet(const TCheckDataInput& in, Extended value)
 {
     const Real v = static_cast<Real>(value);
-    return in.fUnits == 2 ? v * engine::kMetresToFeet : v;
+    return in.fUnits == 2 ? engine::feetFromMetres(v) : v;
 }
 
 // A ratio of exactly 1 is a straight shaft, as the reader settles it.

@@ -1,9 +1,6 @@
 #include "input/si_conversion.h"
 
-#include "base/whole_steps.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace quarn::engine {
 
@@ -12,15 +9,6 @@ void settleShaftDiameters(RunState& rs)
     if (rs.RATIO == 1.0f)
         rs.RATIO = 0.0f;
     rs.DIALIM = std::max(rs.DSTART, rs.DIALIM);
-}
-
-Real feetFromMetres(Real m)
-{
-    const double inches = static_cast<double>(m) / 0.0254;
-    const double whole = std::nearbyint(inches);
-    if (std::abs(inches) < 1e7 && std::abs(inches - whole) <= realTolerance(inches))
-        return static_cast<Real>(whole / 12.0);
-    return m * kMetresToFeet;
 }
 
 void convertSiInput(RunState& rs)
