@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -88,21 +89,42 @@ std::string siTwin(const std::string& english, const std::string& si)
     return si;
 }
 
+// The strong-rock project with a given length of 36 ft under a sand layer to 20 ft, the
+// rock's socket 3 ft at its top and 4 ft at its bottom (the averaging zone of 8 ft that the
+// rock sets, not the 6 ft of the 3 ft base), the rock to the given bottom.
+std::string rockProjectText(int bottom)
+{
+    std::string text =
+        readText(std::string(QUARN_SOURCE_DIR) + "/tests/engine/projects/strong_rock_tip_bottom_exclusion_english.qn8d");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("7 44 \r\n", "7 " + std::to_string(bottom) + " \r\n");
+    replace("220000 500000 2 0.01 3 ", "220000 500000 2 0.01 4 ");
+    return text;
+}
+
 TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
 {
     struct Shaft {
         const char* what;
-        // DSTART DIALIM RATIO BELANGL TOPLENG BS EPILE
-        const char* shaft;
-        const char* length;
+        // The project for a last layer to the bottom (ft).
+        std::function<std::string(int)> text;
     };
+    const auto example = [](const char* shaft, const char* length) {
+        return [shaft, length](int bottom) { return projectText(shaft, length, bottom); };
+    };
+    // Shaft lines: DSTART DIALIM RATIO BELANGL TOPLENG BS EPILE, then the given length.
     const std::vector<Shaft> shafts = {
-        {"straight", "3 3 0 0 5 0 4000000", "40"},
-        {"straight with a bottom exclusion of 3 ft", "3 3 0 0 5 3 4000000", "40"},
-        {"straight, bottom exclusion 1.4 ft and a fractional top zone", "2.5 2.5 0 0 4.5 1.4 4000000", "35.5"},
-        {"belled 2 x 3 ft at 45 deg", "3 3 2 45 5 0 4000000", "40"},
-        {"belled 2.5 x 4 ft at 30 deg with a bottom exclusion of 2 ft", "4 4 2.5 30 5 2 4000000", "38.5"},
-        {"diameters 3 to 4 ft: the largest needs the most", "3 4 0 0 5 0 4000000", "40"},
+        {"straight", example("3 3 0 0 5 0 4000000", "40")},
+        {"straight with a bottom exclusion of 3 ft", example("3 3 0 0 5 3 4000000", "40")},
+        {"straight, bottom exclusion 1.4 ft and a fractional top zone", example("2.5 2.5 0 0 4.5 1.4 4000000", "35.5")},
+        {"belled 2 x 3 ft at 45 deg", example("3 3 2 45 5 0 4000000", "40")},
+        {"belled 2.5 x 4 ft at 30 deg with a bottom exclusion of 2 ft", example("4 4 2.5 30 5 2 4000000", "38.5")},
+        {"diameters 3 to 4 ft: the largest needs the most", example("3 4 0 0 5 0 4000000", "40")},
+        {"strong-rock tip with a 4 ft socket at the rock's bottom", rockProjectText},
     };
     const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "ProfileDepthCheck";
     fs::remove_all(root);
@@ -118,7 +140,7 @@ TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
                 const fs::path folder = root / ("case" + std::to_string(++n));
                 fs::create_directories(folder);
                 std::string project = (folder / "pier.qn8d").string();
-                writeText(project, projectText(s.shaft, s.length, bottom));
+                writeText(project, s.text(bottom));
                 if (units == 2)
                     project = siTwin(project, (folder / "pier_si.qn8d").string());
                 const TRunOf r = checkAndRun(project);
