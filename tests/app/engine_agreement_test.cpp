@@ -15,6 +15,7 @@
 
 #include "app/core/check_data.h"
 #include "app/core/run_core.h"
+#include "app/core/run_outcome.h"
 #include "app/core/run_project.h"
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"
@@ -157,6 +158,43 @@ TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
             EXPECT_TRUE(refused) << s.what;
             EXPECT_TRUE(passed) << s.what;
         }
+    }
+}
+
+// Status 7 has two causes, and the run notes of the library's own run tell them apart.
+TEST(RunNotesReason, TellsTheTwoCausesOfStatus7)
+{
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "Status7Causes";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        // A given length of 40 ft in a profile to 44 ft: the table ends at 37 ft.
+        {"given length", projectText("3 3 0 0 5 0 4000000", "40", 44),
+         "NEED ANOTHER SOIL LAYER: the given shaft length lies below the last capacity row: the soil profile "
+         "must reach two base diameters (and the bottom portion without skin friction and the bell) below "
+         "the shaft"},
+        // A design load of 600000 tons.
+        {"design load",
+         [] {
+             std::string text = projectText("3 3 0 0 5 0 4000000", "600000", 80);
+             text.replace(text.find("2 1 1 1 1 2 0"), 1, "1");
+             return text;
+         }(),
+         "NEED ANOTHER SOIL LAYER: no shaft length within the soil profile reaches the design load"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = root / ("case" + std::to_string(++n));
+        fs::create_directories(folder);
+        const std::string project = (folder / "pier.qn8d").string();
+        writeText(project, c.text);
+        EXPECT_EQ(checkAndRun(project).status, kStatusNeedAnotherLayer);
+        EXPECT_EQ(RunNotesReason((folder / "pier.qn8r").string()), c.reason);
     }
 }
 
