@@ -34,7 +34,6 @@ std::string refusal(const std::string& field, Extended value, const std::string&
 // The analysis works in feet and 32-bit reals; what follows reads the project as its reader
 // and its walk do, with their own rules (engine/capacity/profile_depth.h).
 
-
 Real toFeet(const TCheckDataInput& in, Extended value)
 {
     const Real v = static_cast<Real>(value);
@@ -82,19 +81,18 @@ TWalkedLengths walkedLengths(const TCheckDataInput& in, Real D)
         w.lastTop = above;
         w.lastBottom = bottom;
         above = bottom;
-        const Real start = w.lastTop <= TOPLENG ? TOPLENG : w.lastTop;
-        if (bottom <= TOPLENG)
+        const engine::LayerSteps steps = engine::layerSteps(w.lastTop, bottom, TOPLENG);
+        if (steps.skipped)
             continue;
-        if (!(bottom < 1e6f) || !(start > -1e6f) || !(std::abs(bottom + filedBelow) < 1e6f)) {
+        if (!(bottom < 1e6f) || !(steps.start > -1e6f) || !(std::abs(bottom + filedBelow) < 1e6f)) {
             w.beyond = true;
             return w;
         }
-        const int steps = static_cast<int>(bottom) - static_cast<int>(start);
-        if (steps < 1)
+        if (steps.n < 1)
             continue;
         w.walked[layer] = true;
-        const long first = std::lround(start + 1 + filedBelow);
-        const long last = std::lround(start + static_cast<Real>(steps) + filedBelow);
+        const long first = std::lround(steps.start + 1 + filedBelow);
+        const long last = std::lround(steps.start + static_cast<Real>(steps.n) + filedBelow);
         w.shortest = w.any ? std::min(w.shortest, first) : first;
         w.longest = w.any ? std::max(w.longest, last) : last;
         w.any = true;

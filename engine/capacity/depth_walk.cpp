@@ -145,14 +145,15 @@ private:
         s.code = soilCode(l_.KSOIL(i));
         s.family = soilFamily(s.code);
         s.bottom = l_.XBOT(i);
-        if (s.bottom <= in_.TOPLENG)
-            return true;
         s.top = i > 2 ? l_.XBOT(i - 1) : Real(0);
+        const LayerSteps steps = layerSteps(s.top, s.bottom, in_.TOPLENG);
+        if (steps.skipped)
+            return true;
         s.t = s.bottom - s.top;
-        const Real start = s.top <= in_.TOPLENG ? in_.TOPLENG : s.top;
+        const Real start = steps.start;
         if (!(s.bottom < kDeepest) || !(start > -kDeepest))
             return refuse(WalkMessageKind::LengthOutsideStorage, 0);
-        const int n = static_cast<int>(s.bottom) - static_cast<int>(start);
+        const int n = steps.n;
         for (int k = 1; k <= n; ++k) {
             s.z = start + static_cast<Real>(k);
             s.S = s.z - s.top;

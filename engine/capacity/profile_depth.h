@@ -39,6 +39,26 @@ inline Int nearestWholeFeetOf(Real v)
 // A layer bottom as the walk rounds it: halves and more up.
 inline Real walkRoundedBottom(Real bottom) { return std::floor(bottom + 0.5f); }
 
+// The steps of the walk through one layer: none when its bottom lies at or above the upper
+// exclusion zone; otherwise from its top, or from TOPLENG when the top lies at or above it,
+// n = int(bottom) - int(start) steps at start + 1 .. start + n (none when n < 1).
+struct LayerSteps {
+    bool skipped = true; // the layer lies within the upper exclusion zone
+    Real start = 0;
+    int n = 0;
+};
+
+inline LayerSteps layerSteps(Real top, Real bottom, Real TOPLENG)
+{
+    LayerSteps s;
+    if (bottom <= TOPLENG)
+        return s;
+    s.skipped = false;
+    s.start = top <= TOPLENG ? TOPLENG : top;
+    s.n = static_cast<int>(bottom) - static_cast<int>(s.start);
+    return s;
+}
+
 // The first and the last row of the capacity table. Lmax is the deepest usable length
 // (whole feet); BS as the walk rounded it, H the bell height, N2B the averaging zone.
 inline Int firstCapacityRow(Real BS, Real H, Real TOPLENG) { return nearestWholeFeetOf(BS + H + TOPLENG) + 1; }
