@@ -34,6 +34,8 @@ std::string refusal(const std::string& field, Extended value, const std::string&
 // The analysis works in feet and 32-bit reals; what follows reads the project as its reader
 // and its walk do, with their own rules (engine/capacity/profile_depth.h).
 
+static_assert(kLongestShaftFt == engine::kLengthEntries, "the storage of per-length results");
+
 Real toFeet(const TCheckDataInput& in, Extended value)
 {
     const Real v = static_cast<Real>(value);

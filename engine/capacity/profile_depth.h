@@ -8,14 +8,13 @@
 #include "base/whole_steps.h"
 #include "capacity/case_geometry.h"
 #include "capacity/case_plan.h"
+#include "core/per_length.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace quarn::engine {
 
-// The storage of per-length results: lengths 1 to 504 ft.
-inline constexpr Int kProfileLengthEntries = 504;
 // Below this a strong-rock socket diameter is the shaft's own.
 inline constexpr Real kSmallestSocketDiameter = 0.001f;
 
@@ -67,7 +66,7 @@ inline Int lastCapacityRow(Int Lmax, Real BS, Real H, Int N2B) { return Lmax - w
 // The averaging zone a strong-rock step leaves: twice its socket diameter B (ft).
 inline Int rockSocketAveragingLength(Real B)
 {
-    return std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kProfileLengthEntries))));
+    return std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kLengthEntries))));
 }
 
 // The averaging zone of a case whose deepest strong-rock layer has the socket diameter
