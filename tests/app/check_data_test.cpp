@@ -75,6 +75,11 @@ TEST(CheckData, FirstFailureByTable)
         // at 26 - int(2 x 3) - 1 = 19 ft, above the given length: the depth check asks 27 ft.
         {"bottom exactly at PD + 2 DSTART", profile(1, 3, 20, {10, 26}), depthMessage("26", "27", "20", " ft")},
         {"bottom at the table's need", profile(1, 3, 20, {10, 27}), std::nullopt},
+        // SI: a 3 ft stem (0.9144 m) 40 ft long (12.192 m) needs 40 + 6 + 1 = 47 ft, named as
+        // 47 / 3.2808 = 14.3258 m rounded up to the millimetre; 14.1 m is 46.26 ft, used as 46.
+        {"SI bottom above the table's need", profile(2, 0.9144L, 12.192L, {5, 14.1L}),
+         depthMessage("14.1", "14.326", "12.192", " m")},
+        {"SI bottom at the depth named", profile(2, 0.9144L, 12.192L, {5, 14.326L}), std::nullopt},
         {"bottom 0.5 ft short", profile(1, 3, 20, {10, 25.5L}), bottomMessage("25.5", "26", " ft")},
         {"SI bottom short", profile(2, 1.2L, 10, {5, 12}), bottomMessage("12", "12.4", " m")},
         // 6 x 3 + 2 + 1 = 21 ft against the maximum length.
