@@ -75,10 +75,6 @@ void storeLoading(TProgramData& project, bool uplift, Extended reduction)
     }
 }
 
-}  // namespace
-
-namespace {
-
 void setLengthAside(TProgramData& project)
 {
     if (!(project.PD > 0.0L))

@@ -36,8 +36,9 @@ void RetypeLayer(TGridTable& D, int row, int newType);
 // quantities are numbered as in the carry table (0 total unit weight ... 18 concrete slump).
 inline constexpr int kCarriedQuantityCount = 19;
 int CarriedColumn(int quantity, int soilType);
-// The parameters that retyping a layer would clear: each value of its table other than 0 and
-// a fresh table's that the new type has no column for (or that no carried quantity holds), named as the layer dialog names it, in the order of its page, each once. Empty
+// The parameters that retyping a layer would clear: each value of its table, other than 0 and
+// a fresh table's, that the new type has no place for (no carried quantity holds it in both
+// types); named as the layer dialog names them, in the order of its page, each once. Empty
 // when the change keeps everything entered, or when the type stays.
 std::vector<std::string> RetypeClearedParameters(const TGridTable& D, int row, int newType);
 

@@ -1,5 +1,7 @@
 #include "app/ui/dialogs/shaft_length_dialog.h"
 
+#include "data/errors.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
 
 namespace quarn {
 
@@ -58,8 +59,8 @@ void TLoadingDialog::updateNote()
     Extended value = 0.0L;
     try {
         value = ValueEntry()->Number();
-    } catch (const std::exception&) {
-        value = 0.0L;
+    } catch (const EAssignError&) {
+        value = 0.0L;  // still being typed
     }
     const QString text = QString::fromStdString(SetAsideNote(Host().Project(), fDesignLoad, value));
     if (text == fNote->text() && fNote->isVisibleTo(this) == !text.isEmpty())
