@@ -38,6 +38,19 @@ Extended settlementSwitchFactor(int fromUnits, int toUnits);
 Extended loadSwitchFactor(int fromUnits, int toUnits);
 Extended modulusSwitchFactor(int fromUnits, int toUnits);
 
+// What one way of design set aside for the other while the project is open: a design load
+// given sets the shaft length aside with its multiple-lengths and design-chart ticks, a shaft
+// length given sets the design load aside; each in the unit system it was given in (1 or 2).
+// Never written to a file.
+struct TSetAside {
+    Extended Length = 0.0L;  // 0: none
+    int IPENT = 0;
+    int IChart = 0;
+    int LengthUnits = 1;
+    Extended Load = 0.0L;    // 0: none
+    int LoadUnits = 1;
+};
+
 class TProgramData {
 public:
     // A new project (Create): the defaults below, English units, every table of the host
@@ -97,6 +110,8 @@ public:
     // Set while a file read has not reached its end: saving then asks for a new name, so
     // the part read never replaces the whole file.
     bool ReadIncomplete = false;
+    // Kept for the input dialogs, which bring it back (app/core/input_dialog_logic.h).
+    TSetAside SetAside;
 
 private:
     void convertScalars(int fromUnits, int toUnits);

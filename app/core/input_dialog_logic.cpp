@@ -75,22 +75,115 @@ void storeLoading(TProgramData& project, bool uplift, Extended reduction)
     }
 }
 
+void setLengthAside(TProgramData& project)
+{
+    if (!(project.PD > 0.0L))
+        return;
+    TSetAside& aside = project.SetAside;
+    aside.Length = project.PD;
+    aside.IPENT = project.IPENT;
+    aside.IChart = project.IChart;
+    aside.LengthUnits = project.Units();
+    project.PD = 0.0L;
+}
+
+void setLoadAside(TProgramData& project)
+{
+    if (!(project.LPD > 0.0L))
+        return;
+    project.SetAside.Load = project.LPD;
+    project.SetAside.LoadUnits = project.Units();
+    project.LPD = 0.0L;
+}
+
+// The length set aside in the project's units now.
+Extended asideLength(const TProgramData& project)
+{
+    return project.SetAside.Length * lengthSwitchFactor(project.SetAside.LengthUnits, project.Units());
+}
+
+Extended asideLoad(const TProgramData& project)
+{
+    return project.SetAside.Load * loadSwitchFactor(project.SetAside.LoadUnits, project.Units());
+}
+
+std::string noteNumber(Extended value) { return FormatGeneral(value, 8, FormatSettings().DecimalSeparator); }
+
 }  // namespace
 
 void StoreShaftLength(TProgramData& project, Extended length, bool uplift, Extended reduction)
 {
     project.PD = length;
-    if (length > 0.0L)
-        project.LPD = 0.0L;
+    if (length > 0.0L) {
+        setLoadAside(project);
+        // A length given again replaces the one set aside.
+        project.SetAside.Length = 0.0L;
+    }
     storeLoading(project, uplift, reduction);
 }
 
 void StoreDesignLoad(TProgramData& project, Extended load, bool uplift, Extended reduction)
 {
     project.LPD = load;
-    if (load > 0.0L)
-        project.PD = 0.0L;
+    if (load > 0.0L) {
+        setLengthAside(project);
+        project.SetAside.Load = 0.0L;
+    }
     storeLoading(project, uplift, reduction);
+}
+
+bool ReturnToShaftLength(TProgramData& project)
+{
+    if (project.PD > 0.0L || !(project.SetAside.Length > 0.0L))
+        return false;
+    setLoadAside(project);
+    project.PD = asideLength(project);
+    if (project.IPENT == 0 && project.IChart == 0) {
+        project.IPENT = project.SetAside.IPENT;
+        project.IChart = project.SetAside.IChart;
+    }
+    project.SetAside.Length = 0.0L;
+    return true;
+}
+
+bool ReturnToDesignLoad(TProgramData& project)
+{
+    if (project.LPD > 0.0L || !(project.SetAside.Load > 0.0L))
+        return false;
+    setLengthAside(project);
+    project.LPD = asideLoad(project);
+    project.SetAside.Load = 0.0L;
+    return true;
+}
+
+std::string SetAsideNote(const TProgramData& project, bool designLoad, Extended value)
+{
+    if (!(value > 0.0L))
+        return {};
+    const bool english = project.Units() == 1;
+    const std::string lead = "A project keeps either a shaft length or a design load: ";
+    if (designLoad) {
+        const bool held = project.PD > 0.0L;
+        if (!held && !(project.SetAside.Length > 0.0L))
+            return {};
+        const Extended length = held ? project.PD : asideLength(project);
+        const int IPENT = held ? project.IPENT : project.SetAside.IPENT;
+        const int IChart = held ? project.IChart : project.SetAside.IChart;
+        std::string ticks;
+        if (IPENT != 0)
+            ticks = "multiple shaft lengths";
+        if (IChart != 0)
+            ticks += std::string(ticks.empty() ? "" : " and ") + "the design charts";
+        return lead + "the design load sets the shaft length of " + noteNumber(length) + (english ? " ft" : " m") +
+               " aside" + (ticks.empty() ? "" : ", with " + ticks + ",") +
+               " until \"Specify the shaft length\" brings " + (ticks.empty() ? "it" : "them") + " back.";
+    }
+    const bool held = project.LPD > 0.0L;
+    if (!held && !(project.SetAside.Load > 0.0L))
+        return {};
+    const Extended load = held ? project.LPD : asideLoad(project);
+    return lead + "the shaft length sets the design load of " + noteNumber(load) + (english ? " tons" : " kN") +
+           " aside until \"Specify the design load\" brings it back.";
 }
 
 std::string CleanTitle(std::string_view text)

@@ -37,10 +37,24 @@ struct TLoadingState {
     std::optional<Extended> Reduction;  // none: the entry keeps what it shows
 };
 TLoadingState LoadingState(const TProgramData& project);
-// Write-back of the shaft-length dialog: PD, which clears LPD when above 0, then the loading.
+// A project keeps one of shaft length and design load (the file holds one): the one given
+// last sets the other aside (TProgramData::SetAside), and turning to the other way of design
+// again in the same session brings it back.
+// Write-back of the shaft-length dialog: PD; above 0 it sets LPD aside (LPD 0). Then the loading.
 void StoreShaftLength(TProgramData& project, Extended length, bool uplift, Extended reduction);
-// Write-back of the design-load dialog: LPD, which clears PD when above 0, then the loading.
+// Write-back of the design-load dialog: LPD; above 0 it sets PD aside with the multiple-lengths
+// and design-chart ticks (PD 0). Then the loading.
 void StoreDesignLoad(TProgramData& project, Extended load, bool uplift, Extended reduction);
+// "Specify the shaft length": a project without a length gets back the length (and, with
+// neither tick on, the ticks) that a design load set aside, converted to its units; its design
+// load is set aside in turn. True when anything changed.
+bool ReturnToShaftLength(TProgramData& project);
+// "Specify the design load": the mirror, a project without a load gets back its load.
+bool ReturnToDesignLoad(TProgramData& project);
+// The note under the entry of the design-load dialog (designLoad) or of the shaft-length
+// dialog while it holds value: what the value sets aside and how it comes back; empty when
+// it sets nothing aside.
+std::string SetAsideNote(const TProgramData& project, bool designLoad, Extended value);
 
 // The title as the project keeps it: the first line of the text, at most 80 characters.
 inline constexpr int kTitleLength = 80;

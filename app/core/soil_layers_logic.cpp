@@ -63,6 +63,50 @@ const char* const kHeadings[7][3] = {
     {"LRFD Res. Factor", " (End Bearing) ", " (End Bearing) "},
 };
 
+// The value a fresh table of a type holds in a column.
+Extended freshValue(const TColumn& column)
+{
+    if (auto* reals = dynamic_cast<const TFloatColumn*>(&column))
+        return reals->Default;
+    if (auto* ints = dynamic_cast<const TIntColumn*>(&column))
+        return static_cast<Extended>(ints->Default);
+    // A list starts at its first code.
+    return 1.0L;
+}
+
+// A parameter as the layer dialog names it, without its number and its note marks:
+// "3. Beta Value (*)" is "Beta Value".
+std::string parameterName(const std::string& caption)
+{
+    std::string name = caption;
+    if (const std::size_t dot = name.find(". "); dot != std::string::npos && dot > 0 &&
+                                                 name.find_first_not_of("0123456789") == dot)
+        name.erase(0, dot + 2);
+    for (std::size_t open = name.find("(*"); open != std::string::npos; open = name.find("(*")) {
+        const std::size_t close = name.find(')', open);
+        name.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    }
+    std::string simple;
+    for (const char c : name)
+        if (c != ' ' || (!simple.empty() && simple.back() != ' '))
+            simple += c;
+    while (!simple.empty() && simple.back() == ' ')
+        simple.pop_back();
+    return simple;
+}
+
+// The name of a column of a type's table: its parameter on the layer dialog's page, or the
+// sand page's side-friction procedure.
+std::string columnName(int soilType, int col)
+{
+    for (const TSoilParameter& parameter : PageParameters(PageForType(soilType)))
+        if (parameter.Column == col)
+            return parameterName(parameter.Caption);
+    if (soilType == kSand && col == sand_col::kMethod)
+        return "Side Friction Procedure";
+    return "column " + std::to_string(col + 1);
+}
+
 // D's column of each value of a row.
 constexpr int kValueCols[kLayerValueCount] = {kBottomDepthCol, kMaxSideFrictionCol, kMaxEndBearingCol, kRFSideCol,
                                               kRFTipCol};
@@ -122,6 +166,47 @@ void RetypeLayer(TGridTable& D, int row, int newType)
         if (const int col = CarriedColumn(q, newType); col != kNone && col < fresh->ColCount())
             for (int r = 0; r < 2 && r < fresh->RowCount(); ++r)
                 WriteParameter(*fresh, col, r, carried[q][r]);
+}
+
+std::vector<std::string> RetypeClearedParameters(const TGridTable& D, int row, int newType)
+{
+    std::vector<std::string> cleared;
+    if (row < 0 || row >= D.RowCount())
+        return cleared;
+    const int oldType = D.Data(kSoilTypeCol, row).Int();
+    const TGridTable* old = D.Data(kLayerDataCol, row).Data();
+    if (oldType == newType || !old)
+        return cleared;
+    std::vector<int> columns;
+    for (int col = 0; col < old->ColCount(); ++col) {
+        // Entered: neither left at 0 (which a retyping also writes) nor a fresh table's value.
+        bool entered = false;
+        for (int r = 0; r < 2 && r < old->RowCount(); ++r) {
+            const Extended value = ReadParameter(*old, col, r);
+            entered = entered || (value != 0.0L && value != freshValue(old->Columns(col)));
+        }
+        if (!entered)
+            continue;
+        bool carried = false;
+        for (int q = 0; q < kCarriedQuantityCount && !carried; ++q)
+            carried = CarriedColumn(q, oldType) == col && CarriedColumn(q, newType) != kNone;
+        if (!carried)
+            columns.push_back(col);
+    }
+    // In the order of the page, the rest after it.
+    std::vector<bool> named(columns.size(), false);
+    const auto add = [&](int col) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == col && !named[i]) {
+                named[i] = true;
+                cleared.push_back(columnName(oldType, col));
+            }
+    };
+    for (const TSoilParameter& parameter : PageParameters(PageForType(oldType)))
+        add(parameter.Column);
+    for (const int col : columns)
+        add(col);
+    return cleared;
 }
 
 void InitSoilLayerValues(TGridTable& D, int row)
@@ -253,6 +338,17 @@ bool TSoilLayersLogic::WriteBack(TGridTable& D) const
 std::string TSoilLayersLogic::DeleteQuestion() const
 {
     return "Do you want to delete soil layer in row " + std::to_string(FocusRow - 1);
+}
+
+std::string TSoilLayersLogic::RetypeQuestion(int layer, int newType, const std::vector<std::string>& cleared)
+{
+    const std::string type =
+        newType >= 1 && newType <= kSoilTypeCount ? SoilTypeNames()[static_cast<std::size_t>(newType - 1)] : "";
+    std::string text = "Changing layer " + std::to_string(layer + 1) + " to " + type +
+                       " clears these values of the layer:\n";
+    for (const std::string& name : cleared)
+        text += "    " + name + "\n";
+    return text + "Do you want to change the soil type?";
 }
 
 }  // namespace quarn

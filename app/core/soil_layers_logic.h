@@ -36,6 +36,11 @@ void RetypeLayer(TGridTable& D, int row, int newType);
 // quantities are numbered as in the carry table (0 total unit weight ... 18 concrete slump).
 inline constexpr int kCarriedQuantityCount = 19;
 int CarriedColumn(int quantity, int soilType);
+// The parameters that retyping a layer would clear: each value of its table, other than 0 and
+// a fresh table's, that the new type has no place for (no carried quantity holds it in both
+// types); named as the layer dialog names them, in the order of its page, each once. Empty
+// when the change keeps everything entered, or when the type stays.
+std::vector<std::string> RetypeClearedParameters(const TGridTable& D, int row, int newType);
 
 // The numbers of one row of the editor (grid columns 2 to 6).
 inline constexpr int kLayerValueCount = 5;
@@ -85,6 +90,8 @@ public:
 
     // The question of a deletion.
     std::string DeleteQuestion() const;
+    // The question before a change of a layer's soil type clears the parameters named.
+    static std::string RetypeQuestion(int layer, int newType, const std::vector<std::string>& cleared);
 
 private:
     void initRow(TGridTable& D, int layer);

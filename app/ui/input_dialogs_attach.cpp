@@ -73,12 +73,22 @@ void AttachInputDialogs(TMainForm& form)
     form.SetHandler("SpeedButton11", safety);
     form.SetHandler("PrintingIncrements1",
                     [f, host] { openDialog<TfrmWaterDepth>(*f, TChildKind::PI, *host, DialogPrompts()); });
-    form.SetHandler("shaftlength", [f, host] {
+    // Turning to the other way of design brings back what the last one set aside (after the
+    // closing dialog of the other way wrote its value back); open dialogs show it.
+    const auto broughtBack = [f](bool changed) {
+        if (!changed)
+            return;
+        f->Document().SetDataChanged(true);
+        f->Document().ReloadUnitDialogs();
+    };
+    form.SetHandler("shaftlength", [f, host, broughtBack] {
         f->ChangeComputationMethod(2);
+        broughtBack(ReturnToShaftLength(f->Project()));
         openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, DialogPrompts());
     });
-    form.SetHandler("shaftload", [f, host] {
+    form.SetHandler("shaftload", [f, host, broughtBack] {
         f->ChangeComputationMethod(1);
+        broughtBack(ReturnToDesignLoad(f->Project()));
         openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, DialogPrompts());
     });
     form.SetHandler("Penetration1",

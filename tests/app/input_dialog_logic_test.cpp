@@ -1,7 +1,9 @@
 // The input dialogs' rules without widgets: the maximum-diameter rule, the loading write-back,
-// the title, the design-chart points and settlements.
+// what a design load or a length sets aside and how it comes back, the title, the
+// design-chart points and settlements.
 
 #include "app/core/input_dialog_logic.h"
+#include "data/project_file_writer.h"
 #include "support/test_host.h"
 
 namespace quarn::test {
@@ -42,6 +44,155 @@ TEST(InputDialogLogicTest, LengthAndLoadClearEachOtherOnlyWhenAboveZero)
         EXPECT_EQ(project.PD, c.PD);
         EXPECT_EQ(project.LPD, c.LPD);
     }
+}
+
+// The multiple-lengths example (50 ft, lengths on, 35 ft to 50 ft by 5 ft) given a design load
+// of 250 tons and saved: the file holds the load alone, and turning back to the shaft length
+// in the same session brings back the length and the tick.
+TEST(InputDialogLogicTest, ADesignLoadSetsTheLengthAsideAndTheLengthComesBack)
+{
+    TTestHost host;
+    const auto project = ReadExample(host, "gravels_multiple_lengths.qn8d");
+    ASSERT_EQ(project->PD, 50);
+    ASSERT_EQ(project->IPENT, 1);
+    StoreDesignLoad(*project, 250, false, 1);
+    EXPECT_EQ(project->PD, 0);
+    EXPECT_EQ(project->LPD, 250);
+    const std::string saved = ProjectFileText(*project);
+    EXPECT_EQ(saved.substr(saved.find('\n', saved.find('\n') + 1) + 1, 2), "1 ");
+    EXPECT_EQ(project->IPENT, 0);
+    // Deactivating the design-load window again changes nothing set aside.
+    StoreDesignLoad(*project, 250, false, 1);
+
+    EXPECT_TRUE(ReturnToShaftLength(*project));
+    EXPECT_EQ(project->PD, 50);
+    EXPECT_EQ(project->IPENT, 1);
+    EXPECT_EQ(project->IChart, 0);
+    EXPECT_EQ(project->LPD, 0);
+    EXPECT_EQ(project->PDMIN, 35);
+    EXPECT_EQ(project->PDINCR, 5);
+    EXPECT_FALSE(ReturnToShaftLength(*project));
+    // The file as it was, but for the reduction factor that compression stores as 1.
+    TTestHost originalHost;
+    const auto original = ReadExample(originalHost, "gravels_multiple_lengths.qn8d");
+    original->RCYCL = 1;
+    EXPECT_EQ(ProjectFileText(*project), ProjectFileText(*original));
+
+    // And back again: the load returns, the length goes aside once more.
+    EXPECT_TRUE(ReturnToDesignLoad(*project));
+    EXPECT_EQ(project->LPD, 250);
+    EXPECT_EQ(project->PD, 0);
+    EXPECT_FALSE(ReturnToDesignLoad(*project));
+    EXPECT_TRUE(ReturnToShaftLength(*project));
+    EXPECT_EQ(project->PD, 50);
+    EXPECT_EQ(project->IPENT, 1);
+}
+
+TEST(InputDialogLogicTest, WhatWasSetAsideComesBackOnlyToAProjectWithoutIt)
+{
+    TTestHost host;
+    TProgramData project(host);
+    // Nothing set aside: turning changes nothing.
+    project.PD = 0;
+    project.LPD = 0;
+    EXPECT_FALSE(ReturnToShaftLength(project));
+    EXPECT_FALSE(ReturnToDesignLoad(project));
+
+    // A length typed after the load replaces the one set aside.
+    project.PD = 40;
+    project.IChart = 1;
+    StoreDesignLoad(project, 300, false, 1);
+    StoreShaftLength(project, 45, false, 1);
+    EXPECT_EQ(project.PD, 45);
+    EXPECT_EQ(project.LPD, 0);
+    EXPECT_FALSE(ReturnToShaftLength(project));
+    EXPECT_EQ(project.PD, 45);
+
+    // A load of 0 sets nothing aside; a length of 0 neither.
+    StoreDesignLoad(project, 0, false, 1);
+    EXPECT_EQ(project.PD, 45);
+    EXPECT_TRUE(ReturnToDesignLoad(project));
+    EXPECT_EQ(project.LPD, 300);
+    EXPECT_EQ(project.PD, 0);
+    StoreShaftLength(project, 0, false, 1);
+    EXPECT_EQ(project.LPD, 300);
+
+    // A tick turned on meanwhile stays as it is: the two exclude each other.
+    project.IPENT = 1;
+    project.IChart = 0;
+    EXPECT_TRUE(ReturnToShaftLength(project));
+    EXPECT_EQ(project.PD, 45);
+    EXPECT_EQ(project.IPENT, 1);
+    EXPECT_EQ(project.IChart, 0);
+}
+
+TEST(InputDialogLogicTest, WhatWasSetAsideComesBackInTheUnitsOfNow)
+{
+    TTestHost host;
+    TProgramData project(host);
+    project.PD = 40;
+    StoreDesignLoad(project, 250, false, 1);
+    project.SetUnits(2);
+    // 40 ft = 12.192 m.
+    EXPECT_TRUE(ReturnToShaftLength(project));
+    EXPECT_NEAR(static_cast<double>(project.PD), 12.192, 1e-3);
+    // 250 tons (the program's 8.896 kN a ton).
+    project.SetUnits(1);
+    EXPECT_NEAR(static_cast<double>(project.PD), 40.0, 1e-9);
+    project.SetUnits(2);
+    EXPECT_TRUE(ReturnToDesignLoad(project));
+    EXPECT_NEAR(static_cast<double>(project.LPD), 250 * 8.896, 0.5);
+}
+
+struct TNoteCase {
+    const char* name;
+    bool designLoad;
+    Extended value, PD, LPD;
+    int IPENT, IChart, units;
+    std::string note;
+};
+
+TEST(InputDialogLogicTest, TheNoteSaysWhatTheValueSetsAside)
+{
+    const std::string lead = "A project keeps either a shaft length or a design load: ";
+    const std::vector<TNoteCase> cases = {
+        {"load over a length", true, 250, 40, 0, 0, 0, 1,
+         lead + "the design load sets the shaft length of 40 ft aside until \"Specify the shaft length\" brings it "
+                "back."},
+        {"load over lengths", true, 250, 35, 0, 1, 0, 1,
+         lead + "the design load sets the shaft length of 35 ft aside, with multiple shaft lengths, until "
+                "\"Specify the shaft length\" brings them back."},
+        {"load over charts in SI", true, 1000, 12.5L, 0, 0, 1, 2,
+         lead + "the design load sets the shaft length of 12.5 m aside, with the design charts, until "
+                "\"Specify the shaft length\" brings them back."},
+        {"load of 0", true, 0, 40, 0, 1, 0, 1, ""},
+        {"load without a length", true, 250, 0, 0, 1, 0, 1, ""},
+        {"length over a load", false, 40, 0, 250, 0, 0, 1,
+         lead + "the shaft length sets the design load of 250 tons aside until \"Specify the design load\" brings "
+                "it back."},
+        {"length without a load", false, 40, 0, 0, 0, 0, 1, ""},
+    };
+    for (const TNoteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestHost host;
+        TProgramData project(host);
+        project.SetUnits(c.units);
+        project.PD = c.PD;
+        project.LPD = c.LPD;
+        project.IPENT = c.IPENT;
+        project.IChart = c.IChart;
+        EXPECT_EQ(SetAsideNote(project, c.designLoad, c.value), c.note);
+    }
+    // Once the load is stored the note names what went aside.
+    TTestHost host;
+    TProgramData project(host);
+    project.PD = 40;
+    project.IPENT = 1;
+    StoreDesignLoad(project, 250, false, 1);
+    project.IPENT = 0;  // as saving leaves it
+    EXPECT_EQ(SetAsideNote(project, true, 250),
+              lead + "the design load sets the shaft length of 40 ft aside, with multiple shaft lengths, until "
+                     "\"Specify the shaft length\" brings them back.");
 }
 
 TEST(InputDialogLogicTest, CompressionStoresReductionOneAndUpliftItsFactor)

@@ -1,5 +1,6 @@
-// The soil-layer editor's rules without its widgets: the carry table of a retyped layer,
-// adding, inserting and deleting layers, and the write-back to D.
+// The soil-layer editor's rules without its widgets: the carry table of a retyped layer, the
+// values a retyping would clear, adding, inserting and deleting layers, and the write-back
+// to D.
 
 #include "app/core/soil_layers_logic.h"
 #include "app/core/soils_logic.h"
@@ -119,6 +120,70 @@ TEST_F(SoilLayersLogicTest, RetypingCarriesValuesByMeaning)
             EXPECT_EQ(param(col, 1), 0) << col;
         }
     }
+}
+
+// What a change of type would clear: values entered (other than a fresh table's) that the
+// new type has no place for; carried values and untouched ones clear nothing.
+struct TClearCase {
+    const char* name;
+    int from, to;
+    std::vector<std::tuple<int, int, Extended>> values;  // (column, row, value) entered
+    std::vector<std::string> cleared;
+};
+
+TEST_F(SoilLayersLogicTest, RetypingNamesTheEnteredValuesItWouldClear)
+{
+    using namespace clay_col;
+    const std::vector<TClearCase> cases = {
+        {"fresh clay", kClay, kSand, {}, {}},
+        {"clay cohesion", kClay, kSand, {{kCohesion, 0, 1000}, {kCohesion, 1, 1500}}, {"Cohesion"}},
+        {"clay cohesion at the bottom only", kClay, kSand, {{kCohesion, 1, 1500}}, {"Cohesion"}},
+        {"clay unit weight and blow counts are carried", kClay, kSand,
+         {{kUnitWeight, 0, 110}, {kUnitWeight, 1, 112}, {kBlowCounts, 0, 6}}, {}},
+        {"clay to shale keeps everything", kClay, kShale,
+         {{kCohesion, 0, 1000}, {kAlpha, 0, 0.55L}, {kNc, 1, 9}}, {}},
+        {"clay to weak rock", kClay, kWeakRock,
+         {{kNc, 1, 9}, {kCohesion, 0, 1000}, {kUnitWeight, 0, 110}, {kAlpha, 0, 0.5L}},
+         {"Cohesion", "Alpha Factor", "Bearing Capacity Coefficient, Nc"}},
+        {"sand Beta method", kSand, kClay, {{sand_col::kBeta, 0, 0.4L}, {sand_col::kMethod, 0, 2}},
+         {"Beta Value", "Side Friction Procedure"}},
+        {"sand Ko method is the fresh one", kSand, kClay, {{sand_col::kMethod, 0, 1}}, {}},
+        {"sand method 0 as a retyping leaves it", kSand, kClay, {{sand_col::kMethod, 0, 0}, {sand_col::kMethod, 1, 0}},
+         {}},
+        {"sand exponent", kSand, kGravel, {{sand_col::kOcr, 0, 0.6L}, {sand_col::kBeta, 0, 0.4L}},
+         {"Preconsolidation Stress Exponent (m)"}},
+        {"sand to weak rock carries method and angle", kSand, kWeakRock,
+         {{sand_col::kMethod, 0, 2}, {sand_col::kInterfaceAngle, 0, 30}}, {}},
+        {"weak rock condition", kWeakRock, kClay, {{weak_rock_col::kInterfaceCondition, 1, 3}},
+         {"Interface Condition Index"}},
+        {"weak rock first condition is the fresh one", kWeakRock, kClay,
+         {{weak_rock_col::kInterfaceCondition, 0, 1}}, {}},
+        {"strong rock kinds keep everything", kStrongRockEitherOr, kStrongRockBoth,
+         {{strong_rock_col::kRqd, 0, 80}, {strong_rock_col::kConcreteStrength, 1, 4000}}, {}},
+        {"decomposed rock to gravel", kDecomposedRock, kGravel,
+         {{decomposed_rock_col::kModulus, 0, 5000}, {decomposed_rock_col::kPoissonRatio, 0, 0.3L},
+          {decomposed_rock_col::kBlowCounts, 0, 40}},
+         {"Poisson Ratio", "Young Modulus (optional)"}},
+        {"the same type", kClay, kClay, {{kCohesion, 0, 1000}}, {}},
+    };
+    for (const TClearCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        D.SetRowCount(0);
+        D.SetRowCount(1);
+        D.Data(kSoilTypeCol, 0).SetInt(c.from);
+        for (auto [col, row, value] : c.values)
+            WriteParameter(*D.Data(kLayerDataCol, 0).Data(), col, row, value);
+        EXPECT_EQ(RetypeClearedParameters(D, 0, c.to), c.cleared);
+    }
+    EXPECT_TRUE(RetypeClearedParameters(D, 1, kSand).empty());
+    EXPECT_TRUE(RetypeClearedParameters(D, -1, kSand).empty());
+}
+
+TEST_F(SoilLayersLogicTest, TheRetypeQuestionNamesLayerTypeAndValues)
+{
+    EXPECT_EQ(TSoilLayersLogic::RetypeQuestion(1, kSand, {"Cohesion", "Alpha Factor"}),
+              "Changing layer 2 to sand (FHWA Spec.) clears these values of the layer:\n"
+              "    Cohesion\n    Alpha Factor\nDo you want to change the soil type?");
 }
 
 TEST_F(SoilLayersLogicTest, TheSameTypeKeepsTheTable)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -223,15 +224,57 @@ TEST_F(SoilLayersDialogTest, DeleteWithoutQuestionFollowsTheKeyboardFocus)
     EXPECT_EQ(D.Data(kBottomDepthCol, 1).Float(), 45.0L);
 }
 
-TEST_F(SoilLayersDialogTest, RetypingFromTheList)
+// Layer 2 of the example is clay with cohesion 1500 / 2200 and alpha 0.55 / 0.5, which a sand
+// layer has no place for: the change asks first.
+TEST_F(SoilLayersDialogTest, RetypingFromTheListAsksBeforeItClearsValues)
 {
     TDlgSoilLayers& e = open();
+    const std::string before = file();
     const Extended unitWeight = LayerParam(D, 1, clay_col::kUnitWeight, 0);
+    ASSERT_EQ(LayerParam(D, 1, clay_col::kCohesion, 0), 1500);
+    ASSERT_EQ(LayerParam(D, 1, clay_col::kCohesion, 1), 2200);
+
+    // No: the type and every value stay, the list shows clay again.
+    confirm.answers = {false};
+    e.TypeList(1)->setCurrentIndex(kSand - 1);
     emit e.TypeList(1)->activated(kSand - 1);
+    ASSERT_EQ(confirm.questions.size(), 1U);
+    EXPECT_EQ(confirm.questions[0], "Changing layer 2 to sand (FHWA Spec.) clears these values of the layer:\n"
+                                    "    Cohesion\n    Alpha Factor\nDo you want to change the soil type?");
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kClay);
+    EXPECT_EQ(e.TypeList(1)->currentIndex(), kClay - 1);
+    EXPECT_EQ(e.FocusRow(), 3);
+    EXPECT_EQ(host.changedMarks, 0);
+    ASSERT_TRUE(e.CommitEntries());
+    EXPECT_EQ(file(), before);
+
+    // Yes: sand, with the unit weight carried.
+    confirm.answers = {true};
+    emit e.TypeList(1)->activated(kSand - 1);
+    EXPECT_EQ(confirm.questions.size(), 2U);
     EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kSand);
     EXPECT_EQ(LayerParam(D, 1, sand_col::kUnitWeight, 0), unitWeight);
-    EXPECT_EQ(e.FocusRow(), 3);
     EXPECT_GT(host.changedMarks, 0);
+
+    // Back to clay: the sand layer holds only what clay has a place for (its side-friction
+    // procedure is the 0 the change wrote), so no question.
+    emit e.TypeList(1)->activated(kClay - 1);
+    EXPECT_EQ(confirm.questions.size(), 2U);
+    EXPECT_EQ(D.Data(kSoilTypeCol, 1).Int(), kClay);
+    EXPECT_EQ(LayerParam(D, 1, clay_col::kUnitWeight, 0), unitWeight);
+    EXPECT_EQ(LayerParam(D, 1, clay_col::kCohesion, 0), 0);
+}
+
+// A layer whose table is as fresh as its template changes type without a question.
+TEST_F(SoilLayersDialogTest, RetypingAFreshLayerAsksNothing)
+{
+    TDlgSoilLayers& e = open();
+    e.AddButton()->click();
+    const int added = D.RowCount() - 1;
+    emit e.TypeList(added)->activated(kClay - 1);
+    emit e.TypeList(added)->activated(kWeakRock - 1);
+    EXPECT_TRUE(confirm.questions.empty());
+    EXPECT_EQ(D.Data(kSoilTypeCol, added).Int(), kWeakRock);
 }
 
 TEST_F(SoilLayersDialogTest, TheLayerDialogWritesIntoTheLayerAndTheRowShowsIt)
@@ -280,6 +323,20 @@ TEST_F(SoilLayersDialogTest, Screenshot)
     TDlgSoilLayers& e = open();
     e.resize(e.sizeHint());
     EXPECT_TRUE(SaveScreenshot(e, "soil_layers.png"));
+}
+
+// The question as the program asks it, over the editor: a question box with Yes and No.
+TEST_F(SoilLayersDialogTest, RetypeQuestionScreenshot)
+{
+    TDlgSoilLayers& e = open();
+    e.resize(e.sizeHint());
+    const std::vector<std::string> cleared = RetypeClearedParameters(D, 1, kSand);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QString::fromStdString(TSoilLayersLogic::RetypeQuestion(1, kSand, cleared)),
+                    QMessageBox::Yes | QMessageBox::No, &e);
+    box.setDefaultButton(QMessageBox::No);
+    box.show();
+    EXPECT_TRUE(SaveScreenshot(box, "soil_layers_retype_question.png"));
 }
 
 }  // namespace

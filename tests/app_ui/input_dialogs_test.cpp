@@ -3,14 +3,17 @@
 
 #include "main_form_fixture.h"
 
+#include "app/ui/dialogs/shaft_length_dialog.h"
 #include "app/ui/dialogs/shaft_properties_dialog.h"
 #include "app/ui/dialogs/title_dialog.h"
 #include "app/ui/dialogs/water_depth_dialog.h"
 #include "data/project_file_writer.h"
+#include "ui_support/screenshots.h"
 #include "widgets/widget_test_support.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace quarn::test {
@@ -163,6 +166,63 @@ TEST_F(InputDialogsInMainFormTest, EditsThroughTheDialogsAreSavedAndReadBack)
     EXPECT_EQ(reread->EPILE, 4100000.0L);
     const std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.substr(0, 82), std::string(80, 't') + "\r\n");
+}
+
+// The multiple-lengths example (50 ft, lengths on) given a design load of 250 tons: the
+// design-load window says that the length and the lengths go aside as the load is typed, the
+// file holds the load alone, and "Specify the shaft length" brings back the length and the
+// tick, so that the file is as it was again.
+TEST_F(InputDialogsInMainFormTest, ADesignLoadSaysWhatItSetsAsideAndTheLengthComesBack)
+{
+    const std::string lengths = copyFile(QUARN_SOURCE_DIR "/examples/gravels_multiple_lengths.qn8d", "lengths.qn8d");
+    dialogs.opens = {TOpenChoice{lengths, 1}};
+    trigger("FileOpen");
+    ASSERT_EQ(form->Project().FileName, lengths);
+    // Compression stores the reduction factor 1; otherwise the file is the example's.
+    trigger("shaftlength");
+    auto* length = active<TfrmPenetration>();
+    ASSERT_NE(length, nullptr);
+    EXPECT_FALSE(length->Note()->isVisibleTo(length));
+    trigger("FileSave");
+    const std::string original = ReadWholeFile(lengths);
+
+    trigger("shaftload");
+    auto* load = active<TfrmDesignLoad>();
+    ASSERT_NE(load, nullptr);
+    EXPECT_FALSE(load->Note()->isVisibleTo(load));
+    type(load->ValueEntry(), QStringLiteral("250"));
+    emit load->ValueEntry()->textEdited(load->ValueEntry()->text());
+    ASSERT_TRUE(load->Note()->isVisibleTo(load));
+    EXPECT_EQ(load->Note()->text().toStdString(),
+              "A project keeps either a shaft length or a design load: the design load sets the shaft length of 50 ft "
+              "aside, with multiple shaft lengths, until \"Specify the shaft length\" brings them back.");
+    QApplication::processEvents();
+    EXPECT_TRUE(SaveScreenshot(*form, "design_load_sets_length_aside.png"));
+    trigger("FileSave");
+    const std::string saved = ReadWholeFile(lengths);
+    EXPECT_EQ(form->Project().IPENT, 0);
+    EXPECT_EQ(form->Project().PD, 0);
+    EXPECT_NE(saved.find("\r\n1 1 1 2 1 2 0 0 0 0 0\r\n"), std::string::npos) << saved;
+    // Opened again, the window still says where the length went.
+    load->parentWidget()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form->Exists(TChildKind::ncPP));
+    trigger("shaftload");
+    load = active<TfrmDesignLoad>();
+    ASSERT_NE(load, nullptr);
+    EXPECT_TRUE(load->Note()->isVisibleTo(load));
+
+    trigger("shaftlength");
+    length = active<TfrmPenetration>();
+    ASSERT_NE(length, nullptr);
+    EXPECT_EQ(length->ValueEntry()->Number(), 50);
+    EXPECT_EQ(form->Project().IPENT, 1);
+    EXPECT_TRUE(form->Document().DataChanged());
+    ASSERT_TRUE(length->Note()->isVisibleTo(length));
+    EXPECT_NE(length->Note()->text().indexOf(QStringLiteral("design load of 250 tons aside")), -1);
+    trigger("FileSave");
+    EXPECT_EQ(ReadWholeFile(lengths), original);
 }
 
 }  // namespace

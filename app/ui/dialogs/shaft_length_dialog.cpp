@@ -1,25 +1,38 @@
 #include "app/ui/dialogs/shaft_length_dialog.h"
 
+#include "data/errors.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quarn {
 
 TLoadingDialog::TLoadingDialog(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent,
                                const QString& caption, const std::string& entryCaption,
-                               const std::string& unitsString)
-    : TInputDialog(host, prompts, parent)
+                               const std::string& unitsString, bool designLoad)
+    : TInputDialog(host, prompts, parent), fDesignLoad(designLoad)
 {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
     TDataEdit* value = addEntry(top, 0, entryCaption, unitsString);
     layout->addLayout(top);
+    fNote = new QLabel(this);
+    fNote->setWordWrap(true);
+    fNote->hide();
+    layout->addWidget(fNote);
     // Typing the length or the load marks the project changed.
-    connect(value, &QLineEdit::textEdited, this, [this] { Host().SetDataChanged(true); });
+    connect(value, &QLineEdit::textEdited, this, [this] {
+        Host().SetDataChanged(true);
+        updateNote();
+    });
 
     auto* group = new QGroupBox(QStringLiteral("Type of Loading"), this);
     auto* grid = new QGridLayout(group);
@@ -41,6 +54,32 @@ TLoadingDialog::TLoadingDialog(IInputDialogHost& host, IDialogPrompts& prompts, 
 
 void TLoadingDialog::updateReduction() { ReductionEntry()->setEnabled(fUplift->isChecked()); }
 
+void TLoadingDialog::updateNote()
+{
+    Extended value = 0.0L;
+    try {
+        value = ValueEntry()->Number();
+    } catch (const EAssignError&) {
+        value = 0.0L;  // still being typed
+    }
+    const QString text = QString::fromStdString(SetAsideNote(Host().Project(), fDesignLoad, value));
+    if (text == fNote->text() && fNote->isVisibleTo(this) == !text.isEmpty())
+        return;
+    fNote->setText(text);
+    fNote->setVisible(!text.isEmpty());
+    // The note wraps at the width of the entries; the window takes its height.
+    const QMargins margins = layout()->contentsMargins();
+    fNote->setFixedWidth(std::max(width(), sizeHint().width()) - margins.left() - margins.right());
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->setMinimumSize(0, 0);
+        frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->adjustSize();
+        frame->setFixedSize(frame->size());
+    } else {
+        adjustSize();
+    }
+}
+
 void TLoadingDialog::loadValues(const TProgramData& project)
 {
     setUnits(project.Units());
@@ -50,10 +89,12 @@ void TLoadingDialog::loadValues(const TProgramData& project)
     if (state.Reduction)
         loadNumber(ReductionEntry(), *state.Reduction);
     updateReduction();
+    updateNote();
 }
 
 TfrmPenetration::TfrmPenetration(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
-    : TLoadingDialog(host, prompts, parent, QStringLiteral("Drilled Shaft Length"), "Enter the proposed &length", "L2")
+    : TLoadingDialog(host, prompts, parent, QStringLiteral("Drilled Shaft Length"), "Enter the proposed &length", "L2",
+                     false)
 {
 }
 
@@ -65,7 +106,7 @@ void TfrmPenetration::storeValues(TProgramData& project)
 
 TfrmDesignLoad::TfrmDesignLoad(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
     : TLoadingDialog(host, prompts, parent, QStringLiteral("Design Load of the Shaft"), "Enter the &design load",
-                     "F2")
+                     "F2", true)
 {
 }
 

@@ -6,21 +6,24 @@ namespace quarn {
 
 namespace {
 
-class TQtDeleteConfirmation : public IDeleteConfirmation {
+bool askYesNo(QWidget* parent, const std::string& question)
+{
+    return QMessageBox::question(parent, QStringLiteral("Confirm"), QString::fromStdString(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+class TQtSoilLayersQuestions : public ISoilLayersQuestions {
 public:
-    bool ConfirmDeletion(QWidget* parent, const std::string& question) override
-    {
-        return QMessageBox::question(parent, QStringLiteral("Confirm"), QString::fromStdString(question),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-    }
+    bool ConfirmDeletion(QWidget* parent, const std::string& question) override { return askYesNo(parent, question); }
+    bool ConfirmRetype(QWidget* parent, const std::string& question) override { return askYesNo(parent, question); }
 };
 
 }  // namespace
 
-IDeleteConfirmation& QtDeleteConfirmation()
+ISoilLayersQuestions& QtSoilLayersQuestions()
 {
-    static TQtDeleteConfirmation confirmation;
-    return confirmation;
+    static TQtSoilLayersQuestions questions;
+    return questions;
 }
 
 }  // namespace quarn

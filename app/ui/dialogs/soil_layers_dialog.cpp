@@ -298,8 +298,7 @@ void TDlgSoilLayers::ButtonDelClick()
 {
     if (refreshIfStale() || !takeEntries() || !fLogic.CanDelete())
         return;
-    IDeleteConfirmation& confirm = fServices.Confirm ? *fServices.Confirm : QtDeleteConfirmation();
-    if (!fConfirm->isChecked() || confirm.ConfirmDeletion(this, fLogic.DeleteQuestion())) {
+    if (!fConfirm->isChecked() || questions().ConfirmDeletion(this, fLogic.DeleteQuestion())) {
         if (fLogic.Delete(D()))
             markChanged();
     }
@@ -334,11 +333,40 @@ void TDlgSoilLayers::ButtonClick(int layer)
     rebuild();
 }
 
+ISoilLayersQuestions& TDlgSoilLayers::questions() const
+{
+    return fServices.Confirm ? *fServices.Confirm : QtSoilLayersQuestions();
+}
+
+void TDlgSoilLayers::showType(int layer)
+{
+    QComboBox* list = TypeList(layer);
+    if (!list || layer < 0 || layer >= fLogic.LayerCount())
+        return;
+    const int type = fLogic.Row(layer).Type;
+    const QSignalBlocker block(list);
+    list->setCurrentIndex(type >= 1 && type <= kSoilTypeCount ? type - 1 : 0);
+}
+
 void TDlgSoilLayers::ComboChange(int layer, int item)
 {
-    if (refreshIfStale() || !takeEntries())
+    if (refreshIfStale())
         return;
-    if (fLogic.Retype(D(), layer, item + 1))
+    if (!takeEntries() || layer < 0 || layer >= fLogic.LayerCount()) {
+        showType(layer);
+        return;
+    }
+    const int newType = item + 1;
+    // Values the new type has no place for go only when the user says so; No keeps the type
+    // and every value.
+    const std::vector<std::string> cleared = RetypeClearedParameters(D(), layer, newType);
+    if (!cleared.empty() &&
+        !questions().ConfirmRetype(this, TSoilLayersLogic::RetypeQuestion(layer, newType, cleared))) {
+        fLogic.SetFocusLayer(layer);
+        showType(layer);
+        return;
+    }
+    if (fLogic.Retype(D(), layer, newType))
         markChanged();
 }
 

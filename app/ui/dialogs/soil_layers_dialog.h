@@ -24,8 +24,9 @@ class TDlgSoils;
 class TProgramData;
 
 struct TSoilLayersServices {
-    // The deletion question; the program's question box when none.
-    IDeleteConfirmation* Confirm = nullptr;
+    // The questions before a deletion and before a retyping that clears values; the
+    // program's question boxes when none.
+    ISoilLayersQuestions* Confirm = nullptr;
     // The exists flag of the layer parameter dialog.
     std::function<void(bool)> SetSoilExists;
     // Called with each parameter dialog before it is shown modally; it shows it (exec) when
@@ -94,6 +95,9 @@ private:
     // Rebuilds when the project's units or design method changed since the rows were read.
     bool refreshIfStale();
     void markChanged();
+    ISoilLayersQuestions& questions() const;
+    // The layer's list shows the type the layer holds.
+    void showType(int layer);
 
     TProjectSource fProject;
     TSoilLayersServices fServices;
