@@ -363,7 +363,7 @@ bool putRunOutcome(const TRunCoreResult& run, const std::string& fileName, const
         result.outcome = TBatchOutcome::Failed;
         return true;
     default:
-        msg = kBatchCompleted + statusLine;
+        msg = kBatchStoppedEarly + statusLine;
         result.outcome = TBatchOutcome::StoppedEarly;
         return true;
     }

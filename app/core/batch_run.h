@@ -30,6 +30,9 @@ inline constexpr const char* kBatchInitializeFailed = "  * Attempt to initialize
 inline constexpr const char* kBatchNotConsistent = "  * Executable files are not consistent. Please check.";
 inline constexpr const char* kBatchFailed = "  * Computation failed. Please check the run notes.";
 inline constexpr const char* kBatchCompleted = "  * Computation completed.\r    Please check your results";
+// A run that ended with a status other than 0, 1 and 3: its files are written, its analysis is
+// not whole, so the log does not call it completed; the status line follows.
+inline constexpr const char* kBatchStoppedEarly = "  * Computation stopped early.\r    Please check your results";
 inline constexpr const char* kBatchEarlierOutputs = "    The output files beside it are from an earlier run.";
 inline constexpr const char* kBatchFileExists = "  Input file Exists ";
 inline constexpr const char* kBatchCompletedBox =

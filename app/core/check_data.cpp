@@ -164,8 +164,8 @@ std::optional<std::string> profileDepthFailure(const TCheckDataInput& in, const 
                                 : static_cast<Extended>(need.bottom);
     return "Depth of Bottom Layer, " + realText(in.bottomDepths.back()) + unit + "\r" +
            "should be at least " + realText(needed) + unit + " for the shaft length of " + realText(in.PD) + unit +
-           ":\rthe analysis needs below the shaft the Length of Bottom Portion of Shaft without Skin "
-           "Friction,\rthe bell and two base diameters to compute the tip resistance.\rPlease check !";
+           ":\rthe analysis needs two base diameters below the shaft's tip to compute the tip "
+           "resistance.\rPlease check !";
 }
 
 // A strong-rock layer whose tip resistance is computed at every step of the walk (type 7

@@ -47,7 +47,7 @@ inline constexpr std::string_view kUnknownStatusWords = "ended with an unknown s
 inline constexpr std::string_view kGivenLengthTooDeepMark = "Please add at least 2-diameter depth";
 inline constexpr std::string_view kGivenLengthTooDeepWords =
     "the given shaft length lies below the last capacity row: the soil profile must reach two base "
-    "diameters (and the bottom portion without skin friction and the bell) below the shaft";
+    "diameters below the shaft's tip";
 inline constexpr std::string_view kDesignLoadNotReachedWords =
     "no shaft length within the soil profile reaches the design load";
 

@@ -57,7 +57,7 @@ Lines join(std::initializer_list<Lines> parts)
 const Lines completed = {"  * Computation completed.", "    Please check your results"};
 Lines stoppedEarly(int status)
 {
-    return {"  * Computation completed.", "    Please check your results", "    Status " + std::to_string(status) + ": " + StatusWords(status)};
+    return {"  * Computation stopped early.", "    Please check your results", "    Status " + std::to_string(status) + ": " + StatusWords(status)};
 }
 
 class BatchRunTest : public RunFolderTest {

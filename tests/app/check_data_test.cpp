@@ -42,8 +42,8 @@ std::string depthMessage(const std::string& bottom, const std::string& needed, c
 {
     return "Depth of Bottom Layer, " + bottom + unit + "\rshould be at least " + needed + unit +
            " for the shaft length of " + length + unit +
-           ":\rthe analysis needs below the shaft the Length of Bottom Portion of Shaft without Skin Friction,\r"
-           "the bell and two base diameters to compute the tip resistance.\rPlease check !";
+           ":\rthe analysis needs two base diameters below the shaft's tip to compute the tip resistance.\r"
+           "Please check !";
 }
 
 std::string lengthsMessage(const std::string& pd, const std::string& needed, const std::string& unit)

@@ -175,8 +175,7 @@ TEST(RunNotesReason, TellsTheTwoCausesOfStatus7)
         // A given length of 40 ft in a profile to 44 ft: the table ends at 37 ft.
         {"given length", projectText("3 3 0 0 5 0 4000000", "40", 44),
          "NEED ANOTHER SOIL LAYER: the given shaft length lies below the last capacity row: the soil profile "
-         "must reach two base diameters (and the bottom portion without skin friction and the bell) below "
-         "the shaft"},
+         "must reach two base diameters below the shaft's tip"},
         // A design load of 600000 tons.
         {"design load",
          [] {

@@ -117,9 +117,8 @@ TEST_F(RunMessagesTest, ImpossibleShaftsAreRefusedBeforeTheRunAndARunEndSaysWhy)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Warning"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Depth of Bottom Layer, 80 ft\nshould be at least 81 ft for the shaft "
-                                            "length of 60 ft:\nthe analysis needs below the shaft the Length of "
-                                            "Bottom Portion of Shaft without Skin Friction,\nthe bell and two "
-                                            "base diameters to compute the tip resistance.\nPlease check !"));
+                                            "length of 60 ft:\nthe analysis needs two base diameters below the "
+                                            "shaft's tip to compute the tip resistance.\nPlease check !"));
     EXPECT_FALSE(std::filesystem::exists(folder.File("runs/excluded.qn8o")));
 
     // A design load no length of the profile carries: the library runs and stops with status
