@@ -348,15 +348,17 @@ TEST_F(WindowKeysTest, PlotWindowsAreTitledAsTheGraphicsItemsThatOpenThem)
     open("sand_clay_english.qn8d");
     trigger("CompRun");
     settle();
+    // The example runs multiple lengths when IPENT is 1: the items then read "Initial Length".
+    const std::string initial = form->Project().IPENT == 1 ? "(Initial Length)" : "(Initial Diameter)";
     struct Case {
         const char* item;
-        const char* title;
+        std::string title;
     } cases[] = {
-        {"mCombine", "Combined Plots vs Depth (Initial Diameter)"},
-        {"dCombine", "ASD/LRFD Combined Plots vs Depth (Initial Diameter)"},
+        {"mCombine", "Combined Plots vs Depth " + initial},
+        {"dCombine", "ASD/LRFD Combined Plots vs Depth " + initial},
         {"fsmSkin", "ASD/LRFD Skin Friction vs Depth"},
         {"mSkin", "Ultimate Skin Friction vs Depth"},
-        {"SpeedButton8", "Combined Plots vs Depth (Initial Diameter)"},
+        {"SpeedButton8", "Combined Plots vs Depth " + initial},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -364,7 +366,7 @@ TEST_F(WindowKeysTest, PlotWindowsAreTitledAsTheGraphicsItemsThatOpenThem)
         settle();
         QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->widget()->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(frame->widget()->windowTitle().toStdString(), c.title);
         frame->close();
         settle();
     }
