@@ -19,6 +19,8 @@
 #include "widgets/mdi_child.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -256,19 +258,39 @@ void TMainForm::keepClearOfTopLevelChildren(QMdiSubWindow& frame)
     // The multiple-lengths and design-charts windows stay above the work area: a window of
     // the work area coming forward moves out from under them where there is room.
     std::vector<TWindowRect> covering;
+    std::vector<QWidget*> windows;
     for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart}) {
-        const QWidget* window = fChildren[ChildSlot(kind)].data();
+        QWidget* window = fChildren[ChildSlot(kind)].data();
         if (!window || !window->isVisible() || window->isMinimized())
             continue;
         const QRect outer = window->frameGeometry();
         const QPoint topLeft = fMdiArea->viewport()->mapFromGlobal(outer.topLeft());
         covering.push_back({topLeft.x(), topLeft.y(), outer.width(), outer.height()});
+        windows.push_back(window);
     }
     if (covering.empty())
         return;
     if (const auto clear = ClearOf({frame.x(), frame.y(), frame.width(), frame.height()}, covering,
-                                   {0, 0, area.width(), area.height()}))
+                                   {0, 0, area.width(), area.height()})) {
         frame.move(clear->X, clear->Y);
+        return;
+    }
+    // No room in the work area: the windows above it move aside on the screen instead, where
+    // the screen has room beside the window coming forward.
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint frameTopLeft = frame.mapToGlobal(QPoint(0, 0));
+    const TWindowRect shown{frameTopLeft.x(), frameTopLeft.y(), frame.width(), frame.height()};
+    for (QWidget* window : windows) {
+        const QRect outer = window->frameGeometry();
+        if (!outer.intersects(QRect(shown.X, shown.Y, shown.Width, shown.Height)))
+            continue;
+        if (const auto aside = ClearOf({outer.x(), outer.y(), outer.width(), outer.height()}, {shown},
+                                       {available.x(), available.y(), available.width(), available.height()}))
+            window->move(aside->X, aside->Y);
+    }
 }
 
 TDlgSideView* TMainForm::OpenSideView()
@@ -394,6 +416,32 @@ void TMainForm::closeEvent(QCloseEvent* event)
         HideAll();
     });
     event->accept();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WinIdChange) {
+        QPointer<TMainForm> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self || !self->windowHandle())
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window == self.data() || !window->parentWidget() || window->parentWidget()->window() != self.data())
+                    continue;
+                QWindow* handle = window->windowHandle();
+                if (!handle || handle->transientParent() == self->windowHandle())
+                    continue;
+                handle->setTransientParent(self->windowHandle());
+                // The window manager reads the owner when the window is mapped.
+                if (window->isVisible() && !window->isMinimized()) {
+                    window->hide();
+                    window->show();
+                }
+            }
+        });
+    }
+    return handled;
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

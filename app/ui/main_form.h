@@ -159,6 +159,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The main window's own window made again (the first OpenGL view does it): the windows
+    // kept above it are told the new one.
+    bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
