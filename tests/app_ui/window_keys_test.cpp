@@ -394,6 +394,26 @@ TEST_F(WindowKeysTest, TopLevelDataWindowsStayAboveTheMainWindowAndAreInTheWindo
     EXPECT_FALSE(lengths->isMinimized());
     EXPECT_TRUE(lengths->isVisible());
 
+    // Over the top-left of a work area too small for both: the window above it moves aside on
+    // the screen, clear of the data window.
+    const QRect screen = form->screen()->availableGeometry();
+    form->setGeometry(screen.x(), screen.y(), 760, 560);
+    settle();
+    lengths->move(form->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0)));
+    settle();
+    trigger("PileProperties1");
+    settle();
+    QMdiSubWindow* data = form->MdiArea()->currentSubWindow();
+    ASSERT_NE(data, nullptr);
+    const QRect dataRect(data->mapToGlobal(QPoint(0, 0)), data->size());
+    if (screen.height() >= dataRect.bottom() + lengths->frameGeometry().height() ||
+        screen.width() >= dataRect.right() + lengths->frameGeometry().width()) {
+        EXPECT_FALSE(dataRect.intersects(lengths->frameGeometry()));
+        EXPECT_TRUE(screen.contains(lengths->frameGeometry()));
+    }
+    data->close();
+    settle();
+
     // Over the top-left of the work area, where a data window opens: that window opens
     // clear of it, where the work area has room.
     form->resize(1200, 1000);
