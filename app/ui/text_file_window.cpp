@@ -4,6 +4,7 @@
 
 #include "app/core/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
+#include "app/ui/window_keys.h"
 
 #include <QApplication>
 #include <QFile>
@@ -78,6 +79,7 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
         // A window in the work area would be out of reach behind the dialog.
         window->setParent(modal, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        InstallCloseKeys(*window);
         window->resize(wanted);
         window->show();
         window->activateWindow();

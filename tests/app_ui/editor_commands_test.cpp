@@ -259,6 +259,12 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
     EXPECT_TRUE(visible);
     EXPECT_EQ(shown->toPlainText(), QStringLiteral("messages\n"));
     EXPECT_TRUE(textWindows().empty());
+    // Escape closes it, as it closes the windows of the work area.
+    QPointer<TTextFileWindow> window(shown);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
