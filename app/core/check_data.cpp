@@ -2,6 +2,10 @@
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
+#include "engine/capacity/profile_depth.h"
+#include "engine/capacity/rock.h"
+#include "engine/core/soil_type.h"
+#include "engine/core/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,103 +31,95 @@ std::string refusal(const std::string& field, Extended value, const std::string&
     return field + " should be " + rule + ".\rDefined: " + realText(value) + unit + "\rPlease check !";
 }
 
-// The analysis works in feet and 32-bit reals; these follow its reader and its walk down
-// the profile for the first case (the minimum diameter), step by step of one foot.
-using Real = float;
-constexpr Real kFeetPerMetre = 3.2808f;
-constexpr Real kBeyondStorage = 1e6f;
+// The analysis works in feet and 32-bit reals; what follows reads the project as its reader
+// and its walk do, with their own rules (engine/capacity/profile_depth.h).
 
-bool belled(Real RATIO)
+static_assert(kLongestShaftFt == engine::kLengthEntries, "the storage of per-length results");
+
+Real toFeet(const TCheckDataInput& in, Extended value)
 {
-    // A ratio of exactly 1 is a straight shaft; otherwise its whole part tells.
-    return RATIO != 1.0f && std::isfinite(RATIO) && static_cast<int>(RATIO) != 0;
+    const Real v = static_cast<Real>(value);
+    return in.fUnits == 2 ? engine::feetFromMetres(v) : v;
 }
 
-bool bellBuildable(Real RATIO, Real BELANGL)
-{
-    return RATIO >= 1 && BELANGL > 0 && BELANGL < 90;
-}
-
-// Height of the bell of the first case, in feet; 0 for a straight shaft.
-Real bellHeight(const TCheckDataInput& in, Real D)
+// A ratio of exactly 1 is a straight shaft, as the reader settles it.
+Real ratioOf(const TCheckDataInput& in)
 {
     const Real RATIO = static_cast<Real>(in.RATIO);
-    const Real BELANGL = static_cast<Real>(in.BELANGL);
-    if (!belled(RATIO) || !bellBuildable(RATIO, BELANGL))
-        return 0;
-    const Real toe = D > 3.52f ? 0.5f : 0.25f;
-    return (RATIO * D - D) / (2 * std::tan(BELANGL / 57.29f)) + toe;
+    return RATIO == 1.0f ? 0.0f : RATIO;
 }
 
-// The shaft lengths, in whole feet, that the walk files: the first and the last of each
-// layer below the upper exclusion zone. Out of the storage's reach: outside 1 to 504.
+// The walk through the profile for one stem diameter: the layers it steps through, the
+// shortest and the longest length it files, the averaging zone a strong-rock layer sets.
 struct TWalkedLengths {
-    bool beyond = false;  // a depth or a length the walk cannot file at all
+    bool beyond = false; // a depth or a length the walk cannot file at all
+    bool any = false;
     long shortest = 0;
     long longest = 0;
-    bool any = false;
     Real bell = 0;
-    // The layers the walk steps through (from 0).
+    Real lastTop = 0;    // the top of the last layer as the walk takes it
+    Real lastBottom = 0; // the rounded bottom of the last layer
+    int rockN2B = 0;
     std::vector<bool> walked;
 };
 
-TWalkedLengths walkedLengths(const TCheckDataInput& in)
+TWalkedLengths walkedLengths(const TCheckDataInput& in, Real D)
 {
     TWalkedLengths w;
-    const Real f = in.fUnits == 2 ? kFeetPerMetre : 1.0f;
-    const Real D = static_cast<Real>(in.DSTART) * f;
-    const Real TOPLENG = static_cast<Real>(in.TOPLENG) * f;
-    const Real BS = static_cast<Real>(in.BS) * f;
-    if (!(std::abs(BS) < kBeyondStorage)) {
+    const Real TOPLENG = toFeet(in, in.TOPLENG);
+    const Real BS = toFeet(in, in.BS);
+    if (!(std::abs(BS) < 1e6f)) {
         w.beyond = true;
         return w;
     }
-    w.bell = bellHeight(in, D);
-    const Real bottomPortion = std::round(BS);
-    const auto file = [&](Real z) {
-        const Real length = z + bottomPortion + w.bell;
-        if (!(std::abs(length) < kBeyondStorage)) {
-            w.beyond = true;
-            return;
-        }
-        const long L = std::lround(length);
-        w.shortest = w.any ? std::min(w.shortest, L) : L;
-        w.longest = w.any ? std::max(w.longest, L) : L;
-        w.any = true;
-    };
-    Real above = 0;
+    w.bell = engine::caseGeometryRule(D, ratioOf(in), static_cast<Real>(in.BELANGL)).H;
+    const Real filedBelow = std::round(BS) + w.bell;
     w.walked.assign(in.bottomDepths.size(), false);
+    Real above = 0;
     for (std::size_t layer = 0; layer < in.bottomDepths.size(); ++layer) {
-        Real bottom = static_cast<Real>(in.bottomDepths[layer]) * f;
+        Real bottom = toFeet(in, in.bottomDepths[layer]);
         if (bottom > TOPLENG)
-            bottom = std::floor(bottom + 0.5f);
-        const Real top = above;
+            bottom = engine::walkRoundedBottom(bottom);
+        w.lastTop = above;
+        w.lastBottom = bottom;
         above = bottom;
-        if (bottom <= TOPLENG)
+        const engine::LayerSteps steps = engine::layerSteps(w.lastTop, bottom, TOPLENG);
+        if (steps.skipped)
             continue;
-        const Real start = top <= TOPLENG ? TOPLENG : top;
-        if (!(bottom < kBeyondStorage) || !(start > -kBeyondStorage)) {
+        if (!(bottom < 1e6f) || !(steps.start > -1e6f) || !(std::abs(bottom + filedBelow) < 1e6f)) {
             w.beyond = true;
             return w;
         }
-        const int steps = static_cast<int>(bottom) - static_cast<int>(start);
-        w.walked[layer] = steps >= 1;
-        if (steps >= 1) {
-            file(start + 1);
-            file(start + static_cast<Real>(steps));
-        }
-        if (w.beyond)
-            return w;
+        if (steps.n < 1)
+            continue;
+        w.walked[layer] = true;
+        const long first = std::lround(steps.start + 1 + filedBelow);
+        const long last = std::lround(steps.start + static_cast<Real>(steps.n) + filedBelow);
+        w.shortest = w.any ? std::min(w.shortest, first) : first;
+        w.longest = w.any ? std::max(w.longest, last) : last;
+        w.any = true;
     }
+    for (const TCheckDataInput::TRockLayer& rock : in.rockLayers)
+        if (static_cast<std::size_t>(rock.layer) < w.walked.size() && w.walked[static_cast<std::size_t>(rock.layer)])
+            w.rockN2B = engine::rockLayerAveragingLength(toFeet(in, rock.socketDiameter[1]), D,
+                                                         toFeet(in, in.DSTART));
     return w;
+}
+
+// The largest stem diameter of the run: it needs the deepest profile.
+Real largestDiameter(const TCheckDataInput& in)
+{
+    const Real DSTART = toFeet(in, in.DSTART);
+    return engine::largestSeriesDiameter(DSTART, std::max(DSTART, toFeet(in, in.DIALIM)), toFeet(in, in.DIAMINCR),
+                                         in.IChart);
 }
 
 std::optional<std::string> storageFailure(const TCheckDataInput& in, const std::string& unit)
 {
-    const TWalkedLengths w = walkedLengths(in);
+    const TWalkedLengths w = walkedLengths(in, largestDiameter(in));
     if (!w.beyond && (!w.any || (w.shortest >= 1 && w.longest <= kLongestShaftFt)))
         return std::nullopt;
-    const Extended f = in.fUnits == 2 ? 3.2808L : 1.0L;
+    const Extended f = in.fUnits == 2 ? engine::kMetresToFeet : 1.0L;
     const std::string holds = "The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\r";
     const std::string bell = w.bell > 0 ? " and the bell, " + derivedText(w.bell / f) + unit : std::string();
     const std::string with = "(with the Length of Bottom Portion of Shaft without Skin Friction, Lle, " +
@@ -141,27 +137,58 @@ std::optional<std::string> storageFailure(const TCheckDataInput& in, const std::
            ".\rPlease check !";
 }
 
+// A given length needs the profile to reach below it the bottom portion without skin
+// friction, the bell and the averaging zone of two base diameters, in whole feet as the
+// capacity table counts them; a shallower profile stops the analysis with status 7.
+std::optional<std::string> profileDepthFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    if (in.METHOD != 2 || in.bottomDepths.empty())
+        return std::nullopt;
+    const Real D = largestDiameter(in);
+    const TWalkedLengths w = walkedLengths(in, D);
+    engine::ProfileDepthInput depth;
+    depth.D = D;
+    depth.RATIO = ratioOf(in);
+    depth.BELANGL = static_cast<Real>(in.BELANGL);
+    depth.BS = toFeet(in, in.BS);
+    depth.TOPLENG = toFeet(in, in.TOPLENG);
+    depth.DGH = toFeet(in, in.PD);
+    depth.lastTop = w.lastTop;
+    depth.rockN2B = w.rockN2B;
+    const engine::ProfileDepthNeed need = engine::profileDepthNeeded(depth);
+    if (w.lastBottom >= static_cast<Real>(need.bottom))
+        return std::nullopt;
+    // In metres, rounded up to the millimetre, so that the depth named is enough.
+    const Extended needed = in.fUnits == 2
+                                ? std::ceil(static_cast<Extended>(need.bottom) / engine::kMetresToFeet * 1000) / 1000
+                                : static_cast<Extended>(need.bottom);
+    return "Depth of Bottom Layer, " + realText(in.bottomDepths.back()) + unit + "\r" +
+           "should be at least " + realText(needed) + unit + " for the shaft length of " + realText(in.PD) + unit +
+           ":\rthe analysis needs below the shaft the Length of Bottom Portion of Shaft without Skin "
+           "Friction,\rthe bell and two base diameters to compute the tip resistance.\rPlease check !";
+}
+
 // A strong-rock layer whose tip resistance is computed at every step of the walk (type 7
-// always, type 4 when the weaker of the rock and the concrete is stronger than 144000
-// lb/ft^2 at both ends), in compression, with no spacing of the discontinuities above 0 at
-// either end: the library stops there.
+// always, type 4 when the weaker of the rock and the concrete is stronger than the end
+// bearing strength at both ends), in compression, with no spacing of the discontinuities
+// above 0 at either end: the library stops there.
 std::optional<std::string> rockTipFailure(const TCheckDataInput& in, const std::string& unit)
 {
     if (in.KCYCL == 2)
         return std::nullopt;
-    const TWalkedLengths w = walkedLengths(in);
-    const Real toPsf = in.fUnits == 2 ? 20.885f : 1.0f;
+    const TWalkedLengths w = walkedLengths(in, toFeet(in, in.DSTART));
+    const Real toPsf = in.fUnits == 2 ? engine::kKnPerSqMToLbPerSqFt : 1.0f;
     for (const TCheckDataInput::TRockLayer& rock : in.rockLayers) {
         const auto index = static_cast<std::size_t>(rock.layer);
         if (index >= w.walked.size() || !w.walked[index])
             continue;
-        bool carriesTip = rock.type == 7;
-        if (rock.type == 4) {
+        bool carriesTip = rock.type == engine::kStrongRockBoth;
+        if (rock.type == engine::kStrongRockEitherOr) {
             carriesTip = true;
             for (int end = 0; end < 2; ++end) {
                 const Real q = std::min(static_cast<Real>(rock.rockStrength[end]) * toPsf,
                                         static_cast<Real>(rock.concreteStrength[end]) * toPsf);
-                carriesTip = carriesTip && q > 144000.0f;
+                carriesTip = carriesTip && q > engine::kStrongRockEndBearingStrength;
             }
         }
         if (!carriesTip || rock.spacing[0] > 0 || rock.spacing[1] > 0)
@@ -179,12 +206,12 @@ std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::s
 {
     if (!(in.DSTART > 0) || !std::isfinite(in.DSTART))
         return refusal("Minimum Shaft Diameter, B, to be Considered", in.DSTART, unit, "greater than 0");
-    const Real RATIO = static_cast<Real>(in.RATIO);
-    if (belled(RATIO)) {
+    const Real RATIO = ratioOf(in);
+    if (engine::isBelled(RATIO)) {
         if (!(RATIO >= 1))
             return refusal("Ratio of Base Diameter to Shaft Diameter, Bb/B", in.RATIO, "",
                            "0 for a straight shaft, or at least 1 for a belled one");
-        if (!bellBuildable(RATIO, static_cast<Real>(in.BELANGL)))
+        if (!engine::bellIsBuildable(RATIO, static_cast<Real>(in.BELANGL)))
             return refusal("Angle of Bell with Respect to Vertical, Ang", in.BELANGL, " deg",
                            "greater than 0 and less than 90 for a belled shaft");
     }
@@ -198,7 +225,9 @@ std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::s
         return refusal("The proposed shaft length", in.PD, unit, "greater than 0");
     if (auto failure = storageFailure(in, unit))
         return failure;
-    return rockTipFailure(in, unit);
+    if (auto failure = rockTipFailure(in, unit))
+        return failure;
+    return profileDepthFailure(in, unit);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace quarn {
 struct TCheckDataInput {
     int fUnits = 1;
     Extended DSTART = 0;
+    // The largest diameter and the step of the diameter series (DIAMINCR with design charts).
+    Extended DIALIM = 0;
+    Extended DIAMINCR = 0;
     Extended PD = 0;
     Extended TOPLENG = 0;
     Extended BS = 0;
@@ -39,6 +42,7 @@ struct TCheckDataInput {
         Extended spacing[2] = {};
         Extended rockStrength[2] = {};
         Extended concreteStrength[2] = {};
+        Extended socketDiameter[2] = {};
     };
     std::vector<TRockLayer> rockLayers;
 };
@@ -53,7 +57,8 @@ Extended MinimumLayerThickness(int fUnits);
 // the shaft first (a table without layers fails the bottom-depth check with a bottom of 0),
 // then what the analysis library would stop on (a diameter or shaft length of 0 or less, a
 // bell it cannot build, a factor of safety of 0 or less, a profile deeper or a shaft shorter
-// than its storage holds), each naming the field and its value.
+// than its storage holds, a given length whose capacity table the profile cannot reach:
+// that check names the depth needed), each naming the field and its value.
 std::optional<std::string> CheckDataFailure(const TCheckDataInput& input);
 
 }  // namespace quarn

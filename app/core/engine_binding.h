@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/dynamic_library.h"
+#include "engine/base/run_status.h"
 
 namespace quarn {
 
@@ -18,17 +19,17 @@ inline constexpr const char* kEngineEntryName = "IQUARN";
 inline constexpr int32_t kEngineMinor = 8;
 inline constexpr int32_t kEnginePatch = 12;
 
-// Engine statuses the runs tell apart.
-inline constexpr int kStatusFinished = 0;
-inline constexpr int kStatusVersionRefused = 1;
-inline constexpr int kStatusIoFailure = 3;
+// The engine statuses the runs tell apart: engine/base/run_status.h.
 
 // The folder of the running program, with its trailing "/".
 std::string ProgramFolder();
+// The analysis library of the running program (EngineLibraryFileFor its folder).
+std::string DefaultEngineLibraryFile();
 
 struct TEngineBinding {
-    // The library's full name: the program's folder and kEngineLibraryFile unless set.
-    std::string LibraryFile = ProgramFolder() + kEngineLibraryFile;
+    // The library's full name unless set: kEngineLibraryFile beside the program, or in the
+    // installed tree's library folder (install_layout.h).
+    std::string LibraryFile = DefaultEngineLibraryFile();
     std::unique_ptr<TDynamicLibrary> EngineLibrary;
     TEngineEntry EngineEntry = nullptr;
 };

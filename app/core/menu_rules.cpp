@@ -2,6 +2,7 @@
 
 #include "graphics/model/plot_catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -130,20 +131,31 @@ TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& 
     at("N13");
     for (int k = 1; k <= 10; ++k)
         at(kDesignChartItems[k - 1]).Caption = "Design Chart " + std::to_string(k);
-    if (project.IChart == 0) {
+    const std::size_t runCharts = any ? std::min<std::size_t>(results.ChartCaptions.size(), 10) : 0;
+    if (runCharts > 0) {
+        // The charts of the last run, named and counted as it gave them: settlements edited
+        // since then name nothing until the next run.
+        at("N13").Visible = true;
+        for (std::size_t k = 0; k < 10; ++k) {
+            TItemState& chart = at(kDesignChartItems[k]);
+            chart.Visible = k < runCharts;
+            chart.Enabled = k < runCharts;
+            if (k < runCharts)
+                chart.Caption = results.ChartCaptions[k];
+        }
+    } else if (project.IChart == 0) {
         at("N13").Visible = false;
         for (const char* name : kDesignChartItems) {
             at(name).Visible = false;
             at(name).Enabled = false;
         }
     } else if (project.IChart == 1) {
+        // Asked for but not computed: listed as the project asks for them, none enabled.
         at("N13").Visible = project.NPOINTPD > 0;
         for (int k = 1; k <= 10; ++k) {
             TItemState& chart = at(kDesignChartItems[k - 1]);
-            // A chart shows the results of this project's run: none without them, and none
-            // beyond the settlements the project asks for (a list that got shorter).
             chart.Visible = project.NPOINTPD >= k;
-            chart.Enabled = any && project.NPOINTPD >= k;
+            chart.Enabled = false;
             const double settlement =
                 static_cast<std::size_t>(k - 1) < project.PDSETT.size() ? project.PDSETT[static_cast<std::size_t>(k - 1)] : 0.0;
             chart.Caption = DesignChartCaption(settlement, project.Units);

@@ -41,6 +41,9 @@ struct TMenuResults {
     TResultFlags Flags;
     bool PlotFileExists = false;    // the project's ".qn8p"
     int AdditionalTzCurves = 0;     // curves of the additional t-z plot
+    // The captions of the design charts the last run gave, in order ("Design Chart (0.1-in
+    // movement)"); empty when its results hold none.
+    std::vector<std::string> ChartCaptions;
 };
 
 // The files the Computation menu reads.
@@ -71,8 +74,8 @@ const std::vector<TPlotItem>& GraphicsPlotItems();
 // "&" marks ("&&" stays one "&") and without blanks at either end.
 std::string PlotItemTitle(const std::string& caption);
 
-// The caption of design chart k (from 1) of the Graphics menu: "Design Chart (0.1-in
-// movement)" from its settlement in the project's units.
+// The caption of design chart k (from 1) of the Graphics menu before a run gave the charts:
+// "Design Chart (0.1-in movement)" from its settlement in the project's units.
 std::string DesignChartCaption(double settlement, int units);
 // A number in its shortest general form with up to 15 significant digits.
 std::string ShortestNumberText(double value);

@@ -105,8 +105,10 @@ void TProjectCommands::FileNew()
 {
     if (!fDocument.View().ReleaseChildWindows())
         return;
-    if (ConfirmAction() && replaceByNewProject())
-        fDocument.View().SetCaption(caption());
+    // Cancelled (or refused by a window), the project stays as it was, results and all.
+    if (!ConfirmAction() || !replaceByNewProject())
+        return;
+    fDocument.View().SetCaption(caption());
     afterReplace();
 }
 

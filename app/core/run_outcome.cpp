@@ -4,6 +4,7 @@
 
 #include "app/core/run_file_list.h"
 #include "app/core/run_folder.h"
+#include "engine/base/run_status.h"
 
 namespace quarn {
 
@@ -25,25 +26,21 @@ std::string plainLine(const std::string& line)
     return text;
 }
 
+// The run notes' notice of status 7, as plainLine gives it.
+constexpr const char* kNeedAnotherLayerNotice = "NEED ANOTHER SOIL LAYER";
+
 }  // namespace
 
 std::string StatusWords(int status)
 {
-    switch (status) {
-    case 0: return "completed";
-    case 1: return "refused: the analysis library does not accept this version";
-    case 2: return "stopped early: a t-z curve depth lies beyond the strength table of the layers";
-    case 3: return "failed: the input was refused, or an input/output failure or a value that is not finite ended the analysis";
-    case 4: return "stopped early: the shaft tip lies below the bottom of the last layer";
-    case 5: return "stopped early: no finite load-settlement result, only the first case was analysed";
-    case 7: return "stopped early: no shaft length within the soil profile reaches the design load";
-    default: return "ended with an unknown status";
-    }
+    const RunStatusMeaning* meaning = runStatusMeaning(status);
+    return std::string(meaning ? meaning->words : kUnknownStatusWords);
 }
 
 bool StoppedEarly(int status)
 {
-    return status == 2 || status == 4 || status == 5 || status == 7;
+    const RunStatusMeaning* meaning = runStatusMeaning(status);
+    return meaning && meaning->stoppedEarly;
 }
 
 std::string RunNotesReason(const std::string& runNotesFile)
@@ -68,6 +65,13 @@ std::string RunNotesReason(const std::string& runNotesFile)
     std::string reason = lines[start];
     for (std::size_t j = start + 1; j < lines.size() && j < start + 4 && !lines[j].empty(); ++j)
         reason += (reason.empty() ? "" : " ") + lines[j];
+    // The profile's stop has two causes; only the note before it tells which.
+    if (reason == kNeedAnotherLayerNotice) {
+        bool givenLength = false;
+        for (std::size_t j = 0; j < start; ++j)
+            givenLength = givenLength || lines[j].find(kGivenLengthTooDeepMark) != std::string::npos;
+        reason += ": " + std::string(givenLength ? kGivenLengthTooDeepWords : kDesignLoadNotReachedWords);
+    }
     return reason;
 }
 

@@ -8,15 +8,15 @@
 
 namespace quarn {
 
-// The engine statuses: 0 finished; 1 version refused; 2, 4, 5 the load-settlement stage
-// stopped; 3 the input refused, an input/output failure or a value that is not finite; 7 the
-// design load not reached within the profile.
+// The words of an engine status, from the table the library's codes come from
+// (engine/base/run_status.h).
 std::string StatusWords(int status);
 // Whether the status is one of a run that stopped before its end but wrote its files.
 bool StoppedEarly(int status);
 
 // The last warning or stop notice of a run notes file in one line (its asterisks and runs of
-// blanks dropped), empty when there is none or the file cannot be read.
+// blanks dropped), empty when there is none or the file cannot be read. The notice of status
+// 7 gets its cause: a given length below the last capacity row, or a design load not reached.
 std::string RunNotesReason(const std::string& runNotesFile);
 
 // Why a run with status other than 0 ended, in one line: the run notes' last notice, or the

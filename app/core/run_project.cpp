@@ -12,6 +12,8 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
     TCheckDataInput& c = project.check;
     c.fUnits = data.Units();
     c.DSTART = data.DSTART;
+    c.DIALIM = data.DIALIM;
+    c.DIAMINCR = data.DIAMINCR;
     c.PD = data.PD;
     c.TOPLENG = data.TOPLENG;
     c.BS = data.BS;
@@ -29,7 +31,7 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
         const int type = D.Data(kSoilTypeCol, r).Int();
         const TGridTable* parameters = D.Data(kLayerDataCol, r).Data();
         if ((type != kStrongRockEitherOr && type != kStrongRockBoth) || !parameters ||
-            parameters->ColCount() <= strong_rock_col::kDiscontinuitySpacing || parameters->RowCount() < 2)
+            parameters->ColCount() <= strong_rock_col::kSocketDiameter || parameters->RowCount() < 2)
             continue;
         TCheckDataInput::TRockLayer rock;
         rock.layer = r;
@@ -38,6 +40,7 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
             rock.spacing[end] = parameters->Data(strong_rock_col::kDiscontinuitySpacing, end).Float();
             rock.rockStrength[end] = parameters->Data(strong_rock_col::kRockStrength, end).Float();
             rock.concreteStrength[end] = parameters->Data(strong_rock_col::kConcreteStrength, end).Float();
+            rock.socketDiameter[end] = parameters->Data(strong_rock_col::kSocketDiameter, end).Float();
         }
         c.rockLayers.push_back(rock);
     }

@@ -4,6 +4,8 @@
 
 #include "graphics/export/export_plots.h"
 
+#include <QFile>
+
 #include <filesystem>
 
 namespace quarn {
@@ -15,7 +17,14 @@ void TMainForm::createExportDialog(const TExportServices& services)
         const TCommand* item = fCommandTable.Find(ExportMenuItem(number));
         return item && TCommandTable::IsEnabled(*item);
     };
-    fDlgExport = new TDlgExport(fDocument->Plots(), available, services, this);
+    TExportServices withLauncher = services;
+    // The workbook is opened as the manuals are: by the desktop's opener, watched, so that a
+    // desktop without a spreadsheet program is told.
+    if (!withLauncher.Opener && !withLauncher.Launch)
+        withLauncher.Launch = [this](const std::string& file, std::function<void()> onFailure) {
+            return fOpenDocument(QFile::decodeName(file.c_str()), std::move(onFailure), [] {});
+        };
+    fDlgExport = new TDlgExport(fDocument->Plots(), available, withLauncher, this);
     SetHandler("ExportExcel", [this] { ExportExcelClick(); });
 }
 

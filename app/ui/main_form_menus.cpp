@@ -6,6 +6,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/file_names.h"
+#include "app/core/install_layout.h"
 #include "app/core/manual_text.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_driver.h"
@@ -110,6 +111,8 @@ TMenuResults TMainForm::MenuResults() const
     results.Flags = fDocument->Results();
     results.PlotFileExists = fileExists(projectFile(".qn8p"));
     results.AdditionalTzCurves = fDocument->Plots().Plot(TPlotCatalogue::pltTzAdd).LineCount();
+    for (int n = 0; n < 10 && fDocument->Plots().Chart(n).LineCount() > 0; ++n)
+        results.ChartCaptions.push_back(fDocument->Plots().Chart(n).Caption);
     return results;
 }
 
@@ -243,7 +246,8 @@ void TMainForm::editorFailed(const QString& path, const std::string& editor, TEd
 
 void TMainForm::OpenManual(const QString& fileName)
 {
-    const QString path = QDir(fProgramFolder).filePath(fileName);
+    const QString path = QFile::decodeName(ManualFileFor(QFile::encodeName(fProgramFolder).toStdString(),
+                                                         QFile::encodeName(fileName).toStdString()).c_str());
     if (!QFileInfo(path).isFile()) {
         offerManualWindow(fileName, MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;

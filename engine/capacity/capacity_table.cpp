@@ -1,5 +1,7 @@
 #include "capacity/capacity_table.h"
 
+#include "capacity/profile_depth.h"
+
 #include "base/whole_steps.h"
 #include "capacity/tip_averaging.h"
 #include "core/soil_type.h"
@@ -18,22 +20,7 @@ constexpr Real kTonsPerCuYdPerKnPerCuM = 0.08594586f;
 constexpr Real kMinVolume = 0.01f; // cu yd
 constexpr Int kMaxInterpolatedRows = 100 * kLengthEntries;
 
-// A whole-foot value of a depth, without the undefined conversion of an absurd one.
-Int wholeFeet(Real v)
-{
-    if (!(v > -1e6f))
-        return -1000000;
-    if (!(v < 1e6f))
-        return 1000000;
-    return wholeSteps(v);
-}
-
-Int nearestWholeFeet(Real v)
-{
-    if (!(std::abs(v) < 1e6f))
-        return v > 0 ? 1000000 : -1000000;
-    return static_cast<Int>(std::lround(v));
-}
+Int wholeFeet(Real v) { return wholeFeetOf(v); }
 
 bool allFinite(const CapacityPoint& p)
 {
@@ -68,8 +55,8 @@ CapacityPoint interpolate(const CapacityPoint& a, const CapacityPoint& b, Real x
 CapacityRowRange capacityRowRange(Int Lmax, Real BS, Real H, Int N2B, Real TOPLENG)
 {
     CapacityRowRange r;
-    r.last = Lmax - wholeFeet(BS + H) - N2B - 1;
-    r.first = nearestWholeFeet(BS + H + TOPLENG) + 1;
+    r.last = lastCapacityRow(Lmax, BS, H, N2B);
+    r.first = firstCapacityRow(BS, H, TOPLENG);
     // Rows exist only where the storage filed lengths.
     r.first = std::max(r.first, Int(1));
     r.last = std::min(r.last, Int(kLengthEntries));

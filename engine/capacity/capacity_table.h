@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/run_status.h"
 #include "core/case_context.h"
 #include "core/layers.h"
 #include "core/per_length.h"
@@ -13,8 +14,8 @@ namespace quarn::engine {
 // length below the parts without side resistance down to the deepest length whose
 // averaging zone the profile holds.
 
-// Status of a run whose profile ends above the depth a case needs.
-inline constexpr Int kStatusNeedAnotherLayer = 7;
+// A run whose profile ends above the depth a case needs ends with kStatusNeedAnotherLayer
+// (base/run_status.h).
 
 struct CapacityRowRange {
     Int first = 1;

@@ -6,17 +6,6 @@
 
 namespace quarn::engine {
 
-bool isBelled(Real RATIO) { return std::isfinite(RATIO) && static_cast<Int>(RATIO) != 0; }
-
-bool bellIsBuildable(Real RATIO, Real BELANGL)
-{
-    return RATIO >= 1 && BELANGL > 0 && BELANGL < 90;
-}
-
-Real bellToe(Real D) { return D > 3.52f ? 0.5f : 0.25f; }
-
-Real bellHeight(Real D, Real Bb, Real theta, Real h0) { return (Bb - D) / (2 * std::tan(theta)) + h0; }
-
 Real underreamVolume(Real A, Real h0, Real H, Real D, Real Bb)
 {
     return (A * h0 + kCasePi / 3 * (H - h0) * (D * D / 4 + Bb * Bb / 4 + D * Bb / 4)) / 27;
@@ -24,31 +13,21 @@ Real underreamVolume(Real A, Real h0, Real H, Real D, Real Bb)
 
 Real steelAreaOnePercent(Real D) { return 0.36f * kCasePi * D * D; }
 
-Int averagingLength(Real Bb)
-{
-    // A negative or absurd base has no zone below it; int() of such a value is undefined.
-    if (!(Bb > 0))
-        return 0;
-    if (!(Bb < 1e6f))
-        return 2000000;
-    return wholeSteps(2 * Bb);
-}
-
 CaseGeometry caseGeometry(Real D, Real RATIO, Real BELANGL)
 {
     CaseGeometry g;
     g.D = D;
     g.theta = BELANGL / kDegreesPerRadianCase;
     g.BELANGL = g.theta * kDegreesPerRadianCase;
-    const bool bell = isBelled(RATIO) && bellIsBuildable(RATIO, BELANGL);
-    g.Bb = bell ? RATIO * D : D;
+    const CaseGeometryRule rule = caseGeometryRule(D, RATIO, BELANGL);
+    g.Bb = rule.Bb;
     g.A = kCasePi / 4 * g.Bb * g.Bb;
-    if (bell) {
-        g.h0 = bellToe(D);
-        g.H = bellHeight(D, g.Bb, g.theta, g.h0);
+    if (rule.bell) {
+        g.h0 = rule.h0;
+        g.H = rule.H;
         g.V0 = underreamVolume(g.A, g.h0, g.H, D, g.Bb);
     }
-    g.N2B = averagingLength(g.Bb);
+    g.N2B = rule.N2B;
     g.perimeter = kCasePi * D;
     g.stemArea = kCasePi / 4 * D * D;
     g.steelArea = steelAreaOnePercent(D);

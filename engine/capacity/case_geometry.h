@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/whole_steps.h"
+
+#include <cmath>
 
 namespace quarn::engine {
 
@@ -9,18 +12,20 @@ namespace quarn::engine {
 inline constexpr Real kCasePi = 3.142f;           // pi of the case geometry
 inline constexpr Real kDegreesPerRadianCase = 57.29f;
 
+// The rules below are inline: the program's checks before a run compile them too.
+
 // A bell is there when the whole part of RATIO is not 0.
-bool isBelled(Real RATIO);
+inline bool isBelled(Real RATIO) { return std::isfinite(RATIO) && static_cast<Int>(RATIO) != 0; }
 
 // A bell can be built only with a base at least as wide as the stem and a bell angle
 // strictly between 0 and 90 degrees (a flat or vertical bell has no finite height).
-bool bellIsBuildable(Real RATIO, Real BELANGL);
+inline bool bellIsBuildable(Real RATIO, Real BELANGL) { return RATIO >= 1 && BELANGL > 0 && BELANGL < 90; }
 
 // Straight toe below the bell: 0.25 ft for stems up to 3.52 ft, 0.5 ft above.
-Real bellToe(Real D);
+inline Real bellToe(Real D) { return D > 3.52f ? 0.5f : 0.25f; }
 
 // End of the stem to the base: the cone of angle theta (rad) to the vertical plus the toe.
-Real bellHeight(Real D, Real Bb, Real theta, Real h0);
+inline Real bellHeight(Real D, Real Bb, Real theta, Real h0) { return (Bb - D) / (2 * std::tan(theta)) + h0; }
 
 // Underream volume (cu yd): the toe cylinder and the frustum above it.
 Real underreamVolume(Real A, Real h0, Real H, Real D, Real Bb);
@@ -29,7 +34,37 @@ Real underreamVolume(Real A, Real h0, Real H, Real D, Real Bb);
 Real steelAreaOnePercent(Real D);
 
 // Averaging zone below the tip, whole feet: int(2 Bb).
-Int averagingLength(Real Bb);
+inline Int averagingLength(Real Bb)
+{
+    // A negative or absurd base has no zone below it; int() of such a value is undefined.
+    if (!(Bb > 0))
+        return 0;
+    if (!(Bb < 1e6f))
+        return 2000000;
+    return wholeSteps(2 * Bb);
+}
+
+// What the depth rule of the capacity table reads of a case's geometry.
+struct CaseGeometryRule {
+    Real Bb = 0; // base diameter
+    Real h0 = 0; // bell toe, 0 for a straight shaft
+    Real H = 0;  // end of stem to base, 0 for a straight shaft
+    Int N2B = 0; // averaging length
+    bool bell = false;
+};
+
+inline CaseGeometryRule caseGeometryRule(Real D, Real RATIO, Real BELANGL)
+{
+    CaseGeometryRule g;
+    g.bell = isBelled(RATIO) && bellIsBuildable(RATIO, BELANGL);
+    g.Bb = g.bell ? RATIO * D : D;
+    if (g.bell) {
+        g.h0 = bellToe(D);
+        g.H = bellHeight(D, g.Bb, BELANGL / kDegreesPerRadianCase, g.h0);
+    }
+    g.N2B = averagingLength(g.Bb);
+    return g;
+}
 
 struct CaseGeometry {
     Real D = 0;       // stem diameter

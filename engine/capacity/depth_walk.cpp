@@ -6,6 +6,7 @@
 #include "capacity/gravels.h"
 #include "capacity/layer_values.h"
 #include "capacity/overburden.h"
+#include "capacity/profile_depth.h"
 #include "capacity/rock.h"
 #include "capacity/sand.h"
 #include "capacity/tip.h"
@@ -24,7 +25,7 @@ constexpr Real kPi = 3.142f;            // pi of the case geometry
 constexpr Real kDeepest = 1e6f;         // beyond any depth the storage can file
 constexpr Real kSandBetaLimit = 2.1f;   // tsf, sand and gravelly sand
 constexpr Real kMinSocketPerimeter = 0.001f;
-constexpr Real kMinSocketDiameter = 0.001f;
+constexpr Real kMinSocketDiameter = kSmallestSocketDiameter;
 
 // The soil families of the walk, each with its own side and tip rules.
 enum class SoilFamily { None, Granular, Cohesive, StrongRock, Intermediate };
@@ -144,14 +145,15 @@ private:
         s.code = soilCode(l_.KSOIL(i));
         s.family = soilFamily(s.code);
         s.bottom = l_.XBOT(i);
-        if (s.bottom <= in_.TOPLENG)
-            return true;
         s.top = i > 2 ? l_.XBOT(i - 1) : Real(0);
+        const LayerSteps steps = layerSteps(s.top, s.bottom, in_.TOPLENG);
+        if (steps.skipped)
+            return true;
         s.t = s.bottom - s.top;
-        const Real start = s.top <= in_.TOPLENG ? in_.TOPLENG : s.top;
+        const Real start = steps.start;
         if (!(s.bottom < kDeepest) || !(start > -kDeepest))
             return refuse(WalkMessageKind::LengthOutsideStorage, 0);
-        const int n = static_cast<int>(s.bottom) - static_cast<int>(start);
+        const int n = steps.n;
         for (int k = 1; k <= n; ++k) {
             s.z = start + static_cast<Real>(k);
             s.S = s.z - s.top;
@@ -265,9 +267,13 @@ private:
                 f = std::min(f, kSandBetaLimit);
             break;
         }
-        case SideForm::ChenKulhawy:
-            f = chenKulhawyCoefficient(v.N, at(l_.PCEXP, s), sv, v.phi) * sbase / kPoundsPerTon;
+        case SideForm::ChenKulhawy: {
+            // The exponent follows the rule of a coefficient pair: given at one end only,
+            // that value holds over the whole layer, as the layer's warning says.
+            const PairValue m = givenPairValue(l_.PCEXP.top(i), l_.PCEXP.bot(i), s.S, s.t);
+            f = chenKulhawyCoefficient(v.N, m.value, sv, v.phi) * sbase / kPoundsPerTon;
             break;
+        }
         case SideForm::Basis:
             f = sbase / kPoundsPerTon;
             break;
@@ -412,7 +418,7 @@ private:
             B = in_.DIAM;
         r_.AREA = kQuarterPi * B * B;
         // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
-        r_.N2B = std::max(Int(1), wholeSteps(std::min(2.0f * B, Real(kLengthEntries))));
+        r_.N2B = rockSocketAveragingLength(B);
         rockTipSeen_ = true;
         const bool carriesTip = s.code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
         if (carriesTip && in_.KCYCL != 2) {
@@ -503,7 +509,7 @@ void roundLayerBottoms(Layers& layers, Real TOPLENG)
 {
     for (int i = 2; i <= layers.NLAYER + 1; ++i)
         if (layers.XBOT(i) > TOPLENG)
-            layers.XBOT(i) = std::floor(layers.XBOT(i) + 0.5f);
+            layers.XBOT(i) = walkRoundedBottom(layers.XBOT(i));
 }
 
 DepthWalkResult runDepthWalk(Layers& layers, const LayerEstimates& estimates, const DepthWalkInput& in,

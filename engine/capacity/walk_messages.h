@@ -1,11 +1,9 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/run_status.h"
 
 namespace quarn::engine {
-
-// The status a run ends with when the engine refuses its input.
-inline constexpr Int kStatusInputRefused = 3;
 
 // Messages of the depth walk. The walk hands each one over as it arises, so that they reach
 // the run notes in order with the intermediate-geomaterial warnings of the same steps.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/run_status.h"
 #include "core/array1.h"
 #include "core/layer_estimates.h"
 #include "core/layers.h"
@@ -27,12 +28,8 @@ inline constexpr int kMaxTzDepths = 50;
 // The program writes at most 40 layers; the layer storage would hold 49.
 inline constexpr int kMaxLayers = 40;
 
-// Run status values.
-inline constexpr Int kStatusFinished = 0;
-inline constexpr Int kStatusVersionRefused = 1;
-// An input or output failure ended the run; the message is in the run notes, the
-// report (when open) and on standard error.
-inline constexpr Int kStatusIoFailure = 3;
+// Run status values: base/run_status.h. After kStatusIoFailure the message is in the run
+// notes, the report (when open) and on standard error.
 
 // Everything one analysis works on; created anew for every call of the export, so
 // nothing carries over between runs. Member names are the engine's own short names.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/whole_steps.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace quarn::engine {
@@ -16,6 +18,21 @@ inline constexpr Real kKnToTons = 0.1124f;
 inline constexpr Real kMetresToFeet = 3.2808f;
 inline constexpr Real kKnPerCuMToLbPerCuFt = 6.3659f;
 inline constexpr Real kKnPerSqMToLbPerSqFt = 20.885f;
+
+// Metres to feet. A length that is a whole number of inches in metres, up to 32-bit
+// rounding (what the program's unit switch writes for an English length), becomes that
+// many inches exactly: 3.048 m is 10 ft, not 9.99988 ft, so that the water table, the layer
+// boundaries and the lengths of an SI project fall on the same one-foot slices and whole-foot
+// counts as those of its English twin. Any other length is m x 3.2808. Inline: the program's
+// checks before a run convert as the analysis does.
+inline Real feetFromMetres(Real m)
+{
+    const double inches = static_cast<double>(m) / 0.0254;
+    const double whole = std::nearbyint(inches);
+    if (std::abs(inches) < 1e7 && std::abs(inches - whole) <= realTolerance(inches))
+        return static_cast<Real>(whole / 12.0);
+    return m * kMetresToFeet;
+}
 
 // Working-unit constants, as 32-bit reals: pounds in a ton, and pi / 4 (the area of a
 // circle over its diameter squared, and 45 degrees in radians).

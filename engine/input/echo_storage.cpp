@@ -24,8 +24,8 @@ void settleLayersAfterEcho(RunState& rs)
             p->bot(i) *= kKnPerSqMToLbPerSqFt;
         }
         for (Layers::TB* p : {&l.CS, &l.DISCT, &l.BDS}) {
-            p->top(i) *= kMetresToFeet;
-            p->bot(i) *= kMetresToFeet;
+            p->top(i) = feetFromMetres(p->top(i));
+            p->bot(i) = feetFromMetres(p->bot(i));
         }
     }
 }

@@ -18,11 +18,11 @@ void convertSiInput(RunState& rs)
         rs.P *= kKnToTons;
         for (Real* v : {&rs.WTD, &rs.DGH, &rs.PDMIN, &rs.PDINCR, &rs.DIAMINCR, &rs.DSTART, &rs.DIALIM, &rs.TOPLENG,
                         &rs.BS})
-            *v *= kMetresToFeet;
+            *v = feetFromMetres(*v);
         for (int i = 2; i <= L.NLAYER + 1; ++i) {
-            L.XTOP(i) *= kMetresToFeet;
-            L.XBOT(i) *= kMetresToFeet;
-            L.XBOTS(i) *= kMetresToFeet;
+            L.XTOP(i) = feetFromMetres(L.XTOP(i));
+            L.XBOT(i) = feetFromMetres(L.XBOT(i));
+            L.XBOTS(i) = feetFromMetres(L.XBOTS(i));
             L.GAMMA.top(i) *= kKnPerCuMToLbPerCuFt;
             L.GAMMA.bot(i) *= kKnPerCuMToLbPerCuFt;
             for (Layers::TB* tb : {&L.CU, &L.TRANLM, &L.QMAX}) {
@@ -31,7 +31,7 @@ void convertSiInput(RunState& rs)
             }
         }
         for (int j = 1; j <= rs.NTZ; ++j)
-            rs.TZDEP(j) *= kMetresToFeet;
+            rs.TZDEP(j) = feetFromMetres(rs.TZDEP(j));
         for (int i = 2; i <= L.NLAYER + 1; ++i) {
             L.ZTOP(i) = L.XTOP(i);
             L.ZBOT(i) = L.XBOT(i);

@@ -12,6 +12,7 @@ void settleShaftDiameters(RunState& rs);
 // lengths and load, and per layer the depths, unit weights, strengths and limits; the
 // layer copies are taken again afterwards. Rock strengths and socket sizes are left for
 // the input echo, as are the values the later phases convert themselves.
+// The lengths and depths go through feetFromMetres (core/units.h).
 void convertSiInput(RunState& rs);
 
 } // namespace quarn::engine

@@ -62,12 +62,36 @@ void noteShortProfile(RunState& rs, const CaseContext& cs)
 
 } // namespace
 
-std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r)
+namespace {
+
+std::array<Real, 7> storedDepthRow(const RunState& rs, const CapacityPoint& p)
 {
-    const CapacityPoint& p = cs.points(r);
     if (rs.NLRFD == 1)
         return {p.length, p.QS, p.QB, p.QU, p.QSF, p.QBF, p.QSF + p.QBF};
     return {p.length, p.QS, p.QB, p.QU, p.QS / rs.FST, p.QB / rs.FSB, p.col7};
+}
+
+} // namespace
+
+std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r)
+{
+    const std::array<Real, 7> row = storedDepthRow(rs, cs.points(r));
+    if (rs.METHOD != 2 || r != cs.NPT)
+        return row;
+    const Real length = caseDepthInOutputUnits(rs, cs);
+    // Below the length by more than the rounding of a length converted to metres and back.
+    if (!(row[0] - length > 1e-5f * std::max(Real(1), length)))
+        return row;
+    // The first row is reached from the origin, as in the report's table.
+    const std::array<Real, 7> before = r > 1 ? storedDepthRow(rs, cs.points(r - 1)) : std::array<Real, 7>{};
+    if (!(before[0] < length))
+        return row;
+    const Real t = (length - before[0]) / (row[0] - before[0]);
+    std::array<Real, 7> cut;
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        cut[i] = before[i] + (row[i] - before[i]) * t;
+    cut[0] = length;
+    return cut;
 }
 
 Int caseBoundCount(const RunState& rs, const CaseContext& cs)

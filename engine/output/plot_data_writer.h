@@ -15,7 +15,10 @@ void WriteCasePlotData(RunState& rs, const CaseContext& cs);
 void WriteDesignCharts(RunState& rs);
 
 // Depth row r (1..NPT) of the case block in output units: depth, ultimate side, tip and
-// total, then the allowable (ASD) or factored (LRFD) side, tip and total.
+// total, then the allowable (ASD) or factored (LRFD) side, tip and total. With a given
+// length (METHOD 2) the curves end at the case's length: a last row that lies below it
+// (the next whole foot; an SI length is no whole number of feet) is taken back to it,
+// linear from the row before, as the report's interpolated table is.
 std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r);
 
 // Bound sets the case's plot-data block carries: 3 after the t-z analysis of a tip in

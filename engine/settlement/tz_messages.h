@@ -1,16 +1,15 @@
 #pragma once
 
 #include "base/real.h"
+#include "base/run_status.h"
 
 #include <string_view>
 #include <vector>
 
 namespace quarn::engine {
 
-// Run statuses of the load-transfer stage.
-inline constexpr Int kStatusBeyondStrengthCurve = 2; // a curve depth below the strength table
-inline constexpr Int kStatusTipBelowProfile = 4;     // the tip below the last layer
-inline constexpr Int kStatusNoSolution = 5;          // an element found no finite, converged state
+// The load-transfer stage ends a run with kStatusBeyondStrengthCurve, kStatusTipBelowProfile
+// or kStatusNoSolution (base/run_status.h).
 
 // Report: a curve depth below the strength table; value: the depth, inches.
 inline constexpr std::string_view kBeyondStrengthCurveLayout =

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,8 +17,10 @@
 
 namespace quarn {
 
-bool TDesktopWorkbookOpener::OpenWorkbook(const std::string& file)
+bool TDesktopWorkbookOpener::OpenWorkbook(const std::string& file, std::function<void()> onFailure)
 {
+    if (fLaunch)
+        return fLaunch(file, std::move(onFailure));
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
 }
 
@@ -47,7 +50,7 @@ TDlgExport::TDlgExport(const TPlotCatalogue& plots, std::function<bool(int)> ava
     setWindowTitle(QStringLiteral("Export to Excel"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (!fServices.Opener) {
-        fOwnOpener = std::make_unique<TDesktopWorkbookOpener>();
+        fOwnOpener = std::make_unique<TDesktopWorkbookOpener>(fServices.Launch);
         fServices.Opener = fOwnOpener.get();
     }
     if (!fServices.Messages) {
@@ -166,7 +169,11 @@ void TDlgExport::Button3Click()
     request.workbookName = fWorkbookName;
     {
         const TWaitCursor wait;
-        fLastOutcome = ExportPlots(request, *fServices.Opener);
+        QPointer<TDlgExport> self(this);
+        fLastOutcome = ExportPlots(request, *fServices.Opener, [self](const std::string& text) {
+            if (self)
+                self->fServices.Messages->ShowInformation(text);
+        });
     }
     fServices.Messages->ShowInformation(fLastOutcome.message);
 }

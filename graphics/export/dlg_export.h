@@ -26,12 +26,19 @@ struct TExportServices {
     IWorkbookOpener* Opener = nullptr;    // the desktop's spreadsheet program
     IExportMessages* Messages = nullptr;  // an information box
     std::string Folder;                   // parent of the fresh folders: the temporary folder
+    // Without an opener: starts the desktop's opener on a file, watched (false when it could
+    // not be started; the callback runs when it fails later). Qt's own opener without it.
+    std::function<bool(const std::string& file, std::function<void()> onFailure)> Launch;
 };
 
 // Opens a workbook through the desktop (the program registered for spreadsheets).
 class TDesktopWorkbookOpener : public IWorkbookOpener {
 public:
-    bool OpenWorkbook(const std::string& file) override;
+    explicit TDesktopWorkbookOpener(decltype(TExportServices::Launch) launch = {}) : fLaunch(std::move(launch)) {}
+    bool OpenWorkbook(const std::string& file, std::function<void()> onFailure) override;
+
+private:
+    decltype(TExportServices::Launch) fLaunch;
 };
 
 // The information box with OK, over parent.

@@ -59,7 +59,13 @@ std::string ExportMenuItem(int plotNumber)
     return kMenuItems[static_cast<std::size_t>(plotNumber - 1)];
 }
 
-TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener)
+std::string WrittenNotOpenedMessage(const std::string& file)
+{
+    return std::string(kExportWrittenNotOpened) + "\rFile: " + file;
+}
+
+TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener,
+                           std::function<void(const std::string&)> tellLater)
 {
     TExportOutcome outcome;
     std::string why;
@@ -73,7 +79,10 @@ TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opene
     outcome.file = (std::filesystem::path(folder) / WorkbookFileName(request.workbookName)).string();
     outcome.result = WritePlotWorkbook(outcome.file, request.plots, request.markers);
     if (outcome.result.written)
-        outcome.opened = opener.OpenWorkbook(outcome.file);
+        outcome.opened = opener.OpenWorkbook(outcome.file, [tellLater = std::move(tellLater), file = outcome.file] {
+            if (tellLater)
+                tellLater(WrittenNotOpenedMessage(file));
+        });
     if (!outcome.result.written)
         outcome.message = "The Excel file could not be written:\r" + outcome.result.error + "\rFile: " + outcome.file;
     else if (!outcome.result.error.empty())
@@ -81,7 +90,7 @@ TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opene
                           "\rWhat was exported so far is in the file " + outcome.file +
                           (outcome.opened ? "" : std::string("\r") + kExportNotOpened);
     else if (!outcome.opened)
-        outcome.message = std::string(kExportWrittenNotOpened) + "\rFile: " + outcome.file +
+        outcome.message = WrittenNotOpenedMessage(outcome.file) +
                           (outcome.result.more255 ? "\rSome plots show only 255 series because Excel limitation" : "");
     else
         outcome.message = std::string(outcome.result.more255 ? kExportCompletedMore255 : kExportCompleted) +

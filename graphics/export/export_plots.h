@@ -3,6 +3,7 @@
 // export offers, the fresh folder that receives the workbook, the workbook's opening and
 // the message that ends the export.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@ class TGraphPlot;
 // to the export; empty outside 1 to 26.
 std::string ExportMenuItem(int plotNumber);
 
-// Opens a written workbook with the desktop's spreadsheet program; false when none did.
+// Opens a written workbook with the desktop's spreadsheet program: false when nothing could
+// be started; onFailure runs later when what was started failed (the desktop's opener found
+// no program for the file).
 class IWorkbookOpener {
 public:
     virtual ~IWorkbookOpener() = default;
-    virtual bool OpenWorkbook(const std::string& file) = 0;
+    virtual bool OpenWorkbook(const std::string& file, std::function<void()> onFailure) = 0;
 };
 
 // The information box with OK.
@@ -30,10 +33,12 @@ public:
     virtual void ShowInformation(const std::string& text) = 0;
 };
 
+// The workbook is written and the desktop's opener started on it; whether a spreadsheet
+// program opens it is known only later (a failure is told then), so nothing more is said.
 inline constexpr const char* kExportCompleted =
-    "Export to Excel Completed\rPlease note that you need to save the excel file\r";
+    "Export to Excel Completed\rThe desktop's spreadsheet program is asked to open the workbook.\r";
 inline constexpr const char* kExportCompletedMore255 =
-    "Export to Excel Completed\rPlease note that you need to save the excel file\r"
+    "Export to Excel Completed\rThe desktop's spreadsheet program is asked to open the workbook.\r"
     "Some plots show only 255 series because Excel limitation \rPlease check \r";
 
 // The workbook was written, but no spreadsheet program opened it: the user has to.
@@ -66,6 +71,12 @@ struct TExportOutcome {
 // open it when it was written and returns the closing message: the completion message
 // naming the file; a written workbook that nothing could open, naming the file; or the
 // failure with the library's or the system's message and the file or folder it concerns.
-TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener);
+// When the opener fails only after its start, tellLater gets the message of a written
+// workbook that nothing opened.
+TExportOutcome ExportPlots(const TExportRequest& request, IWorkbookOpener& opener,
+                           std::function<void(const std::string&)> tellLater = {});
+
+// The message of a written workbook that nothing opened.
+std::string WrittenNotOpenedMessage(const std::string& file);
 
 }  // namespace quarn

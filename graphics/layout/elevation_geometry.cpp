@@ -61,11 +61,11 @@ std::vector<TSoilLayerRow> SoilLayersOf(const TGridTable& D)
     return layers;
 }
 
-bool RepairShaftLength(TProgramData& data, const std::vector<TSoilLayerRow>& layers)
+bool RepairShaftLength(TShaftDimensions& shaft, const std::vector<TSoilLayerRow>& layers)
 {
-    if (layers.empty() || !(data.PD < 0.0001L))
+    if (layers.empty() || !(shaft.PD < 0.0001L))
         return false;
-    data.PD = layers.back().bottomDepth;
+    shaft.PD = layers.back().bottomDepth;
     return true;
 }
 

@@ -58,9 +58,10 @@ TShaftDimensions ShaftDimensionsOf(const TProgramData& data);
 // Column 0 (soil type) and column 1 (bottom depth) of every row of the layer table.
 std::vector<TSoilLayerRow> SoilLayersOf(const TGridTable& D);
 
-// A shaft length below 0.0001 becomes the bottom depth of the last layer; true when PD
-// was written. Nothing happens without layers.
-bool RepairShaftLength(TProgramData& data, const std::vector<TSoilLayerRow>& layers);
+// The shaft length the view draws: a length below 0.0001 is drawn to the bottom depth of
+// the last layer; true when shaft.PD was changed. Nothing happens without layers. Only the
+// drawing's copy changes: the project keeps the length the user entered.
+bool RepairShaftLength(TShaftDimensions& shaft, const std::vector<TSoilLayerRow>& layers);
 
 // Two diameters of open space above the ground: y = depth + GroundOffset.
 Extended GroundOffset(Extended DSTART);

@@ -64,6 +64,13 @@ std::vector<int> LegendCurves(const TGraphPlot& plot)
     return rows;
 }
 
+std::optional<int> LegendMarkerShape(const TGraphPlot& plot, int curveIndex)
+{
+    if (plot.Markers <= 0)
+        return std::nullopt;
+    return curveIndex;
+}
+
 std::string LegendRowText(const TLine& line)
 {
     std::string text = line.LineName();

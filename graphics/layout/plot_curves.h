@@ -3,6 +3,7 @@
 // colour number of each curve and the rows of the legend.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ void LimitActiveCurves(TGraphPlot& plot);
 
 // The legend's rows: the indices of the active curves in curve order.
 std::vector<int> LegendCurves(const TGraphPlot& plot);
+
+// The marker a legend row shows, as its curve is drawn: the curve's own shape (its index,
+// see MarkerOutline) when the plot draws markers; none when it draws none (Markers 0).
+std::optional<int> LegendMarkerShape(const TGraphPlot& plot, int curveIndex);
 
 // The text of an on-screen legend row: the curve's name, or, when the curve is visible, that
 // name without leading and trailing blanks followed by " *".

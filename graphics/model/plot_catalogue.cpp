@@ -94,12 +94,13 @@ void TPlotCatalogue::ClearResults()
         TGraphPlot& plot = Plot(number);
         plot.SetLineCount(0);
         plot.SetLayerLineCount(0);
+        // A graph title names what one project's results show: it goes with them.
+        plot.UserCaption.clear();
         if (number >= PltChart1) {
             // The reader names the charts by their settlements.
             TGraphPlot stored;
             ApplyStoredPlotDesign(stored, number);
             plot.Caption = stored.Caption;
-            plot.UserCaption.clear();
         }
     }
 }

@@ -30,8 +30,8 @@ public:
     TGraphPlot& Chart(int n) { return Plot(PltChart1 + n); }
 
     // Forgets the results of a project: every curve and soil-layer band goes (and with the
-    // curves the choice of which are active), and the design charts take back their stored
-    // captions. The display settings (legend, markers, fonts, line width) stay. No one is
+    // curves the choice of which are active and their names), every graph title typed by the
+    // user goes, and the design charts take back their stored captions. The display settings (legend, markers, fonts, line width) stay. No one is
     // told: the windows that show the plots close with the project.
     void ClearResults();
 

@@ -1,6 +1,8 @@
 #include "graphics/model/plot_data_reader.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/errors.h"
 #include "data/format_settings.h"
@@ -60,6 +62,7 @@ public:
     {
         setDepthAxes();
         NL = readCount(r, 0, maxCases);
+        caseLengths.assign(static_cast<std::size_t>(NL), 0);
         for (int p : caseCurvePlots)
             P(p).SetLineCount(NL);
         P(pltLoad).SetLineCount(settlementPoints);
@@ -81,6 +84,10 @@ public:
         P(pltLoad).SetUnits(u);
 
         readCases();
+        // The charts of this run only: a run that asks for fewer (or none) leaves none of
+        // the run before.
+        for (int n = 0; n < maxCharts; ++n)
+            plots.Chart(n).SetLineCount(0);
         if (pd.IChart > 0) // as the engine writes the block
             readCharts();
         setCaseNames();
@@ -139,7 +146,10 @@ private:
 
     void readDepthRow(int i, int j)
     {
-        const Extended y = storedDepth(r.ReadFloat());
+        const Extended depth = r.ReadFloat();
+        const Extended y = storedDepth(depth);
+        // The rows go down the shaft: the last one read is the case's length.
+        caseLengths[static_cast<std::size_t>(i)] = depth;
         Extended x[6];
         if (pd.Yesnewversion != 0) {
             for (Extended& v : x)
@@ -208,8 +218,11 @@ private:
         const int ntry = readCount(r, 0, maxCharts);
         const int ntop = readCount(r, 0, maxChartDiameters);
         const int ndata = readCount(r, 0, maxChartLengths);
-        for (int n = 0; n < maxCharts; ++n)
+        for (int n = 0; n < maxCharts; ++n) {
             ReadPltChart(plots.Chart(n), ntop, ndata, ntry, n, r, pd.fUnits);
+            // The charts plot shaft lengths, which are not the elevations the depth plots show.
+            plots.Chart(n).YCaption = elevation() ? "Length" : "Depth";
+        }
     }
 
     void setCaseNames()
@@ -217,7 +230,8 @@ private:
         for (int i = 0; i < NL; ++i) {
             std::string name;
             if (pd.IPENT != 0) {
-                name = "L =" + realText(P(pltSkin).Data(i, NP - 1).y) + lengthUnit();
+                // The shaft's length, also where the curves are drawn against elevations.
+                name = "L =" + realText(caseLengths[static_cast<std::size_t>(i)]) + lengthUnit();
             } else {
                 const Extended step = pd.IChart > 0 ? pd.DIAMINCR : (u == 1 ? 0.5L : 0.152L);
                 name = "Dia=" + realText(pd.DSTART + i * step) + lengthUnit();
@@ -311,6 +325,7 @@ private:
     const int u;
     int NL = 0;
     int NP = 0;
+    std::vector<Extended> caseLengths;  // of each case, from its depth rows
 };
 
 }  // namespace
@@ -333,7 +348,8 @@ void ReadPltChart(TGraphPlot& pltChart, int ntop, int ndata, int ntry, int n, TW
             curve[j].y = reader.ReadFloat();
             curve[j].x = reader.ReadFloat();
         }
-        // Lengths and loads come in inches and pounds.
+        // Lengths and loads come in inches and pounds. The lengths are the given ones, to the
+        // report's two decimals (472.4352 in is 12 m, not 11.99988 m).
         for (int j = 0; j < ndata; ++j) {
             if (fUnits == 1) {
                 curve[j].y /= 12;
@@ -342,6 +358,8 @@ void ReadPltChart(TGraphPlot& pltChart, int ntop, int ndata, int ntry, int n, TW
                 curve[j].y /= 39.37L;
                 curve[j].x /= 224.82014388489208633L;
             }
+            if (std::isfinite(curve[j].y) && std::fabs(curve[j].y) < 1e15L)
+                curve[j].y = std::round(curve[j].y * 100) / 100;
         }
     }
 }

@@ -264,7 +264,6 @@ private:
     void DrawPrintedLegend()
     {
         struct Row {
-            int position;  // the row in the on-screen legend: the marker's shape
             int curve;
             QString text;
         };
@@ -276,7 +275,7 @@ private:
             const TLine& line = plot.Lines(legend[k]);
             if (!line.Visible())
                 continue;
-            rows.push_back({static_cast<int>(k), legend[k], PlotString(line.LineName())});
+            rows.push_back({legend[k], PlotString(line.LineName())});
             w = std::max(w, text.Width(rows.back().text));
         }
         const int h = text.Height(), n = static_cast<int>(rows.size());
@@ -302,11 +301,15 @@ private:
         x0 += a.RX / 16;
         y0 += a.RY / 32;
         for (const Row& row : rows) {
-            // The marker in the black pen, shaped by the row; the text in its curve's colour.
-            p.setPen(Solid(Qt::black, 1));
-            p.setBrush(Qt::NoBrush);
-            DrawMarker(row.position, {x0, y0 + h / 2});
-            p.setPen(ColourOf(CurveColour(row.curve)));
+            // The row as its curve is drawn: the curve's marker in its colour and pen, none
+            // when the curves have none; the text in the curve's colour.
+            const QColor colour = ColourOf(CurveColour(row.curve));
+            if (const std::optional<int> shape = LegendMarkerShape(plot, row.curve)) {
+                p.setPen(Solid(colour, curvePen));
+                p.setBrush(Qt::NoBrush);
+                DrawMarker(*shape, {x0, y0 + h / 2});
+            }
+            p.setPen(colour);
             text.Draw(x0 + a.RX / 16, y0, row.text);
             y0 += a.RY / 32 + h;
         }

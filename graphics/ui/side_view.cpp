@@ -17,7 +17,7 @@
 
 namespace quarn {
 
-TDlgSideView::TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent, IElevationPrompts* prompts,
+TDlgSideView::TDlgSideView(const TProgramData& data, const TGridTable& D, QWidget* parent, IElevationPrompts* prompts,
                            TResultLength resultLength)
     : TMdiChild(parent), fData(data), fD(D), fResultLength(std::move(resultLength)), fPrompts(prompts)
 {
@@ -69,13 +69,14 @@ void TDlgSideView::RebuildOutline()
 {
     std::vector<TSoilLayerRow> layers = SoilLayersOf(fD);
     const std::optional<Extended> resultLength = fResultLength ? fResultLength() : std::nullopt;
-    // The results' shaft is drawn as it is; the project's length is repaired only when the
-    // view has to fall back on it.
-    if (!resultLength)
-        RepairShaftLength(fData, layers);
+    // The results' shaft is drawn as it is; without results a length of 0 (a design load
+    // given) is drawn to the last layer's bottom. The view only looks: the project is not
+    // written.
     TShaftDimensions shaft = ShaftDimensionsOf(fData);
     if (resultLength)
         shaft.PD = *resultLength;
+    else
+        RepairShaftLength(shaft, layers);
     fModel = BuildOutline(shaft, std::move(layers), fData.Units());
     applyViewWindow();
 }
@@ -84,17 +85,27 @@ void TDlgSideView::applyViewWindow()
 {
     // Checked at every resize: a window too small, or values that give no extent, show a
     // note instead of a drawing.
-    fView = ApplyViewWindow(fModel, width(), height());
     placeButtons();
+    fView = ApplyViewWindow(fModel, DrawingWidth(), height());
     update();
 }
 
-void TDlgSideView::placeButtons()
+int TDlgSideView::PanelWidth() const
 {
     const int buttonWidth = std::max(75, std::max(Button1->sizeHint().width(), OK_Button->sizeHint().width()));
+    return std::max(buttonWidth, OmitHatchCheckBox->sizeHint().width()) + 2 * kPanelMargin;
+}
+
+int TDlgSideView::DrawingWidth() const { return std::max(0, width() - PanelWidth()); }
+
+void TDlgSideView::placeButtons()
+{
+    // The buttons and the check box stand in a column of their own right of the drawing, so
+    // that none covers the layers or the ground ticks.
+    const int buttonWidth = PanelWidth() - 2 * kPanelMargin;
     const int buttonHeight = Button1->sizeHint().height();
     const QSize box = OmitHatchCheckBox->sizeHint();
-    const int left = width() - std::max(2 * buttonWidth, box.width() + 12);
+    const int left = DrawingWidth() + kPanelMargin;
     Button1->setGeometry(left, 8, buttonWidth, buttonHeight);
     OK_Button->setGeometry(left, 8 + buttonHeight + 6, buttonWidth, buttonHeight);
     OmitHatchCheckBox->setGeometry(left, 8 + 2 * (buttonHeight + 6), box.width(), box.height());
@@ -107,14 +118,17 @@ void TDlgSideView::paintEvent(QPaintEvent*)
     style.windowColour = palette().color(QPalette::Base);
     style.omitHatches = OmitHatchCheckBox->isChecked();
     style.font = font();
+    const QRect drawing(0, 0, DrawingWidth(), height());
+    painter.fillRect(QRect(drawing.right() + 1, 0, width() - drawing.width(), height()), palette().color(QPalette::Window));
     if (NoDraw()) {
-        painter.fillRect(rect(), style.windowColour);
+        painter.fillRect(drawing, style.windowColour);
         painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+        painter.drawText(drawing.adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
                          QString::fromStdString(ElevationNote(fView.problem)));
         return;
     }
-    DrawElevationScreen(painter, fModel, fView.window, width(), height(), style);
+    painter.setClipRect(drawing);
+    DrawElevationScreen(painter, fModel, fView.window, drawing.width(), drawing.height(), style);
 }
 
 void TDlgSideView::resizeEvent(QResizeEvent* event)
@@ -126,11 +140,11 @@ void TDlgSideView::resizeEvent(QResizeEvent* event)
 void TDlgSideView::mouseMoveEvent(QMouseEvent* event)
 {
     TMdiChild::mouseMoveEvent(event);
-    if (NoDraw())
-        return;
     const QPoint at = event->position().toPoint();
+    if (NoDraw() || at.x() >= DrawingWidth())
+        return;
     setWindowTitle(QString::fromStdString(
-        DepthReadout(fView.window, width(), height(), at.x(), at.y(), fModel.DSTART, FormatSettings().DecimalSeparator)));
+        DepthReadout(fView.window, DrawingWidth(), height(), at.x(), at.y(), fModel.DSTART, FormatSettings().DecimalSeparator)));
 }
 
 void TDlgSideView::showEvent(QShowEvent* event)

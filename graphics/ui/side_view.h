@@ -33,7 +33,7 @@ public:
     // The view of the project and its layer table D, which outlive the window (creating a
     // project closes every child window first). Without prompts the program's own are used;
     // without a result length the project's length is drawn.
-    TDlgSideView(TProgramData& data, const TGridTable& D, QWidget* parent = nullptr,
+    TDlgSideView(const TProgramData& data, const TGridTable& D, QWidget* parent = nullptr,
                  IElevationPrompts* prompts = nullptr, TResultLength resultLength = {});
     ~TDlgSideView() override;
 
@@ -41,7 +41,7 @@ public:
     std::function<void()> OnClosed;
 
     // Builds the outline from the project's current values (on every activation): the
-    // shaft-length repair, the sections, the extent and the view window.
+    // length drawn, the sections, the extent and the view window. The project is only read.
     void RebuildOutline();
     void LoadEntries() override { RebuildOutline(); }
 
@@ -60,6 +60,8 @@ public:
     const TElevationModel& Model() const { return fModel; }
     const TViewWindow& View() const { return fView; }
     bool NoDraw() const { return fView.problem != TElevationProblem::None; }
+    // The drawing fills the client area left of the column of buttons.
+    int DrawingWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,11 +73,13 @@ protected:
 private:
     void applyViewWindow();
     void placeButtons();
+    int PanelWidth() const;
+    static constexpr int kPanelMargin = 8;
     void watchActivation();
     void closeView();
     void notifyClosed();
 
-    TProgramData& fData;
+    const TProgramData& fData;
     const TGridTable& fD;
     TResultLength fResultLength;
     std::unique_ptr<IElevationPrompts> fOwnPrompts;

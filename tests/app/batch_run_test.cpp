@@ -391,7 +391,7 @@ TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
          TBatchOutcome::StoppedEarly,
          "WARNING THE LOAD TRANSFER ANALYSIS GAVE NO FINITE VALUE, BOUND 1, TIP MOVEMENT = 0.100E+01 IN."},
         {7, "\r\n   *********** NEED ANOTHER SOIL LAYER ************\r\n", TBatchOutcome::StoppedEarly,
-         "NEED ANOTHER SOIL LAYER"},
+         "NEED ANOTHER SOIL LAYER: no shaft length within the soil profile reaches the design load"},
     };
     // status.in and notes.in are read beside the project, so each gets a folder.
     std::vector<std::string> items;

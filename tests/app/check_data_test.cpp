@@ -37,6 +37,15 @@ std::string bottomMessage(const std::string& bottom, const std::string& needed, 
            "\rto perform analysis. \rPlease check !";
 }
 
+std::string depthMessage(const std::string& bottom, const std::string& needed, const std::string& length,
+                         const std::string& unit)
+{
+    return "Depth of Bottom Layer, " + bottom + unit + "\rshould be at least " + needed + unit +
+           " for the shaft length of " + length + unit +
+           ":\rthe analysis needs below the shaft the Length of Bottom Portion of Shaft without Skin Friction,\r"
+           "the bell and two base diameters to compute the tip resistance.\rPlease check !";
+}
+
 std::string lengthsMessage(const std::string& pd, const std::string& needed, const std::string& unit)
 {
     return "Minimum Depth for Mutiple Shaft Lengths should be \rat least six shaft diameters plus exclusion "
@@ -62,8 +71,15 @@ TEST(CheckData, FirstFailureByTable)
         {"SI layer 0.5 m", profile(2, 1, 6, {0.5L, 10}), thicknessMessage("0.6", " m", 1, "0.5")},
         {"SI 1.9 m is thick enough", profile(2, 1, 6, {1.9L, 10}), std::nullopt},
         {"depths not increasing", profile(1, 3, 20, {30, 20}), thicknessMessage("2", " ft", 2, "-10")},
-        // 2 x 3 + 20 = 26 ft: a bottom at 26 passes, at 25.5 fails.
-        {"bottom exactly at PD + 2 DSTART", profile(1, 3, 20, {10, 26}), std::nullopt},
+        // 2 x 3 + 20 = 26 ft: a bottom at 25.5 fails; at 26 the capacity table would still end
+        // at 26 - int(2 x 3) - 1 = 19 ft, above the given length: the depth check asks 27 ft.
+        {"bottom exactly at PD + 2 DSTART", profile(1, 3, 20, {10, 26}), depthMessage("26", "27", "20", " ft")},
+        {"bottom at the table's need", profile(1, 3, 20, {10, 27}), std::nullopt},
+        // SI: a 3 ft stem (0.9144 m) 40 ft long (12.192 m) needs 40 + 6 + 1 = 47 ft, named as
+        // 47 / 3.2808 = 14.3258 m rounded up to the millimetre; 14.1 m is 46.26 ft, used as 46.
+        {"SI bottom above the table's need", profile(2, 0.9144L, 12.192L, {5, 14.1L}),
+         depthMessage("14.1", "14.326", "12.192", " m")},
+        {"SI bottom at the depth named", profile(2, 0.9144L, 12.192L, {5, 14.326L}), std::nullopt},
         {"bottom 0.5 ft short", profile(1, 3, 20, {10, 25.5L}), bottomMessage("25.5", "26", " ft")},
         {"SI bottom short", profile(2, 1.2L, 10, {5, 12}), bottomMessage("12", "12.4", " m")},
         // 6 x 3 + 2 + 1 = 21 ft against the maximum length.

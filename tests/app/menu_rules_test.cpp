@@ -123,9 +123,9 @@ TEST(GraphicsMenuRules, WithoutResultsEverythingIsDisabled)
     TMenuProject plain;
     plain.ID2 = 1;
     for (const TMenuProject& project : {plain, charts})
-        for (const TMenuResults& results : {TMenuResults{{true, true, true, true}, false, 3},
-                                            TMenuResults{{false, true, true, true}, true, 3},
-                                            TMenuResults{{false, false, false, false}, false, 0}}) {
+        for (const TMenuResults& results : {TMenuResults{{true, true, true, true}, false, 3, {}},
+                                            TMenuResults{{false, true, true, true}, true, 3, {}},
+                                            TMenuResults{{false, false, false, false}, false, 0, {}}}) {
             const TMenuStates states = GraphicsMenuStates(project, results);
             for (const TPlotItem& item : GraphicsPlotItems())
                 EXPECT_FALSE(*FindItemState(states, item.Name)->Enabled) << item.Name << " IChart " << project.IChart;
@@ -168,7 +168,7 @@ TEST(GraphicsMenuRules, ByBoundsCurvesAndLengths)
         project.ID2 = c.ID2;
         project.PrintTZCurves = c.PrintTZCurves;
         project.IPENT = c.IPENT;
-        TMenuResults results{{true, c.tz, c.load, true}, true, c.additional};
+        TMenuResults results{{true, c.tz, c.load, true}, true, c.additional, {}};
         expectStates(GraphicsMenuStates(project, results), c.expected, c.label);
     }
 }
@@ -177,7 +177,7 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
 {
     TMenuProject project;
     project.ID2 = 1;
-    const TMenuResults results{{true, true, true, true}, true, 0};
+    const TMenuResults results{{true, true, true, true}, true, 0, {}};
 
     project.IChart = 0;
     TMenuStates states = GraphicsMenuStates(project, results);
@@ -186,6 +186,8 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
     EXPECT_EQ(FindItemState(states, "DesignChart1")->Enabled, false);
     EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, "Design Chart 2");
 
+    // Asked for, but the results hold no charts (the run was made without them): listed by
+    // the project's settlements, none enabled.
     project.IChart = 1;
     project.NPOINTPD = 3;
     project.PDSETT = {0.1, 0.25, 1.0, 2.0};
@@ -197,7 +199,7 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
         EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, std::string("Design Chart (0.25") + suffix + " movement)");
         EXPECT_EQ(FindItemState(states, "DesignChart3")->Caption, std::string("Design Chart (1") + suffix + " movement)");
         EXPECT_EQ(FindItemState(states, "DesignChart3")->Visible, true);
-        EXPECT_EQ(FindItemState(states, "DesignChart3")->Enabled, true);
+        EXPECT_EQ(FindItemState(states, "DesignChart3")->Enabled, false);
         // Beyond the count the items are hidden and disabled, whatever they showed before.
         for (const char* beyond : {"DesignChart4", "DesignChart5", "DesignChart10"}) {
             EXPECT_EQ(FindItemState(states, beyond)->Visible, false) << beyond;
@@ -206,6 +208,42 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
     }
     project.NPOINTPD = 0;
     EXPECT_EQ(FindItemState(GraphicsMenuStates(project, results), "N13")->Visible, false);
+}
+
+TEST(GraphicsMenuRules, DesignChartsAreThoseOfTheLastRunNotOfTheEditedSettlements)
+{
+    // Five charts computed; then the points set to 3 and the first settlement to 0.3, or the
+    // charts switched off, without a new run.
+    TMenuResults results{{true, true, true, true}, true, 0, {}};
+    for (const char* settlement : {"0.1", "0.2", "0.3", "0.4", "0.5"})
+        results.ChartCaptions.push_back(std::string("Design Chart (") + settlement + "-in movement)");
+    TMenuProject edited;
+    edited.ID2 = 1;
+    edited.IChart = 1;
+    edited.NPOINTPD = 3;
+    edited.PDSETT = {0.3, 0.2, 0.3};
+    TMenuProject switchedOff = edited;
+    switchedOff.IChart = 0;
+    for (const TMenuProject& project : {edited, switchedOff}) {
+        const TMenuStates states = GraphicsMenuStates(project, results);
+        EXPECT_EQ(FindItemState(states, "N13")->Visible, true);
+        int k = 0;
+        for (const char* name : {"DesignChart1", "Designchart2", "DesignChart3", "DesignChart4", "DesignChart5"}) {
+            EXPECT_EQ(FindItemState(states, name)->Visible, true) << name;
+            EXPECT_EQ(FindItemState(states, name)->Enabled, true) << name;
+            EXPECT_EQ(FindItemState(states, name)->Caption, results.ChartCaptions[static_cast<std::size_t>(k++)]) << name;
+        }
+        for (const char* beyond : {"DesignChart6", "DesignChart10"}) {
+            EXPECT_EQ(FindItemState(states, beyond)->Visible, false) << beyond;
+            EXPECT_EQ(FindItemState(states, beyond)->Enabled, false) << beyond;
+        }
+    }
+    // The results' charts count only while the results show.
+    results.Flags.ShowOutput = false;
+    const TMenuStates states = GraphicsMenuStates(edited, results);
+    EXPECT_EQ(FindItemState(states, "DesignChart1")->Caption, "Design Chart (0.3-in movement)");
+    EXPECT_EQ(FindItemState(states, "DesignChart1")->Enabled, false);
+    EXPECT_EQ(FindItemState(states, "DesignChart4")->Visible, false);
 }
 
 TEST(MenuRules, ShortestNumberText)

@@ -232,23 +232,33 @@ TEST_F(ProjectCommandsTest, CancelledSaveAsOfAnOlderFileKeepsTheChanges)
     EXPECT_TRUE(document.DataChanged());
 }
 
-TEST_F(ProjectCommandsTest, NewAsksOnlyAboutChangesAndAlwaysResetsTheResults)
+TEST_F(ProjectCommandsTest, NewAsksOnlyAboutChangesAndCancelChangesNothing)
 {
     start();
     document.SetExists(TChildKind::Block, true);
-    commands.FileNew();  // unchanged: no question
+    document.ShowResults({true, true, true, true});
+    commands.FileNew();  // unchanged: no question, a new project without results
     EXPECT_EQ(shell.close3d, 1);
+    EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists || shell.results.showtzcurves);
 
     commands.Project().Title = "Edited";
     document.SetDataChanged(true);
-    shell.answers = {TSaveAnswer::Cancel};
-    shell.results = {true, true, true, true};
+    document.ShowResults({true, true, true, true});
     document.SetExists(TChildKind::Block, true);
-    commands.FileNew();
-    EXPECT_EQ(commands.Project().Title, "Edited");
-    EXPECT_TRUE(document.DataChanged());
-    EXPECT_FALSE(shell.results.ShowOutput || shell.results.ReportExists || shell.results.showtzcurves);
-    EXPECT_EQ(shell.close3d, 2);
+    for (const bool refuseClose : {false, true}) {
+        // Cancelled at the question, or refused by a window that will not close.
+        shell.refuseClose = refuseClose;
+        shell.answers = {refuseClose ? TSaveAnswer::No : TSaveAnswer::Cancel};
+        commands.FileNew();
+        EXPECT_EQ(commands.Project().Title, "Edited") << refuseClose;
+        EXPECT_TRUE(document.DataChanged()) << refuseClose;
+        // The project keeps its results, its result commands and its 3-D view.
+        EXPECT_TRUE(shell.results.ShowOutput && shell.results.ReportExists && shell.results.showtzcurves &&
+                    shell.results.showloadcurves)
+            << refuseClose;
+        EXPECT_TRUE(document.Results().ShowOutput) << refuseClose;
+        EXPECT_EQ(shell.close3d, 1) << refuseClose;
+    }
 }
 
 TEST_F(ProjectCommandsTest, ChildWindowsCloseBeforeTheProjectGoes)

@@ -185,7 +185,9 @@ TEST_F(QuarnCommandTest, AnalysisStoppedEarlyIsNotCompleted)
     writeText(belled, text);
     const Finished run = quarn({belled});
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_TRUE(holds(run.out, belled + ": " + StatusWords(7) + " (status 7)\n  Reason: NEED ANOTHER SOIL LAYER\n"))
+    EXPECT_TRUE(holds(run.out, belled + ": " + StatusWords(7) + " (status 7)\n  Reason: NEED ANOTHER SOIL "
+                                                   "LAYER: no shaft length within the soil profile reaches the "
+                                                   "design load\n"))
         << run.out;
     EXPECT_TRUE(holds(run.out, "0 of 1 analyses completed.\n")) << run.out;
 }

@@ -7,9 +7,11 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace {
 
 struct TExportRecorder : IWorkbookOpener, IExportMessages {
     std::vector<std::string> opened, shown;
-    bool OpenWorkbook(const std::string& file) override
+    bool OpenWorkbook(const std::string& file, std::function<void()>) override
     {
         opened.push_back(file);
         return true;
@@ -62,6 +64,41 @@ TEST_F(MainFormTest, ExportPlotsToExcelShowsTheDialogModally)
     EXPECT_EQ(recorder.opened, std::vector<std::string>{file});
     EXPECT_EQ(recorder.shown, std::vector<std::string>{std::string(kExportCompleted) + "File: " + file});
     EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(MainFormTest, AWorkbookThatTheDesktopCannotOpenIsNamedNotCalledCompleted)
+{
+    // The program's own opener: the desktop's opener (first on the PATH here) is started,
+    // watched, and finds no spreadsheet program.
+    TExportRecorder recorder;
+    exportServices.Messages = &recorder;
+    exportServices.Folder = folder.Path().string();
+    const std::string bin = folder.File("bin");
+    std::filesystem::create_directories(bin);
+    const std::string opener = folder.Make("bin/xdg-open", "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\nexit 3\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QByteArray(bin.c_str()) + ":" + savedPath);
+    make();
+    form->SetEnabledRule("ExportExcel", [] { return true; });
+    form->SetEnabledRule("mSkin", [] { return true; });
+    form->SetHandler("mSkin", [] {});
+    QTimer::singleShot(0, form.get(), [&] {
+        form->DlgExport()->Button3->click();
+        form->DlgExport()->Button4->click();
+    });
+    form->Action("ExportExcel")->trigger();
+    const bool told = QTest::qWaitFor([&] { return recorder.shown.size() >= 2; }, 5000);
+    qputenv("PATH", savedPath);
+    const std::string file = form->DlgExport()->LastOutcome().file;
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    ASSERT_TRUE(told) << recorder.shown.size();
+    EXPECT_EQ(recorder.shown.back(), WrittenNotOpenedMessage(file));
+    // The opener was asked for the workbook itself.
+    std::ifstream asked(folder.File("bin/asked"));
+    std::string line;
+    std::getline(asked, line);
+    EXPECT_EQ(line, file);
 }
 
 }  // namespace

@@ -288,7 +288,7 @@ TEST_F(MainFormTest, ShortCutsCommitTheActiveDialogToo)
     EXPECT_EQ(form->Project().Title, "New Pile");
 }
 
-TEST_F(MainFormTest, ANewProjectAfterCancelStillResetsResultsAnd3DView)
+TEST_F(MainFormTest, ANewProjectCancelledChangesNothing)
 {
     make();
     form->show();
@@ -296,16 +296,29 @@ TEST_F(MainFormTest, ANewProjectAfterCancelStillResetsResultsAnd3DView)
     openChild(TChildKind::Block, "3D View");
     form->Set3DViewCommandsVisible(true);
     form->Document().ShowResults(TResultFlags{true, true, true, true});
+    form->Project().Title = "Kept";
     EXPECT_TRUE(form->Action("SpeedButton8")->isEnabled());
     form->Document().SetDataChanged(true);
     dialogs.answers = {TSaveAnswer::Cancel};
     trigger("FileNew");
+    EXPECT_EQ(form->Project().Title, "Kept");
     EXPECT_TRUE(form->Document().DataChanged());
+    // The result buttons, the 3-D view and its commands stay as they were.
+    for (const char* button : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10"})
+        EXPECT_TRUE(form->Action(button)->isEnabled()) << button;
+    EXPECT_TRUE(form->Document().Results().ShowOutput);
+    EXPECT_TRUE(form->Document().BlockExists());
+    EXPECT_TRUE(form->Menu("Show3DView")->menuAction()->isVisible());
+    EXPECT_TRUE(form->Action("SpeedButton14")->isVisible());
+
+    // Answered No, the new project starts without the results of the one before.
+    dialogs.answers = {TSaveAnswer::No};
+    trigger("FileNew");
+    EXPECT_NE(form->Project().Title, "Kept");
     EXPECT_FALSE(form->Action("SpeedButton8")->isEnabled());
     EXPECT_FALSE(form->Action("SpeedButton5")->isEnabled());
     EXPECT_FALSE(form->Document().BlockExists());
     EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
-    EXPECT_FALSE(form->Action("SpeedButton14")->isVisible());
 }
 
 TEST_F(MainFormTest, OneActionPerCommandSharedByMenuAndToolBar)

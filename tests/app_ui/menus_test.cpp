@@ -247,6 +247,40 @@ TEST_F(MenusTest, AProjectNeverRunShowsNoResultsOfTheOneRunBefore)
     EXPECT_TRUE(menuPicture("GraphicsMenu").save(picturePath("menu_graphics_never_run.png")));
 }
 
+TEST_F(MenusTest, DesignChartItemsNameTheChartsOfTheRunNotTheEditedSettlements)
+{
+    runExample("clay_rock_si.qn8d", "run/clay.qn8d");
+    ASSERT_TRUE(form->Document().Results().ShowOutput);
+    TPlotCatalogue& plots = form->Document().Plots();
+    int charts = 0;
+    while (charts < 10 && plots.Chart(charts).LineCount() > 0)
+        ++charts;
+    ASSERT_GE(charts, 2);
+    const std::string first = plots.Chart(0).Caption;
+    // Fewer points and another first settlement, not yet run.
+    TProgramData& p = form->Project();
+    p.NPOINTPD = 1;
+    p.PDSETT[0] = p.PDSETT[0] * 3;
+    openMenu("GraphicsMenu");
+    EXPECT_EQ(form->Action("DesignChart1")->text().toStdString(), first);
+    EXPECT_TRUE(form->Action("Designchart2")->isVisible());
+    EXPECT_EQ(form->Action("Designchart2")->text().toStdString(), plots.Chart(1).Caption);
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(form->Action(QString::fromLatin1(GraphicsPlotItems()[GraphicsPlotItems().size() - 10 + n].Name))
+                      ->isVisible(),
+                  n < charts)
+            << n;
+
+    // The next run gives one chart: the others of the run before go.
+    trigger("CompRun");
+    QApplication::processEvents();
+    openMenu("GraphicsMenu");
+    EXPECT_EQ(plots.Chart(1).LineCount(), 0);
+    EXPECT_TRUE(form->Action("DesignChart1")->isVisible());
+    EXPECT_NE(form->Action("DesignChart1")->text().toStdString(), first);
+    EXPECT_FALSE(form->Action("Designchart2")->isVisible());
+}
+
 TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
 {
     const std::string path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "p/sand.qn8d");

@@ -105,18 +105,36 @@ TEST_F(RunMessagesTest, ImpossibleShaftsAreRefusedBeforeTheRunAndARunEndSaysWhy)
         << boxes[0].text.toStdString();
     EXPECT_FALSE(std::filesystem::exists(folder.File("runs/deep.qn8o")));
 
-    // An upper exclusion zone below the whole profile (no multiple lengths): the library runs
-    // and stops with status 7; the message gives its reason.
+    // A given length of 60 ft under an upper exclusion zone of 70 ft, with 3 ft of bottom
+    // portion, in a profile to 80 ft: the first row of the table is 74 ft; its last row is the
+    // deepest length filed (the bottom + 3 ft) less 3 ft, the 6 ft of two diameters and one
+    // more: the bottom - 7 ft, so the profile must reach 74 + 7 = 81 ft.
+    // The library would stop with status 7: refused, with the depth needed.
     boxes.clear();
     const std::string excluded =
         example("excluded.qn8d", {{2, "2 1 1 1 1 2 0 0 0 0 1"}, {3, "3 3 0 0 70 3 4000000"}, {5, "-"}});
-    runAnalysis(excluded, {"run_end_with_reason.png"});
+    runAnalysis(excluded, {"run_refused_profile_depth.png"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Depth of Bottom Layer, 80 ft\nshould be at least 81 ft for the shaft "
+                                            "length of 60 ft:\nthe analysis needs below the shaft the Length of "
+                                            "Bottom Portion of Shaft without Skin Friction,\nthe bell and two "
+                                            "base diameters to compute the tip resistance.\nPlease check !"));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("runs/excluded.qn8o")));
+
+    // A design load no length of the profile carries: the library runs and stops with status
+    // 7; the message gives its reason.
+    boxes.clear();
+    const std::string heavy =
+        example("heavy.qn8d", {{2, "1 1 1 1 1 2 0 0 0 0 1"}, {4, "3 10 600000 2.5 3"}, {5, "-"}});
+    runAnalysis(heavy, {"run_end_with_reason.png"});
     ASSERT_GE(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Information"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Computations are completed, but there may be errors.\n"
                                             "Please, check output file for results or error messages.\n"
-                                            "Reason: NEED ANOTHER SOIL LAYER"));
-    EXPECT_TRUE(std::filesystem::exists(folder.File("runs/excluded.qn8r")));
+                                            "Reason: NEED ANOTHER SOIL LAYER: no shaft length within the soil "
+                                            "profile reaches the design load"));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("runs/heavy.qn8r")));
 }
 
 }  // namespace

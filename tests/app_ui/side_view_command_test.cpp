@@ -35,8 +35,9 @@ TEST_F(MainFormTest, ViewShaftElevationOpensOneElevationView)
     EXPECT_FALSE(view->NoDraw()) << ElevationNote(view->View().problem);
     // The stored design's client area, as far as the work area allows.
     EXPECT_EQ(view->size(), view->sizeHint().boundedTo(form->MdiArea()->viewport()->size())) << view->width() << "x" << view->height();
-    // The shaft length of 0 is the last layer's bottom now.
-    EXPECT_EQ(form->Project().PD, 25);
+    // A shaft length of 0 is drawn to the last layer's bottom; the project keeps its 0.
+    EXPECT_EQ(form->Project().PD, 0);
+    EXPECT_FALSE(form->Document().DataChanged());
 
     // The tool button brings the same window forward.
     trigger("SpeedButton6");

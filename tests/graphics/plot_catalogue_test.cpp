@@ -59,7 +59,7 @@ TEST(PlotCatalogue, EveryPlotCarriesTheStoredDisplayValues)
     EXPECT_THROW(plots.Plot(27), EListError);
 }
 
-TEST(PlotCatalogue, ClearResultsDropsCurvesBandsAndChartNamesButKeepsFormatting)
+TEST(PlotCatalogue, ClearResultsDropsCurvesBandsTitlesAndChartNamesButKeepsFormatting)
 {
     TPlotCatalogue plots;
     TGraphPlot& combined = plots.Plot(TPlotCatalogue::pltCombine);
@@ -69,6 +69,10 @@ TEST(PlotCatalogue, ClearResultsDropsCurvesBandsAndChartNamesButKeepsFormatting)
     combined.SetLayerLineCount(2);
     combined.WidthLine = 3;
     combined.ShowLegend = false;
+    combined.SizeFont = 14;
+    TGraphPlot& skin = plots.Plot(TPlotCatalogue::pltSkin);
+    skin.UserCaption = "Pier 7, boring B-2";  // typed as the Graph Title of one project
+    skin.UserCaptionOnTop = true;
     TGraphPlot& chart = plots.Chart(1);
     chart.SetLineCount(3);
     chart.Caption = chart.UserCaption = "Design Chart (0.2-in movement)";
@@ -79,7 +83,11 @@ TEST(PlotCatalogue, ClearResultsDropsCurvesBandsAndChartNamesButKeepsFormatting)
     }
     EXPECT_EQ(chart.Caption, "Design Chart 2");
     EXPECT_EQ(chart.UserCaption, "");
+    for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
+        EXPECT_EQ(plots.Plot(n).UserCaption, "") << n;
+    EXPECT_TRUE(skin.UserCaptionOnTop);  // where a title goes is formatting
     EXPECT_EQ(combined.WidthLine, 3);
+    EXPECT_EQ(combined.SizeFont, 14);
     EXPECT_FALSE(combined.ShowLegend);
     // The next project's curves start active and numbered from 1.
     combined.SetLineCount(3);

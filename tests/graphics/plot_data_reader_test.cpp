@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -269,11 +271,13 @@ TEST_F(PlotDataReaderTest, ReadsChartsAndMixedTipsOfAnSiElevationRun)
     EXPECT_EQ(plots.Chart(1).Caption, "Design Chart (0.05-m movement)");
     EXPECT_EQ(plots.Chart(0).Lines(0).LineName(), "Dia=0.9144 m");
     EXPECT_EQ(plots.Chart(1).Lines(1).LineName(), "Dia=1.2192 m");
-    // 480 in / 39.37 = 12.1920 m; 616726.6 lb / 224.82014 = 2743.20 kN.
-    EXPECT_NEAR(static_cast<double>(plots.Chart(0).Data(0, 0).y), 12.19202, 1e-5);
+    // 480 in / 39.37 = 12.1920 m, to the report's 12.19; 616726.6 lb / 224.82014 = 2743.20 kN.
+    EXPECT_EQ(plots.Chart(0).Data(0, 0).y, std::round(12.19L * 100) / 100);
     EXPECT_NEAR(static_cast<double>(plots.Chart(0).Data(0, 0).x), 2743.20, 1e-2);
     EXPECT_EQ(plots.Chart(2).Caption, "Design Chart 3");
     EXPECT_EQ(plots.Chart(2).LineCount(), 0);
+    // The charts give shaft lengths, not the elevations of the depth plots.
+    EXPECT_EQ(plots.Chart(0).YCaption, "Length");
     for (int p = 1; p <= TPlotCatalogue::PlotCount; ++p)
         EXPECT_EQ(P(p).Units(), 2);
 }
@@ -312,6 +316,26 @@ TEST_F(PlotDataReaderTest, MultipleLengthsOfAnOlderProjectNameCasesByLength)
     // The file ends after the cases: success without t-z or load curves.
     EXPECT_FALSE(flags.showtzcurves);
     EXPECT_FALSE(flags.showloadcurves);
+}
+
+TEST_F(PlotDataReaderTest, LengthsInElevationModeAreNamedAsLengthsNotTipElevations)
+{
+    // The same two lengths (2 ft and 1 ft) below a ground at elevation 100 ft.
+    project = englishAsdProject();
+    project.IPENT = 1;
+    project.IChart = 0;
+    project.Yesnewversion = 0;
+    project.PrintTZCurves = 0;
+    project.bands.UseElevation = 1;
+    project.bands.ValElevation = 100;
+    const std::string text = "2 4 1\r\n0 0 0 0 0\r\n1 0 0 0 0\r\n1 4 6 10 99\r\n2 8 9 17 99\r\n" + settlementRows(2)
+                             + "1 3 1\r\n0 0 0 0 0\r\n1 0 0 0 0\r\n1 2 -0.00005 2 99\r\n" + settlementRows(3);
+    ASSERT_TRUE(read(writeFile(text)));
+    expectPoint(P(1), 0, 3, 8, 98);  // drawn at the tip's elevation
+    for (int p : {1, 4, 9}) {
+        EXPECT_EQ(P(p).Lines(0).LineName(), "L =2 ft") << p;
+        EXPECT_EQ(P(p).Lines(1).LineName(), "L =1 ft") << p;
+    }
 }
 
 TEST_F(PlotDataReaderTest, UpliftOfAnOlderProjectKeepsTheTipUndivided)
@@ -423,6 +447,36 @@ TEST_F(PlotDataReaderTest, NoCasesGiveEmptyCombinedCurvesAndTheRestIsStillRead)
     EXPECT_EQ(plots.Chart(0).Lines(0).LineName(), "Dia=3 ft");
     // 240 in / 12 = 20 ft, 8000 lb / 2000 = 4 tons.
     expectPoint(plots.Chart(0), 0, 1, 4, 20);
+}
+
+TEST_F(PlotDataReaderTest, ChartLengthsAreTheReportsAndARunLeavesNoChartOfTheRunBefore)
+{
+    project = englishAsdProject();
+    project.fUnits = 2;
+    project.IChart = 1;
+    // Two charts of one diameter; 472.4352 in and 393.6960 in are 12 m and 10 m as the
+    // report prints them (11.99988 m and 9.999898 m divided out).
+    ASSERT_TRUE(read(writeFile("0 2 0\n2 1 2\n0.005\n0.9\n472.4352 296479.8\n393.6960 245033.0\n"
+                               "0.01\n0.9\n472.4352 319031.8\n393.6960 264820.5\n")));
+    ASSERT_EQ(plots.Chart(1).LineCount(), 1);
+    for (int n : {0, 1}) {
+        EXPECT_EQ(plots.Chart(n).Data(0, 0).y, 12) << n;
+        EXPECT_EQ(plots.Chart(n).Data(0, 1).y, 10) << n;
+    }
+    EXPECT_NEAR(static_cast<double>(plots.Chart(0).Data(0, 0).x), 1318.74, 5e-3);  // loads as they are
+
+    // The next run asks for one chart, then for none.
+    ASSERT_TRUE(read(writeFile("0 2 0\n1 1 2\n0.005\n0.9\n472.4352 296479.8\n393.6960 245033.0\n")));
+    EXPECT_EQ(plots.Chart(0).LineCount(), 1);
+    EXPECT_EQ(plots.Chart(1).LineCount(), 0);
+    project.IChart = 0;
+    ASSERT_TRUE(read(writeFile("0 2 0\n")));
+    for (int n = 0; n < 10; ++n)
+        EXPECT_EQ(plots.Chart(n).LineCount(), 0) << n;
+    // Without elevations the lengths are the tips' depths.
+    project.IChart = 1;
+    ASSERT_TRUE(read(writeFile("0 2 0\n1 1 2\n0.005\n0.9\n472.4352 296479.8\n393.6960 245033.0\n")));
+    EXPECT_EQ(plots.Chart(0).YCaption, "Depth");
 }
 
 // The library writes the chart block for any switch above 0 (a damaged project's 2 too):

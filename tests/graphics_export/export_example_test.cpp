@@ -28,7 +28,7 @@ using test::TWorkbookFile;
 
 struct TRecordingOpener : IWorkbookOpener {
     std::vector<std::string> opened;
-    bool OpenWorkbook(const std::string& file) override
+    bool OpenWorkbook(const std::string& file, std::function<void()>) override
     {
         opened.push_back(file);
         return true;  // as a desktop with a spreadsheet program

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,11 @@ TEST(ExportMenuItemTest, EveryPlotHasItsMenuItem)
 struct TOpener : IWorkbookOpener {
     std::vector<std::string> opened;
     bool canOpen = true;  // false: no spreadsheet program on the desktop
-    bool OpenWorkbook(const std::string& file) override
+    std::function<void()> failLater;  // what the watched opener runs when it fails after its start
+    bool OpenWorkbook(const std::string& file, std::function<void()> onFailure) override
     {
         opened.push_back(file);
+        failLater = std::move(onFailure);
         return canOpen;
     }
 };
@@ -66,6 +69,8 @@ TEST_F(ExportPlotsTest, ANewFileInAFreshFolderThatIsKept)
         EXPECT_EQ(fs::path(outcome->file).filename(), "clay_rock_si.xlsx");
         EXPECT_EQ(fs::path(outcome->file).parent_path().parent_path(), parent.Path());
         EXPECT_EQ(outcome->message, std::string(kExportCompleted) + "File: " + outcome->file);
+        // Written already: nothing is left to save, and whether a program opened it is not known yet.
+        EXPECT_EQ(outcome->message.find("need to save"), std::string::npos);
     }
     // Each export has its own folder, and the first workbook is still there.
     EXPECT_NE(fs::path(first.file).parent_path(), fs::path(second.file).parent_path());
@@ -120,6 +125,25 @@ TEST_F(ExportPlotsTest, AWorkbookThatNothingOpensIsNotCalledCompleted)
                                    lxw_strerror(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) +
                                    "\rWhat was exported so far is in the file " + outcome.file + "\r" +
                                    kExportNotOpened);
+}
+
+TEST_F(ExportPlotsTest, AnOpenerThatFailsAfterItsStartIsToldWithTheFile)
+{
+    // The desktop's opener started, then found no spreadsheet program.
+    std::vector<std::string> told;
+    request.workbookName = "clay_rock_si";
+    const TExportOutcome outcome = ExportPlots(request, opener, [&](const std::string& text) { told.push_back(text); });
+    ASSERT_TRUE(outcome.result.written);
+    EXPECT_TRUE(told.empty());
+    ASSERT_TRUE(opener.failLater);
+    opener.failLater();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], std::string(kExportWrittenNotOpened) + "\rFile: " + outcome.file);
+    EXPECT_NE(told[0].find("no spreadsheet program could open it"), std::string::npos);
+    EXPECT_EQ(told[0].find("need to save"), std::string::npos);
+    // Without a listener the late failure goes unsaid but harms nothing.
+    ExportPlots(request, opener);
+    opener.failLater();
 }
 
 TEST_F(ExportPlotsTest, AFileThatCannotBeMadeIsNamedInTheMessage)

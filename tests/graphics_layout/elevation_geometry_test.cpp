@@ -251,7 +251,7 @@ TEST(ElevationGeometry, ModelToScreenAlwaysGivesAPoint)
     EXPECT_EQ(RoundPixel(1e30L), 10000000);
 }
 
-TEST(ElevationGeometry, ShaftLengthOfZeroTakesTheLastLayerBottom)
+TEST(ElevationGeometry, ShaftLengthOfZeroIsDrawnToTheLastLayerBottomAndTheProjectKeepsIt)
 {
     struct Host : TProjectHost {
         TMainTables& Tables() override { return tables; }
@@ -266,12 +266,14 @@ TEST(ElevationGeometry, ShaftLengthOfZeroTakesTheLastLayerBottom)
     for (const auto& [pd, repaired, after] :
          {std::tuple{0.0L, true, 60.0L}, {0.00005L, true, 60.0L}, {0.0001L, false, 0.0001L}, {35.0L, false, 35.0L}}) {
         data.PD = pd;
-        EXPECT_EQ(RepairShaftLength(data, layers), repaired) << double(pd);
-        EXPECT_EQ(data.PD, after) << double(pd);
+        TShaftDimensions shaft = ShaftDimensionsOf(data);
+        EXPECT_EQ(RepairShaftLength(shaft, layers), repaired) << double(pd);
+        EXPECT_EQ(shaft.PD, after) << double(pd);
+        EXPECT_EQ(data.PD, pd) << double(pd);
     }
-    data.PD = 0;
-    EXPECT_FALSE(RepairShaftLength(data, {}));
-    EXPECT_EQ(data.PD, 0);
+    TShaftDimensions shaft;
+    EXPECT_FALSE(RepairShaftLength(shaft, {}));
+    EXPECT_EQ(shaft.PD, 0);
     // The layers come from D: one row of sand with a bottom of 0 in a new project.
     const std::vector<TSoilLayerRow> fromD = SoilLayersOf(*host.tables.D);
     ASSERT_EQ(fromD.size(), 1u);

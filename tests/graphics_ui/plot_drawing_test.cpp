@@ -273,7 +273,7 @@ int CountColour(const TRendered& r, QRect box, QRgb colour)
     return n;
 }
 
-TEST(DrawPlot, PrintedLegendRowsTakeABlackMarkerByRowAndTheirCurvesColour)
+TEST(DrawPlot, PrintedLegendRowsShowTheirCurvesMarkersAndColours)
 {
     TGraphPlot plot;
     Lines(plot, 4);
@@ -283,6 +283,8 @@ TEST(DrawPlot, PrintedLegendRowsTakeABlackMarkerByRowAndTheirCurvesColour)
     plot.Lines(2).SetVisible(false);  // listed on screen, not printed
     TPlotView view;
     view.ScreenLegend = {400, 300, 500, 340};
+    const TRendered never = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
+    plot.Markers = 1;
     const TRendered r = Render(plot, 800, 600, true, view, TFloatRect{0, 100, 0, 20});
     const TPixelPoint o = PrintedLegendOrigin(r.area.GraphArea, view.ScreenLegend, 800, 600);
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -293,16 +295,19 @@ TEST(DrawPlot, PrintedLegendRowsTakeABlackMarkerByRowAndTheirCurvesColour)
     EXPECT_EQ(r.At(o.X, o.Y + 5), kBlack);
     EXPECT_EQ(r.At(o.X + 5, o.Y), kBlack);
     EXPECT_EQ(r.At(o.X + 5, o.Y + 2 * (3 + h) + 3 - 1), kBlack);
-    // Markers in black only, shaped by their rows: row 0 (curve 1) the triangle pointing down,
-    // row 1 (curve 3, the third on-screen row) shape 3, the triangle with a corner up.
+    // With markers, each row's marker is its curve's: curve 1 the square in blue, curve 3
+    // the diamond in green, as the curves draw them.
     const int cx = o.X + 6, cy0 = o.Y + 3 + h / 2, cy1 = cy0 + 3 + h;
-    EXPECT_EQ(r.At(cx, cy0 + 3), kBlack);
+    const QRgb blueMarker = Rgb(CurveColour(1)), greenMarker = Rgb(CurveColour(3));
+    EXPECT_EQ(r.At(cx + 2, cy0 + 2), blueMarker);
     EXPECT_EQ(r.At(cx, cy0 - 3), kWhite);
-    EXPECT_EQ(r.At(cx, cy1 - 3), kBlack);
-    EXPECT_EQ(r.At(cx, cy1 + 3), kWhite);
-    for (int y : {cy0, cy1}) {
+    EXPECT_EQ(r.At(cx, cy1 - 3), greenMarker);
+    EXPECT_EQ(r.At(cx + 2, cy1 + 2), kWhite);
+    for (const auto& [y, colour] : {std::pair{cy0, blueMarker}, {cy1, greenMarker}}) {
         const QRect marker(cx - 3, y - 3, 7, 7);
-        EXPECT_EQ(CountColour(r, marker, kBlack) + CountColour(r, marker, kWhite), 49) << "marker at " << y;
+        EXPECT_EQ(CountColour(r, marker, colour) + CountColour(r, marker, kWhite), 49) << "marker at " << y;
+        // Curves drawn without markers (Show Markers = Never): a legend without them.
+        EXPECT_EQ(CountColour(never, marker, kWhite), 49) << "marker at " << y;
     }
     // The texts in their curves' colours (smoothed at their edges): curve 1 blue, curve 3
     // green.

@@ -90,7 +90,7 @@ TEST_F(SideViewTest, EachBandHasItsSoilColourOrWhiteWithOmitHatches)
     auto view = makeView();
     ASSERT_FALSE(view->NoDraw());
     EXPECT_EQ(view->windowTitle(), "Elevation View");
-    const TElevationMapping m = TElevationMapping::Screen(view->View().window, view->width(), view->height());
+    const TElevationMapping m = TElevationMapping::Screen(view->View().window, view->DrawingWidth(), view->height());
     const QRgb white = qRgb(255, 255, 255);
 
     for (bool omit : {false, true}) {
@@ -122,7 +122,7 @@ TEST_F(SideViewTest, EachShaftSectionHasItsColour)
 {
     auto view = makeView();
     const QImage image = view->grab().toImage();
-    const TElevationMapping m = TElevationMapping::Screen(view->View().window, view->width(), view->height());
+    const TElevationMapping m = TElevationMapping::Screen(view->View().window, view->DrawingWidth(), view->height());
     ASSERT_EQ(view->Model().sections.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         const QPoint at = centre(view->Model().sections[i], m);
@@ -144,7 +144,7 @@ TEST_F(SideViewTest, PointerMoveShowsTheDepthInTheCaption)
     EXPECT_EQ(view->windowTitle(), "  Depth: -1.5");
 }
 
-TEST_F(SideViewTest, ActivationRebuildsTheOutlineAndRepairsAShaftLengthOfZero)
+TEST_F(SideViewTest, ActivationRebuildsTheOutlineAndDrawsAShaftLengthOfZeroToTheLastLayer)
 {
     data->PD = 0;
     QMdiArea area;
@@ -157,8 +157,8 @@ TEST_F(SideViewTest, ActivationRebuildsTheOutlineAndRepairsAShaftLengthOfZero)
     other->show();
     area.setActiveSubWindow(frame);
     QApplication::processEvents();
-    // The last layer's bottom depth is written back into the project.
-    EXPECT_EQ(data->PD, 36);
+    // Drawn to the last layer's bottom depth; the project keeps the length it holds.
+    EXPECT_EQ(data->PD, 0);
     EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 36);
 
     area.setActiveSubWindow(other);
@@ -185,10 +185,10 @@ TEST_F(SideViewTest, TheResultsShaftIsDrawnAndTheProjectLengthLeftAlone)
     EXPECT_NEAR(static_cast<double>(view->Model().sections[2].BottomLeft.y), static_cast<double>(2 + 20 - hb), 1e-12);
     EXPECT_EQ(view->Model().extent.DBottom, 36 + 3);  // the profile still sets the extent
 
-    // Without results the view falls back on the project's length, repaired.
+    // Without results the view falls back on the project's length, drawn to the last layer.
     result.reset();
     view->RebuildOutline();
-    EXPECT_EQ(data->PD, 36);
+    EXPECT_EQ(data->PD, 0);
     EXPECT_EQ(view->Model().sections[3].BottomLeft.y, 2 + 36);
 }
 
@@ -203,7 +203,7 @@ TEST_F(SideViewTest, ButtonsKeepToTheRightEdge)
     EXPECT_EQ(close->toolTip(), "Press to Close");
     EXPECT_EQ(omitHatches(*view)->toolTip(), "Click to omit hatches from printing");
     const int fromRight = view->width() - print->x();
-    EXPECT_GE(fromRight, 2 * print->width());
+    EXPECT_GT(fromRight, print->width());
     view->resize(1000, 500);
     QApplication::processEvents();
     EXPECT_EQ(view->width() - print->x(), fromRight);
@@ -211,6 +211,34 @@ TEST_F(SideViewTest, ButtonsKeepToTheRightEdge)
     EXPECT_EQ(omitHatches(*view)->x(), print->x());
     EXPECT_GT(close->y(), print->y());
     EXPECT_GT(omitHatches(*view)->y(), close->y());
+}
+
+TEST_F(SideViewTest, ButtonsAndCheckBoxStandBesideTheDrawing)
+{
+    auto view = makeView();
+    for (const QSize size : {QSize(754, 422), QSize(1000, 500), QSize(400, 600)}) {
+        view->resize(size);
+        QApplication::processEvents();
+        ASSERT_FALSE(view->NoDraw()) << size.width();
+        const int drawingWidth = view->DrawingWidth();
+        EXPECT_GT(drawingWidth, size.width() / 2) << size.width();
+        for (QWidget* control : std::initializer_list<QWidget*>{view->findChild<QPushButton*>("Button1"),
+                                                               view->findChild<QPushButton*>("OK_Button"),
+                                                               omitHatches(*view)}) {
+            EXPECT_GE(control->x(), drawingWidth) << control->objectName().toStdString() << " at " << size.width();
+            EXPECT_LE(control->geometry().right(), size.width() - 1) << control->objectName().toStdString();
+        }
+        // The layers and the ground ticks are drawn across the drawing's width and no
+        // further: the panel keeps the window colour under and between the controls.
+        const QImage image = view->grab().toImage();
+        const TElevationMapping mapping = TElevationMapping::Screen(view->View().window, drawingWidth, size.height());
+        const int groundY = mapping.Map({0, view->Model().GroundOffset}).y;
+        const int topLayerY = mapping.Map({0, view->Model().GroundOffset + view->Model().layers[0].bottomDepth / 2}).y;
+        const QColor panel = view->palette().color(QPalette::Window);
+        EXPECT_EQ(image.pixelColor(size.width() - 3, topLayerY), panel) << size.width();
+        EXPECT_EQ(image.pixelColor(size.width() - 3, groundY), panel) << size.width();
+        EXPECT_NE(image.pixelColor(drawingWidth - 3, topLayerY), panel) << size.width();
+    }
 }
 
 TEST_F(SideViewTest, CloseTellsTheOwnerOnceAndFreesTheWindow)

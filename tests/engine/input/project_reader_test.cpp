@@ -257,3 +257,28 @@ TEST_F(ProfileWarningTest, GivenLengthBelowTheLastLayerIsWarned)
 }
 
 } // namespace
+
+// A metre value that is a whole number of inches (an English length switched to SI) comes
+// back as those inches exactly; any other is m x 3.2808, so that only lengths an English twin
+// has are moved, and by no more than the factors' own rounding.
+TEST(SiConversion, WholeInchesInMetresAreExactFeetByTable)
+{
+    const struct {
+        Real metres;
+        Real feet;
+    } cases[] = {
+        {3.048f, 10.0f},       // the water table of 10 ft, not 9.99988
+        {0.9144f, 3.0f},       // a stem of 3 ft: two diameters are 6 ft, not 5.9999
+        {0.762f, 2.5f},        // 30 in
+        {24.384f, 80.0f},      // a layer bottom
+        {153.6192f, 504.0f},   // the deepest length the storage holds
+        {0.0254f, 1.0f / 12},  // one inch
+        {-0.3048f, -1.0f},
+        {0.0f, 0.0f},
+        {0.9f, 0.9f * 3.2808f},    // not an English length: the plain factor
+        {1.5f, 1.5f * 3.2808f},
+        {3.05f, 3.05f * 3.2808f},  // 2 mm off the 10 ft: not moved
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(feetFromMetres(c.metres), c.feet) << c.metres;
+}

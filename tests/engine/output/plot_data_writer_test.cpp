@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -13,6 +14,7 @@
 
 using namespace quarn::engine;
 using quarn::Int;
+using quarn::Real;
 
 namespace {
 
@@ -174,4 +176,47 @@ TEST_F(PlotDataWriterTest, NonFiniteValuesAreWrittenAsZeroAndNoted)
     ASSERT_EQ(notes.size(), 6u);
     EXPECT_EQ(notes[1], " WARNING: CAPACITY VALUE NOT FINITE IN CASE    1 AT DEPTH     11.00; 0.0 WRITTEN");
     EXPECT_EQ(notes[5], " WARNING: LOAD-SETTLEMENT VALUE NOT FINITE IN CASE    1 AT DEPTH     11.00; 0.0 WRITTEN");
+}
+
+TEST_F(PlotDataWriterTest, DepthCurvesEndAtTheGivenLength)
+{
+    // 12 m is 39.37 ft: the table's last row is the next whole foot, 40 ft (12.192 m).
+    rs->UNITS = "SI";
+    CaseContext cs = twoRowCase(2);
+    cs.caseLength = 12.0f * 3.2808f;
+    cs.points(1) = {11.8872f, 1120.0f, 450.0f, 0.0f, 1570.0f, 0.0f, 7.5f, 0.0f, 500.0f, 180.0f};
+    cs.points(2) = {12.192f, 1160.0f, 452.0f, 0.0f, 1612.0f, 0.0f, 7.7f, 0.0f, 522.0f, 181.0f};
+    const Real t = (12.0f - 11.8872f) / (12.192f - 11.8872f);
+    struct Case {
+        int NLRFD;
+        std::array<Real, 7> last;
+    };
+    for (const Case& c : {Case{1, {12.0f, 1120 + 40 * t, 450 + 2 * t, 1570 + 42 * t, 500 + 22 * t, 180 + t, 680 + 23 * t}},
+                          Case{2, {12.0f, 1120 + 40 * t, 450 + 2 * t, 1570 + 42 * t, (1120 + 40 * t) / 2,
+                                   (450 + 2 * t) / 3, 0.0f}}}) {
+        rs->NLRFD = c.NLRFD;
+        const std::array<Real, 7> row = plotDepthRow(*rs, cs, 2);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(row[i], c.last[i], 1e-3 * std::abs(c.last[i])) << c.NLRFD << " " << i;
+        if (c.NLRFD == 1) {
+            EXPECT_NEAR(row[6], c.last[6], 1e-3 * c.last[6]);
+        }
+        // The rows above the length stay as computed.
+        EXPECT_EQ(plotDepthRow(*rs, cs, 1)[0], 11.8872f);
+    }
+
+    // A length on a row, a design load (the design length is the last row) and a single row
+    // reached from the origin.
+    rs->NLRFD = 1;
+    cs.caseLength = 12.192f * 3.2808f;
+    EXPECT_EQ(plotDepthRow(*rs, cs, 2)[3], 1612.0f);
+    cs.caseLength = 12.0f * 3.2808f;
+    rs->METHOD = 1;
+    EXPECT_EQ(plotDepthRow(*rs, cs, 2)[0], 12.192f);
+    rs->METHOD = 2;
+    cs.NPT = 1;
+    cs.points(1) = cs.points(2);
+    const std::array<Real, 7> single = plotDepthRow(*rs, cs, 1);
+    EXPECT_NEAR(single[0], 12.0f, 1e-4);
+    EXPECT_NEAR(single[3], 1612.0f * 12.0f / 12.192f, 0.01);
 }

@@ -1,0 +1,256 @@
+// What the program says and does agrees with the analysis library run on the project: the
+// check before a run and the library agree on the depth of profile a given shaft length needs
+// (over a table of shafts, in English units and in the SI twin the program's own unit switch
+// makes, and over a run of last-layer bottoms around the need, the check passes exactly when
+// the library does not stop with status 7); an SI twin gives the English capacity rows.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/core/check_data.h"
+#include "app/core/run_core.h"
+#include "app/core/run_outcome.h"
+#include "app/core/run_project.h"
+#include "data/main_tables.h"
+#include "data/project_file_reader.h"
+#include "data/project_file_writer.h"
+#include "run_test_support.h"
+
+namespace quarn {
+namespace {
+
+using namespace quarn::runtest;
+
+struct TablesHost : TProjectHost {
+    TMainTables tables;
+    std::vector<std::string> messages;
+    TMainTables& Tables() override { return tables; }
+    void CloseChildWindows() override {}
+    void SetDataChanged(bool) override {}
+    void ReloadUnitDialogs() override {}
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+};
+
+// The example with one given length (no series), its shaft line, its length and its last
+// layer's bottom replaced; the clay above ends at 30 ft.
+std::string projectText(const std::string& shaft, const std::string& length, int bottom)
+{
+    std::string text = readText(std::string(QUARN_SOURCE_DIR) + "/examples/sand_clay_english.qn8d");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("2 1 1 1 1 2 1 0 0 0 1\r\n", "2 1 1 1 1 2 0 0 0 0 1\r\n");
+    replace("3 3 0 0 5 3 4000000\r\n", shaft + "\r\n");
+    replace("3 10 60 2.5 3\r\n40 5\r\n", "3 10 " + length + " 2.5 3\r\n");
+    replace("2 45 \r\n", "2 30 \r\n");
+    replace("1 80 \r\n", "1 " + std::to_string(bottom) + " \r\n");
+    return text;
+}
+
+struct TRunOf {
+    std::optional<std::string> refusal;
+    int status = -1;
+};
+
+// The check's verdict and the library's status for the project file.
+TRunOf checkAndRun(const std::string& project)
+{
+    TRunOf r;
+    TablesHost host;
+    const auto data = CreateFromFile(host, project, kCurrentVersionFilter);
+    EXPECT_TRUE(host.messages.empty()) << project;
+    r.refusal = CheckDataFailure(RunProjectOf(*data, *host.tables.D).check);
+    RecordingUi ui;
+    FakeLocale locale;
+    TEngineBinding binding;
+    binding.LibraryFile = realLibrary;
+    IRunCoreSteps steps;
+    const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, ui, steps);
+    EXPECT_EQ(result.outcome, TRunCoreOutcome::Ran) << project;
+    r.status = result.status;
+    return r;
+}
+
+// The English project and its SI twin, switched and saved by the program's own code.
+std::string siTwin(const std::string& english, const std::string& si)
+{
+    TablesHost host;
+    auto data = CreateFromFile(host, english, kCurrentVersionFilter);
+    data->SetUnits(2);
+    data->FileName = si;
+    Save(*data);
+    return si;
+}
+
+// The strong-rock project with a given length of 36 ft under a sand layer to 20 ft, the
+// rock's socket 3 ft at its top and 4 ft at its bottom (the averaging zone of 8 ft that the
+// rock sets, not the 6 ft of the 3 ft base), the rock to the given bottom.
+std::string rockProjectText(int bottom)
+{
+    std::string text =
+        readText(std::string(QUARN_SOURCE_DIR) + "/tests/engine/projects/strong_rock_tip_bottom_exclusion_english.qn8d");
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    replace("7 44 \r\n", "7 " + std::to_string(bottom) + " \r\n");
+    replace("220000 500000 2 0.01 3 ", "220000 500000 2 0.01 4 ");
+    return text;
+}
+
+TEST(ProfileDepthCheck, PassesExactlyWhenTheLibraryFindsTheDepthByTable)
+{
+    struct Shaft {
+        const char* what;
+        // The project for a last layer to the bottom (ft).
+        std::function<std::string(int)> text;
+    };
+    const auto example = [](const char* shaft, const char* length) {
+        return [shaft, length](int bottom) { return projectText(shaft, length, bottom); };
+    };
+    // Shaft lines: DSTART DIALIM RATIO BELANGL TOPLENG BS EPILE, then the given length.
+    const std::vector<Shaft> shafts = {
+        {"straight", example("3 3 0 0 5 0 4000000", "40")},
+        {"straight with a bottom exclusion of 3 ft", example("3 3 0 0 5 3 4000000", "40")},
+        {"straight, bottom exclusion 1.4 ft and a fractional top zone", example("2.5 2.5 0 0 4.5 1.4 4000000", "35.5")},
+        {"belled 2 x 3 ft at 45 deg", example("3 3 2 45 5 0 4000000", "40")},
+        {"belled 2.5 x 4 ft at 30 deg with a bottom exclusion of 2 ft", example("4 4 2.5 30 5 2 4000000", "38.5")},
+        {"diameters 3 to 4 ft: the largest needs the most", example("3 4 0 0 5 0 4000000", "40")},
+        {"strong-rock tip with a 4 ft socket at the rock's bottom", rockProjectText},
+    };
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "ProfileDepthCheck";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    int n = 0;
+    for (const Shaft& s : shafts) {
+        for (int units = 1; units <= 2; ++units) {
+            bool refused = false;
+            bool passed = false;
+            for (int bottom = 40; bottom <= 72; ++bottom) {
+                SCOPED_TRACE(std::string(s.what) + (units == 2 ? " (SI)" : "") + ", last layer to " +
+                             std::to_string(bottom) + " ft");
+                const fs::path folder = root / ("case" + std::to_string(++n));
+                fs::create_directories(folder);
+                std::string project = (folder / "pier.qn8d").string();
+                writeText(project, s.text(bottom));
+                if (units == 2)
+                    project = siTwin(project, (folder / "pier_si.qn8d").string());
+                const TRunOf r = checkAndRun(project);
+                const bool depthRefusal =
+                    r.refusal && r.refusal->rfind("Depth of Bottom Layer, ", 0) == 0;
+                // No other check refuses these shafts.
+                EXPECT_TRUE(!r.refusal || depthRefusal) << *r.refusal;
+                EXPECT_EQ(depthRefusal, r.status == kStatusNeedAnotherLayer)
+                    << (r.refusal ? *r.refusal : std::string("passed")) << ", status " << r.status;
+                refused = refused || depthRefusal;
+                passed = passed || !r.refusal;
+            }
+            // The bottoms tried lie on both sides of the need.
+            EXPECT_TRUE(refused) << s.what;
+            EXPECT_TRUE(passed) << s.what;
+        }
+    }
+}
+
+// Status 7 has two causes, and the run notes of the library's own run tell them apart.
+TEST(RunNotesReason, TellsTheTwoCausesOfStatus7)
+{
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "Status7Causes";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        // A given length of 40 ft in a profile to 44 ft: the table ends at 37 ft.
+        {"given length", projectText("3 3 0 0 5 0 4000000", "40", 44),
+         "NEED ANOTHER SOIL LAYER: the given shaft length lies below the last capacity row: the soil profile "
+         "must reach two base diameters (and the bottom portion without skin friction and the bell) below "
+         "the shaft"},
+        // A design load of 600000 tons.
+        {"design load",
+         [] {
+             std::string text = projectText("3 3 0 0 5 0 4000000", "600000", 80);
+             text.replace(text.find("2 1 1 1 1 2 0"), 1, "1");
+             return text;
+         }(),
+         "NEED ANOTHER SOIL LAYER: no shaft length within the soil profile reaches the design load"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = root / ("case" + std::to_string(++n));
+        fs::create_directories(folder);
+        const std::string project = (folder / "pier.qn8d").string();
+        writeText(project, c.text);
+        EXPECT_EQ(checkAndRun(project).status, kStatusNeedAnotherLayer);
+        EXPECT_EQ(RunNotesReason((folder / "pier.qn8r").string()), c.reason);
+    }
+}
+
+// The capacity rows of a report: every line of eight numbers.
+std::vector<std::vector<double>> capacityRows(const std::string& report)
+{
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(readText(report));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<double> row;
+        std::string word;
+        bool numbers = true;
+        while (words >> word) {
+            char* end = nullptr;
+            const double v = std::strtod(word.c_str(), &end);
+            numbers = numbers && end && *end == '\0';
+            row.push_back(v);
+        }
+        if (numbers && row.size() == 8)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(SiTwin, GivesTheEnglishCapacityRowsByExample)
+{
+    const fs::path root = fs::path(QUARN_BINARY_DIR) / "run-tests" / "SiTwin";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* example : {"sand_clay_english", "belled_clay_design_load", "gravels_multiple_lengths"}) {
+        SCOPED_TRACE(example);
+        const fs::path folder = root / example;
+        fs::create_directories(folder);
+        const std::string english = (folder / "en.qn8d").string();
+        fs::copy_file(std::string(QUARN_SOURCE_DIR) + "/examples/" + example + ".qn8d", english);
+        const std::string si = siTwin(english, (folder / "si.qn8d").string());
+        ASSERT_EQ(checkAndRun(english).status, kStatusFinished);
+        ASSERT_EQ(checkAndRun(si).status, kStatusFinished);
+        const auto en = capacityRows((folder / "en.qn8o").string());
+        const auto metric = capacityRows((folder / "si.qn8o").string());
+        ASSERT_FALSE(en.empty());
+        ASSERT_EQ(metric.size(), en.size());
+        for (std::size_t k = 0; k < en.size(); ++k) {
+            const std::vector<double>& a = en[k];
+            const std::vector<double>& b = metric[k];
+            // Lengths print to 0.1 ft and 0.1 m.
+            EXPECT_NEAR(b[0] * 3.2808, a[0], 0.2) << "row " << k;
+            // QS, QB, QU and the two design columns, kN against tons: within 0.1 % beyond the
+            // 0.05 t the English table rounds to.
+            for (std::size_t c : {2u, 3u, 4u, 5u, 6u})
+                EXPECT_NEAR(b[c] * 0.1124, a[c], 0.001 * std::abs(a[c]) + 0.05)
+                    << "row " << k << " (" << a[0] << " ft), column " << c + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarn
