@@ -7,6 +7,38 @@
 
 namespace quarn {
 
+std::string ManualTextForWindow(std::string_view markdown)
+{
+    std::string text;
+    text.reserve(markdown.size());
+    std::size_t i = 0;
+    while (i < markdown.size()) {
+        const char c = markdown[i];
+        // "](...){...}" and "]{...}": the attribute block after a link, figure or span.
+        if ((c == ')' || c == ']') && i + 1 < markdown.size() && markdown[i + 1] == '{') {
+            const std::size_t close = markdown.find('}', i + 2);
+            const std::size_t line = markdown.find('\n', i + 2);
+            if (close != std::string_view::npos && (line == std::string_view::npos || close < line)) {
+                if (c == ')')
+                    text += c;
+                else {
+                    // A span "[text]{.class}": its text alone.
+                    const std::size_t open = text.rfind('[');
+                    if (open != std::string::npos)
+                        text.erase(open, 1);
+                    else
+                        text += c;
+                }
+                i = close + 1;
+                continue;
+            }
+        }
+        text += c;
+        ++i;
+    }
+    return text;
+}
+
 std::string ManualSourceOf(std::string_view pdfFileName)
 {
     if (pdfFileName == kUsersManualFile)
@@ -27,6 +59,12 @@ std::string ManualTitleOf(std::string_view pdfFileName)
 
 std::string HeadingAnchor(std::string_view heading)
 {
+    // Everything before the first letter goes ("3.2 Sand" is linked as "#sand").
+    std::size_t start = 0;
+    while (start < heading.size() && static_cast<unsigned char>(heading[start]) < 0x80 &&
+           !std::isalpha(static_cast<unsigned char>(heading[start])))
+        ++start;
+    heading.remove_prefix(start);
     std::string anchor;
     for (std::size_t i = 0; i < heading.size(); ++i) {
         const auto c = static_cast<unsigned char>(heading[i]);
@@ -46,7 +84,7 @@ std::string HeadingAnchor(std::string_view heading)
             anchor += static_cast<char>(std::tolower(c));
         else if (c == ' ')
             anchor += '-';
-        else if (c == '-' || c == '_')
+        else if (c == '-' || c == '_' || c == '.')
             anchor += static_cast<char>(c);
     }
     return anchor;

@@ -8,15 +8,19 @@
 
 namespace quarn {
 
+// A manual's Markdown text as the program's window shows it: the attributes that only the
+// PDF builder reads ("{width=70%}" after a figure, "[(6-1)]{.eqno}" spans) taken out.
+std::string ManualTextForWindow(std::string_view markdown);
+
 // The Markdown file (as the program holds it) of a manual's PDF file name; empty for any
 // other name.
 std::string ManualSourceOf(std::string_view pdfFileName);
 // The window's title of a manual: its PDF file name without ".pdf".
 std::string ManualTitleOf(std::string_view pdfFileName);
 
-// The anchor that a link "#anchor" names a heading by: lower case, blanks as "-", every
-// other sign but "-" and "_" left out (letters beyond ASCII are kept, dashes and quotes of
-// UTF-8 left out).
+// The anchor that a link "#anchor" names a heading by, as the manuals' PDF builder makes
+// it: from the first letter on, lower case, blanks as "-", every other sign but "-", "_"
+// and "." left out (letters beyond ASCII are kept, dashes and quotes of UTF-8 left out).
 std::string HeadingAnchor(std::string_view heading);
 
 // The numbers the PDF puts before the headings of levels 2 and deeper ("2", "2.3", "2.3.1"),

@@ -94,6 +94,11 @@ bool TManualWindow::Load(const QString& sourceFile)
 QVariant TManualWindow::loadResource(int type, const QUrl& name)
 {
     QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::MarkdownResource && resource.isValid()) {
+        const QString text = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                        : resource.toString();
+        return QString::fromStdString(ManualTextForWindow(text.toStdString()));
+    }
     if (type == QTextDocument::ImageResource && (!resource.isValid() || resource.isNull() ||
                                                  (resource.typeId() == QMetaType::QByteArray &&
                                                   QImage::fromData(resource.toByteArray()).isNull())))

@@ -19,7 +19,10 @@ TEST(ManualText, EachManualPdfHasItsMarkdownTextAndTitle)
 TEST(ManualText, HeadingAnchorsAsLinksNameThem)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1.4 Entering numbers", "14-entering-numbers"},
+        {"1.4 Entering numbers", "entering-numbers"},
+        {"3 Unit side resistance", "unit-side-resistance"},
+        {"7 Load-settlement of a tip in soil: the t-z method", "load-settlement-of-a-tip-in-soil-the-t-z-method"},
+        {"2.3 Shaft v. bell", "shaft-v.-bell"},
         {"Sand (type 1)", "sand-type-1"},
         {"Strong rock (types 4 and 7)", "strong-rock-types-4-and-7"},
         {"QUARN 2017 \xE2\x80\x94 User's Manual", "quarn-2017--users-manual"},  // an em dash left out
@@ -29,6 +32,19 @@ TEST(ManualText, HeadingAnchorsAsLinksNameThem)
     };
     for (const auto& [heading, anchor] : cases)
         EXPECT_EQ(HeadingAnchor(heading), anchor) << heading;
+}
+
+TEST(ManualText, AttributesOnlyThePdfBuilderReadsAreTakenOut)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"![Shaft.](figures/shaft.png){width=70%}\n", "![Shaft.](figures/shaft.png)\n"},
+        {"| L = z + H [(6-1)]{.eqno}", "| L = z + H (6-1)"},
+        {"see [Chapter 3](#unit-side-resistance).", "see [Chapter 3](#unit-side-resistance)."},
+        {"a set {x} and (y){ on two\nlines}", "a set {x} and (y){ on two\nlines}"},
+        {"", ""},
+    };
+    for (const auto& [markdown, shown] : cases)
+        EXPECT_EQ(ManualTextForWindow(markdown), shown) << markdown;
 }
 
 TEST(ManualText, HeadingsAreNumberedAsInThePdfUnlessTheTextNumbersThem)

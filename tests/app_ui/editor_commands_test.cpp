@@ -371,6 +371,13 @@ TEST(ManualWindow, LinksGoToTheHeadingsOfEitherManualAndMissingFiguresShowAsBoxe
     QApplication::processEvents();
     EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md")));
     EXPECT_NE(window.toPlainText(), QString());
+    // Its links to its chapters name headings it has; the builder's attributes do not show.
+    EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{.eqno}")));
+    EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{width=")));
+    window.verticalScrollBar()->setValue(0);
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#run-statuses-refusals-and-warnings"))));
+    QApplication::processEvents();
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
     // A figure that is not there: a box that names it, not an empty image.
     const QVariant figure = window.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figures/none.png")));
     const QImage image = figure.value<QImage>();
