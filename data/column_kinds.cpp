@@ -159,9 +159,21 @@ std::string invalidNumber(const std::string& text) { return text + " is not a va
 void TFloatColumn::InsertRows(int at, int count)
 {
     insertValues(fFloatValues, at, count, Default);
+    forgetUnitSwitch();
 }
 
-void TFloatColumn::DeleteRow(int row) { eraseValue(fFloatValues, row); }
+void TFloatColumn::DeleteRow(int row)
+{
+    eraseValue(fFloatValues, row);
+    forgetUnitSwitch();
+}
+
+void TFloatColumn::forgetUnitSwitch()
+{
+    fBefore.clear();
+    fAfter.clear();
+    fUnitsBefore = 0;
+}
 Extended TFloatColumn::GetFloatValue(int row) const { return valueAt(fFloatValues, row); }
 
 void TFloatColumn::SetFloatValue(int row, Extended value)
@@ -195,7 +207,14 @@ void TFloatColumn::SetStringValue(int row, const std::string& text)
     if (std::fabs(value) > kLargestAnalysisValue)
         throw EAssignError(text + " is out of range: its size must be at most " +
                            FormatGeneral(kLargestAnalysisValue, 8, FormatSettings().DecimalSeparator) + ".");
-    SetFloatValue(row, value);
+    // A cell whose shown text is what was entered keeps its value to the last digit: the
+    // text shows 8 digits only.
+    const auto [first, last] = WrittenRows(row);
+    for (int r = first; r < last; ++r) {
+        if (GetStringValue(r) != text)
+            fFloatValues[static_cast<std::size_t>(r)] = value;
+        ReportCellChange(r);
+    }
 }
 
 std::string TFloatColumn::GetDisplayHeadings(int iLine) const
@@ -216,10 +235,17 @@ void TFloatColumn::ChangeUnits(int newUnits)
 {
     const int current = Table() ? Table()->Units() : kEnglishUnits;
     const Extended factor = unitConversionFactor(UnitsString, current, newUnits);
-    for (int r = 0; r < CellCount(); ++r) {
-        fFloatValues[static_cast<std::size_t>(r)] *= factor;
-        ReportCellChange(r);
+    // Back to the units of the last switch, a value untouched since comes back as it was.
+    const bool back = newUnits == fUnitsBefore && fBefore.size() == fFloatValues.size();
+    std::vector<Extended> before = fFloatValues;
+    for (std::size_t r = 0; r < fFloatValues.size(); ++r) {
+        Extended& value = fFloatValues[r];
+        value = back && value == fAfter[r] ? fBefore[r] : value * factor;
+        ReportCellChange(static_cast<int>(r));
     }
+    fBefore = std::move(before);
+    fAfter = fFloatValues;
+    fUnitsBefore = current;
 }
 
 std::unique_ptr<TColumn> TFloatColumn::Clone() const

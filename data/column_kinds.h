@@ -90,13 +90,23 @@ public:
     // The last line carries the unit names of the table's unit system.
     std::string GetDisplayHeadings(int iLine) const override;
     int HeadingWidth(const TCanvasMetrics& canvas) const override;
+    // The values converted; back to the units of the last switch, a value not changed since
+    // is the one it was before that switch.
     void ChangeUnits(int newUnits) override;
     std::unique_ptr<TColumn> Clone() const override;
     void WriteToStream(TColumnWriter& writer) const override;
     void ReadFromStream(TColumnReader& reader, const TGridTable& owner) override;
 
 private:
+    // Rows added or removed: the values of before the last unit switch no longer line up.
+    void forgetUnitSwitch();
+
     std::vector<Extended> fFloatValues;
+    // The values before and after the last unit switch, and the units switched from (0:
+    // none), so that switching back without an edit gives the values back exactly.
+    std::vector<Extended> fBefore;
+    std::vector<Extended> fAfter;
+    int fUnitsBefore = 0;
 };
 
 // Every row owns a sub-table copied from the template of the row's value in column 0

@@ -83,16 +83,30 @@ void TProgramData::SetUnits(int units)
 void TProgramData::convertScalars(int fromUnits, int toUnits)
 {
     const Extended length = lengthSwitchFactor(fromUnits, toUnits);
-    for (Extended* value : {&PINC, &DSTART, &DIALIM, &TOPLENG, &BS, &WTD, &PD, &PDMIN, &PDINCR,
-                            &DIAMINCR, &ValElevation})
-        *value *= length;
-    EPILE *= modulusSwitchFactor(fromUnits, toUnits);
-    LPD *= loadSwitchFactor(fromUnits, toUnits);
-    // Only the settlements in use; a count beyond the list never reaches past its end.
     const Extended settlement = settlementSwitchFactor(fromUnits, toUnits);
+    // Only the settlements in use; a count beyond the list never reaches past its end.
     const int used = std::clamp(NPOINTPD, 0, kSettlementCount);
-    for (int i = 0; i < used; ++i)
-        PDSETT[static_cast<std::size_t>(i)] *= settlement;
+    std::array<Extended*, kSwitchedScalars> values{&PINC, &DSTART, &DIALIM, &TOPLENG, &BS, &WTD, &PD, &PDMIN,
+                                                   &PDINCR, &DIAMINCR, &ValElevation, &EPILE, &LPD};
+    std::array<Extended, kSwitchedScalars> factors{length, length, length, length, length, length, length, length,
+                                                   length, length, length, modulusSwitchFactor(fromUnits, toUnits),
+                                                   loadSwitchFactor(fromUnits, toUnits)};
+    for (int i = 0; i < kSettlementCount; ++i) {
+        values[static_cast<std::size_t>(13 + i)] = &PDSETT[static_cast<std::size_t>(i)];
+        factors[static_cast<std::size_t>(13 + i)] = i < used ? settlement : 1.0L;
+    }
+    // Back to the units of the last switch, a value converted then and untouched since comes
+    // back as it was (a settlement out of use converts neither way).
+    const bool back = toUnits == fUnitsBefore;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        Extended& value = *values[i];
+        const Extended before = value;
+        const bool restored = back && factors[i] != 1.0L && value == fAfterSwitch[i] && fBeforeSwitch[i] != fAfterSwitch[i];
+        value = restored ? fBeforeSwitch[i] : value * factors[i];
+        fBeforeSwitch[i] = before;
+        fAfterSwitch[i] = value;
+    }
+    fUnitsBefore = fromUnits;
 }
 
 void TProgramData::InitPDSET()

@@ -118,6 +118,12 @@ private:
 
     TProjectHost* fHost;
     int fUnits = 1;
+    // The converted scalars before and after the last unit switch, and the units switched
+    // from (0: none), so that switching back without an edit gives the values back exactly.
+    static constexpr std::size_t kSwitchedScalars = 13 + kSettlementCount;
+    std::array<Extended, kSwitchedScalars> fBeforeSwitch{};
+    std::array<Extended, kSwitchedScalars> fAfterSwitch{};
+    int fUnitsBefore = 0;
 };
 
 }  // namespace quarn

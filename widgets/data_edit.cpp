@@ -51,7 +51,13 @@ TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
     SetMaxVal(kEntryLimit);
 }
 
-Extended TDataEdit::Number() const { return EvaluateEntry(text().toStdString()); }
+Extended TDataEdit::Number() const
+{
+    // The logic's number while the text is the one it shows for the number last set.
+    if (text().toStdString() == fLogic.Text())
+        return fLogic.Number();
+    return EvaluateEntry(text().toStdString());
+}
 
 void TDataEdit::pullText() { fLogic.SetText(text().toStdString()); }
 

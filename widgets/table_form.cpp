@@ -496,9 +496,16 @@ void TTableForm::BtnAddClick()
     fTable->OnMajorChange = std::move(majorChange);
     Rebuild();
     fAdding = false;
-    // The new last row is the bottom visible row.
+    // The new last row is the bottom visible row, and the next value typed goes into it.
     fGrid->verticalScrollBar()->setValue(std::max(0, fTable->RowCount() - fRowsVisible));
     LayOut();
+    const int newRow = fTable->RowCount() - std::max(fTable->RowGroup(), 1);
+    if (newRow >= 0 && fGrid->currentColumn() >= 0) {
+        fGrid->setCurrentCell(newRow, fGrid->currentColumn());
+        currentCellMoved();
+        if (fCellEdit->isVisible())
+            fCellEdit->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TTableForm::BtnInsClick()

@@ -244,22 +244,20 @@ std::string SettlementHeading(int units) { return units == 2 ? "Settlement (m)" 
 
 std::string SettlementText(Extended value) { return FormatGeneral(value, 15, FormatSettings().DecimalSeparator); }
 
-std::optional<Extended> ReadSettlement(std::string_view text)
+TEntryCheck CheckSettlement(std::string_view text, int units, int row)
 {
-    // Blanks around the number are allowed, as the platform's conversion allows them.
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    Extended value = 0.0L;
-    if (!TryTextToExtended(text, FormatSettings().DecimalSeparator, value))
-        return std::nullopt;
-    return value;
+    TDataEditLogic entry;
+    entry.SetText(std::string(text));
+    entry.SetFieldName(SettlementHeading(units) + ", row " + std::to_string(row + 1));
+    return entry.Validate();
 }
 
-std::string ConversionErrorMessage(std::string_view text)
+std::optional<Extended> ReadSettlement(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    const TEntryCheck check = CheckSettlement(text, 1, 0);
+    if (!check.OK())
+        return std::nullopt;
+    return check.Value;
 }
 
 TProjectValues ProjectValues(const TProgramData& p)

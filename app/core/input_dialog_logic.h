@@ -3,6 +3,7 @@
 // their captions, unit codes, bounds and project values, the rules that enable entries, how
 // the loading group and the title are written back, and the design-charts settlement grid.
 
+#include "data/entry/data_edit_logic.h"
 #include "data/program_data.h"
 
 #include <optional>
@@ -77,10 +78,12 @@ int StepChartPoints(int points, int step);
 std::string SettlementHeading(int units);
 // A settlement in the default real-to-text form (15 significant digits).
 std::string SettlementText(Extended value);
-// A grid cell read as a real in the program's number format; none when it is not a number.
+// A settlement cell checked as a numeric entry checks its text: an expression in the
+// program's number format, of a size an analysis value holds; a refusal's message names the
+// field (the column's heading in the project's units) and the row (from 1).
+TEntryCheck CheckSettlement(std::string_view text, int units, int row);
+// A grid cell's settlement as CheckSettlement reads it; none when it is refused.
 std::optional<Extended> ReadSettlement(std::string_view text);
-// The conversion error of a cell that is not a number.
-std::string ConversionErrorMessage(std::string_view text);
 
 // Every scalar input of a project, to tell whether a write-back changed any.
 struct TProjectValues {

@@ -179,6 +179,25 @@ std::string ShortestNumberText(double value)
     return text;
 }
 
+std::string PlotItemTitle(const std::string& caption)
+{
+    std::string title;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                title += '&';
+                ++i;
+            }
+            continue;
+        }
+        title += caption[i];
+    }
+    const std::size_t first = title.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return title.substr(first, title.find_last_not_of(' ') - first + 1);
+}
+
 std::string DesignChartCaption(double settlement, int units)
 {
     return "Design Chart (" + ShortestNumberText(settlement) + (units == 2 ? "-m" : "-in") + " movement)";

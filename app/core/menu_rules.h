@@ -70,6 +70,10 @@ struct TPlotItem {
 };
 const std::vector<TPlotItem>& GraphicsPlotItems();
 
+// A window's title from the menu item that opens it: the item's caption without its
+// "&" marks ("&&" stays one "&") and without blanks at either end.
+std::string PlotItemTitle(const std::string& caption);
+
 // The caption of design chart k (from 1) of the Graphics menu before a run gave the charts:
 // "Design Chart (0.1-in movement)" from its settlement in the project's units.
 std::string DesignChartCaption(double settlement, int units);

@@ -55,6 +55,9 @@ std::string EditorFailureText(const std::string& path, const std::string& editor
 // The question that follows it: show the file in the program's own read-only window?
 inline constexpr const char* kShowReadOnlyQuestion = "Show the file in a read-only window of the program?";
 
+// The question that follows a manual that no viewer opened (or that is missing): show it
+// in the program's own window?
+inline constexpr const char* kShowManualQuestion = "Show the manual in a window of the program?";
 // The box of a manual that no viewer opened, naming the file.
 std::string ManualNotOpenedText(const std::string& path);
 

@@ -2,6 +2,9 @@
 // Where a window opens: wholly inside the area it lives in (the screen, or the main window's
 // work area), no larger than that area allows, near where it was asked for.
 
+#include <optional>
+#include <vector>
+
 namespace quarn {
 
 struct TWindowRect {
@@ -20,5 +23,12 @@ TWindowRect CenteredOn(int width, int height, const TWindowRect& anchor);
 // corner, so that the title and the first controls show); where it must move, as little as
 // that.
 TWindowRect FitInside(const TWindowRect& window, const TWindowRect& area, int minWidth = 0, int minHeight = 0);
+
+// The window moved, at its size, to where it lies inside area and overlaps none of the
+// covering windows (windows kept above it): where it is (moved inside the area) when it is
+// clear there, else the clear place beside a covering window nearest to that. None when no
+// such place exists.
+std::optional<TWindowRect> ClearOf(const TWindowRect& window, const std::vector<TWindowRect>& covering,
+                                   const TWindowRect& area);
 
 }  // namespace quarn

@@ -20,6 +20,8 @@
 #include "widgets/mdi_child.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -75,16 +77,22 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     fLauncher = services.LaunchWatchMilliseconds > 0 ? new TProgramLauncher(this, services.LaunchWatchMilliseconds)
                                                      : new TProgramLauncher(this);
     if (services.OpenDocument) {
-        fOpenDocument = [open = services.OpenDocument](const QString& path, const std::function<void()>&) {
-            return open(path);
+        fOpenDocument = [open = services.OpenDocument](const QString& path, const std::function<void()>&,
+                                                       const std::function<void()>& onSettled) {
+            const bool opened = open(path);
+            onSettled();
+            return opened;
         };
     } else {
         // The desktop's opener, watched for a failure (no viewer for the type); Qt's own
         // where there is none.
-        fOpenDocument = [this](const QString& path, std::function<void()> onFailure) {
+        fOpenDocument = [this](const QString& path, std::function<void()> onFailure, std::function<void()> onSettled) {
             if (!FindProgram("xdg-open").empty())
-                return fLauncher->Start({"xdg-open", QFile::encodeName(path).toStdString()}, std::move(onFailure));
-            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                return fLauncher->Start({"xdg-open", QFile::encodeName(path).toStdString()}, std::move(onFailure),
+                                        std::move(onSettled));
+            const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            onSettled();
+            return opened;
         };
     }
     fDefaultTextEditor = services.DefaultTextEditor ? services.DefaultTextEditor : [] { return DesktopTextEditor(); };
@@ -109,7 +117,20 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     createToolBar();
     // The active plot window's "&Plot" menu joins the menu bar.
     connect(fMdiArea, &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow* frame) { MergePlotMenu(*menuBar(), frame); });
+            [this](QMdiSubWindow* frame) {
+                MergePlotMenu(*menuBar(), frame);
+                if (!frame)
+                    return;
+                // Every window of the work area (plots and text windows too) closes by key.
+                InstallCloseKeys(*frame);
+                // The work area maximises a window that becomes active after a maximised one;
+                // a window without a maximise box (a data window of its own size) stays
+                // restored and framed.
+                const bool canMaximize = (frame->windowFlags() & Qt::WindowMaximizeButtonHint)
+                                         || !(frame->windowFlags() & Qt::CustomizeWindowHint);
+                if (frame->isMaximized() && (!canMaximize || frame->minimumSize() == frame->maximumSize()))
+                    frame->showNormal();
+            });
     attachShellHandlers();
     createExportDialog(services.Export);
     attachMenuCommands();
@@ -154,7 +175,10 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         QObject* watched = nullptr;
         if (IsTopLevelKind(kind)) {
             window = make(this);
-            window->setWindowFlag(Qt::Window);
+            // A window of the main window (transient for it): it stays above the main
+            // window when the work area is clicked.
+            window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
             window->setAttribute(Qt::WA_DeleteOnClose);
             watched = window;
         } else {
@@ -181,6 +205,7 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         // The work area has placed it by now; it is kept inside.
         if (created)
             PlaceChild(child);
+        keepClearOfTopLevelChildren(*frame);
         fMdiArea->setActiveSubWindow(frame);
     } else {
         if (created)
@@ -224,6 +249,49 @@ void TMainForm::PlaceChild(QWidget* window)
                                          minimum.width() + frameWidth, minimum.height() + frameHeight);
     window->resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
     window->move(fitted.X, fitted.Y);
+}
+
+void TMainForm::keepClearOfTopLevelChildren(QMdiSubWindow& frame)
+{
+    const QSize area = fMdiArea->viewport()->size();
+    if (!fMdiArea->isVisible() || area.isEmpty() || frame.isMaximized())
+        return;
+    // The multiple-lengths and design-charts windows stay above the work area: a window of
+    // the work area coming forward moves out from under them where there is room.
+    std::vector<TWindowRect> covering;
+    std::vector<QWidget*> windows;
+    for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart}) {
+        QWidget* window = fChildren[ChildSlot(kind)].data();
+        if (!window || !window->isVisible() || window->isMinimized())
+            continue;
+        const QRect outer = window->frameGeometry();
+        const QPoint topLeft = fMdiArea->viewport()->mapFromGlobal(outer.topLeft());
+        covering.push_back({topLeft.x(), topLeft.y(), outer.width(), outer.height()});
+        windows.push_back(window);
+    }
+    if (covering.empty())
+        return;
+    if (const auto clear = ClearOf({frame.x(), frame.y(), frame.width(), frame.height()}, covering,
+                                   {0, 0, area.width(), area.height()})) {
+        frame.move(clear->X, clear->Y);
+        return;
+    }
+    // No room in the work area: the windows above it move aside on the screen instead, where
+    // the screen has room beside the window coming forward.
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QPoint frameTopLeft = frame.mapToGlobal(QPoint(0, 0));
+    const TWindowRect shown{frameTopLeft.x(), frameTopLeft.y(), frame.width(), frame.height()};
+    for (QWidget* window : windows) {
+        const QRect outer = window->frameGeometry();
+        if (!outer.intersects(QRect(shown.X, shown.Y, shown.Width, shown.Height)))
+            continue;
+        if (const auto aside = ClearOf({outer.x(), outer.y(), outer.width(), outer.height()}, {shown},
+                                       {available.x(), available.y(), available.width(), available.height()}))
+            window->move(aside->X, aside->Y);
+    }
 }
 
 TDlgSideView* TMainForm::OpenSideView()
@@ -351,6 +419,32 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WinIdChange) {
+        QPointer<TMainForm> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (!self || !self->windowHandle())
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window == self.data() || !window->parentWidget() || window->parentWidget()->window() != self.data())
+                    continue;
+                QWindow* handle = window->windowHandle();
+                if (!handle || handle->transientParent() == self->windowHandle())
+                    continue;
+                handle->setTransientParent(self->windowHandle());
+                // The window manager reads the owner when the window is mapped.
+                if (window->isVisible() && !window->isMinimized()) {
+                    window->hide();
+                    window->show();
+                }
+            }
+        });
+    }
+    return handled;
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
@@ -385,29 +479,49 @@ void TMainForm::FileMenuClick()
     Action(QStringLiteral("N14"))->setVisible(recent.NumberPrevFile() > 0);
 }
 
+QList<QWidget*> TMainForm::windowMenuWindows() const
+{
+    QList<QWidget*> windows;
+    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
+        windows.append(frame);
+    // Then the windows of their own above the main window.
+    for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart})
+        if (QWidget* window = fChildren[ChildSlot(kind)].data(); window && window->isVisible())
+            windows.append(window);
+    return windows;
+}
+
 void TMainForm::ArrangeMenuClick()
 {
-    const auto frames = fMdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QWidget*> windows = windowMenuWindows();
     for (int i = 0; i < TCommandTable::WindowItems; ++i) {
         QAction* item = Action(QStringLiteral("WindowItem%1").arg(i + 1));
-        if (i < frames.size()) {
-            item->setText(frames[i]->windowTitle());
+        if (i < windows.size()) {
+            item->setText(windows[i]->windowTitle());
             item->setData(i);
             item->setVisible(true);
         } else {
             item->setVisible(false);
         }
     }
-    Action(QStringLiteral("WindowSeparator"))->setVisible(!frames.isEmpty());
+    Action(QStringLiteral("WindowSeparator"))->setVisible(!windows.isEmpty());
 }
 
 void TMainForm::ActivateMenuClick(int index)
 {
-    const auto frames = fMdiArea->subWindowList(QMdiArea::CreationOrder);
-    if (index >= 0 && index < frames.size()) {
-        frames[index]->showNormal();
-        fMdiArea->setActiveSubWindow(frames[index]);
+    const QList<QWidget*> windows = windowMenuWindows();
+    if (index < 0 || index >= windows.size())
+        return;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(windows[index])) {
+        frame->showNormal();
+        keepClearOfTopLevelChildren(*frame);
+        fMdiArea->setActiveSubWindow(frame);
+        return;
     }
+    QWidget* window = windows[index];
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
 }
 
 void TMainForm::ArrangeIcons()

@@ -14,6 +14,7 @@
 #include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>
+#include <QList>
 #include <QPointer>
 
 #include <array>
@@ -24,6 +25,7 @@
 
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -123,6 +125,9 @@ public:
     // Opens a manual of the program's folder in the desktop's viewer; a message names a
     // missing one, or the file when no viewer opened it.
     void OpenManual(const QString& fileName);
+    // After a manual's viewer failed or its file is missing: the failure and the offer to
+    // show the manual in the program's own window, and that window when the answer is yes.
+    void offerManualWindow(const QString& fileName, const std::string& failure);
     // The menus' states from the project and the result files.
     TMenuProject MenuProject() const;
     TMenuResults MenuResults() const;
@@ -154,6 +159,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The main window's own window made again (the first OpenGL view does it): the windows
+    // kept above it are told the new one.
+    bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -183,10 +191,16 @@ private:
     std::string projectFile(const char* extension) const;
     void commandChanged(const TCommand& command);
 
+    // Shows a plot's window, titled as its Graphics item.
+    void showPlot(int plot);
     void FileMenuClick();
     void ArrangeMenuClick();
     void ArrangeIcons();
     void ActivateMenuClick(int index);
+    // The windows the Window menu lists: the work area's, then the top-level child windows.
+    QList<QWidget*> windowMenuWindows() const;
+    // A work-area window moved out from under the top-level child windows where there is room.
+    void keepClearOfTopLevelChildren(QMdiSubWindow& frame);
     // A child window has gone (closed or destroyed): its slot and exists flag are cleared.
     void forgetChild(TChildKind kind, const QWidget* window);
 
@@ -216,7 +230,10 @@ private:
     std::unique_ptr<IBatchFileDialogs> fOwnBatchFiles;
     IBatchFileDialogs* fBatchFiles = nullptr;
     // Opens a document; the callback runs when the viewer stopped at once with an error.
-    std::function<bool(const QString&, std::function<void()>)> fOpenDocument;
+    // Opens a document in the desktop's viewer: onFailure when the viewer fails, onSettled
+    // once it has started or failed (the wait cursor ends then).
+    std::function<bool(const QString&, std::function<void()> onFailure, std::function<void()> onSettled)>
+        fOpenDocument;
     std::function<std::string()> fDefaultTextEditor;
     std::function<bool(const std::string&)> fAskShowReadOnly;
     TProgramLauncher* fLauncher = nullptr;

@@ -22,7 +22,7 @@ void TMainForm::createExportDialog(const TExportServices& services)
     // desktop without a spreadsheet program is told.
     if (!withLauncher.Opener && !withLauncher.Launch)
         withLauncher.Launch = [this](const std::string& file, std::function<void()> onFailure) {
-            return fOpenDocument(QFile::decodeName(file.c_str()), std::move(onFailure));
+            return fOpenDocument(QFile::decodeName(file.c_str()), std::move(onFailure), [] {});
         };
     fDlgExport = new TDlgExport(fDocument->Plots(), available, withLauncher, this);
     SetHandler("ExportExcel", [this] { ExportExcelClick(); });

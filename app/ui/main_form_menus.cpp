@@ -7,20 +7,29 @@
 
 #include "app/core/file_names.h"
 #include "app/core/install_layout.h"
+#include "app/core/manual_text.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_driver.h"
 #include "app/core/table_comments.h"
 #include "app/ui/batch_dialog.h"
 #include "app/ui/program_launcher.h"
+#include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"
 #include "graphics/model/plot_catalogue.h"
+#include "graphics/ui/plot_form.h"
 #include "widgets/mdi_child.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace quarn {
 
@@ -42,6 +51,30 @@ bool enabledIn(const TMenuStates& states, std::string_view name)
     const TItemState* state = FindItemState(states, name);
     return !state || !state->Enabled || *state->Enabled;
 }
+
+// The wait cursor while a viewer starts; ended once (End, or with the window).
+class TStartingCursor : public QObject {
+public:
+    explicit TStartingCursor(QObject* parent) : QObject(parent)
+    {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~TStartingCursor() override { restore(); }
+    void End()
+    {
+        restore();
+        deleteLater();
+    }
+
+private:
+    void restore()
+    {
+        if (fActive)
+            QApplication::restoreOverrideCursor();
+        fActive = false;
+    }
+    bool fActive = true;
+};
 
 }  // namespace
 
@@ -158,6 +191,27 @@ void TMainForm::ChangeComputationMethod(int METHOD)
         projectChanged();
 }
 
+void TMainForm::showPlot(int plot)
+{
+    TGraphPlot& shown = fDocument->Plots().Plot(plot);
+    shown.Show();
+    // The window is titled as the Graphics item that shows this plot reads now.
+    const auto& items = GraphicsPlotItems();
+    const auto item = std::find_if(items.begin(), items.end(), [plot](const TPlotItem& i) { return i.Plot == plot; });
+    auto* form = dynamic_cast<TPlotForm*>(shown.Form());
+    if (!form || item == items.end())
+        return;
+    std::string caption;
+    const TMenuStates states = GraphicsMenuStates(MenuProject(), MenuResults());
+    if (const TItemState* state = FindItemState(states, item->Name); state && state->Caption)
+        caption = *state->Caption;
+    else if (QAction* action = Action(QString::fromLatin1(item->Name)))
+        caption = action->text().toStdString();
+    caption = PlotItemTitle(caption);
+    if (!caption.empty())
+        form->SetWindowCaption(caption);
+}
+
 void TMainForm::OpenInEditor(const QString& path)
 {
     if (!QFileInfo(path).isFile()) {
@@ -195,16 +249,42 @@ void TMainForm::OpenManual(const QString& fileName)
     const QString path = QFile::decodeName(ManualFileFor(QFile::encodeName(fProgramFolder).toStdString(),
                                                          QFile::encodeName(fileName).toStdString()).c_str());
     if (!QFileInfo(path).isFile()) {
-        fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
+        offerManualWindow(fileName, MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;
     }
     const std::string shown = QFile::encodeName(path).toStdString();
+    // The desktop's opener may take seconds to start a viewer or to find there is none: the
+    // wait cursor shows until it has, or until another program's window takes the focus.
+    auto* wait = new TStartingCursor(this);
+    QPointer<TStartingCursor> waiting(wait);
+    const auto endWait = [waiting] {
+        if (waiting)
+            waiting->End();
+    };
+    connect(qApp, &QGuiApplication::applicationStateChanged, wait, [endWait](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            endWait();
+    });
     QPointer<TMainForm> self(this);
-    if (!fOpenDocument(path, [self, shown] {
-            if (self)
-                self->fDialogs->ShowMessage(ManualNotOpenedText(shown));
-        }))
-        fDialogs->ShowMessage(ManualNotOpenedText(shown));
+    const auto failed = [self, fileName, shown, endWait] {
+        endWait();
+        if (self)
+            self->offerManualWindow(fileName, ManualNotOpenedText(shown));
+    };
+    if (!fOpenDocument(path, failed, endWait))
+        failed();
+}
+
+void TMainForm::offerManualWindow(const QString& fileName, const std::string& failure)
+{
+    const std::string name = fileName.toStdString();
+    const QString source = QString::fromStdString(ManualSourceOf(name));
+    if (source.isEmpty() || !QFile::exists(ManualResource(source))) {
+        fDialogs->ShowMessage(failure);
+        return;
+    }
+    if (fAskShowReadOnly(failure + "\r\r" + kShowManualQuestion))
+        OpenManualWindow(*fMdiArea, source, QString::fromStdString(ManualTitleOf(name)));
 }
 
 TDlgBatch& TMainForm::BatchDialog()
@@ -267,7 +347,7 @@ void TMainForm::attachMenuCommands()
     // Graphics: each item shows its plot.
     for (const TPlotItem& item : GraphicsPlotItems()) {
         const int plot = item.Plot;
-        SetHandler(item.Name, [this, plot] { fDocument->Plots().Plot(plot).Show(); });
+        SetHandler(item.Name, [this, plot] { showPlot(plot); });
     }
     for (const TPlotItem& item : GraphicsPlotItems())
         SetEnabledRule(item.Name, [this, key = std::string(item.Name)] {
@@ -284,7 +364,7 @@ void TMainForm::attachMenuCommands()
                                        {"SpeedButton10", int(P::pltAxial)}, {"SpeedButton22", int(P::pltTz)},
                                        {"SpeedButton23", int(P::pltQw)}}) {
         const int number = plot;
-        SetHandler(button, [this, number] { fDocument->Plots().Plot(number).Show(); });
+        SetHandler(button, [this, number] { showPlot(number); });
     }
 
     // Help.

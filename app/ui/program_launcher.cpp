@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -71,7 +73,8 @@ TProgramLauncher::~TProgramLauncher()
         waitpid(static_cast<pid_t>(child.Pid), nullptr, WNOHANG);
 }
 
-bool TProgramLauncher::Start(const std::vector<std::string>& arguments, std::function<void()> onFailure)
+bool TProgramLauncher::Start(const std::vector<std::string>& arguments, std::function<void()> onFailure,
+                             std::function<void()> onSettled)
 {
     if (arguments.empty())
         return false;
@@ -81,7 +84,7 @@ bool TProgramLauncher::Start(const std::vector<std::string>& arguments, std::fun
     const pid_t pid = spawn(program, arguments);
     if (pid <= 0)
         return false;
-    fChildren.push_back(TChild{pid, nowMs(), std::move(onFailure)});
+    fChildren.push_back(TChild{pid, nowMs(), std::move(onFailure), std::move(onSettled)});
     fTimer->setInterval(50);
     fTimer->start();
     return true;
@@ -90,16 +93,18 @@ bool TProgramLauncher::Start(const std::vector<std::string>& arguments, std::fun
 void TProgramLauncher::poll()
 {
     const long long now = nowMs();
-    std::vector<std::function<void()>> failures;
+    std::vector<std::function<void()>> calls;
     bool watching = false;
     for (auto it = fChildren.begin(); it != fChildren.end();) {
         int status = 0;
         const pid_t done = waitpid(static_cast<pid_t>(it->Pid), &status, WNOHANG);
         const bool inWatch = now - it->StartedMs <= fWatchMs;
+        if (it->OnSettled && (!inWatch || done == static_cast<pid_t>(it->Pid) || done < 0))
+            calls.push_back(std::exchange(it->OnSettled, {}));
         if (done == static_cast<pid_t>(it->Pid) || done < 0) {
             const bool failed = done > 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
             if (failed && inWatch && it->OnFailure)
-                failures.push_back(std::move(it->OnFailure));
+                calls.push_back(std::move(it->OnFailure));
             it = fChildren.erase(it);
             continue;
         }
@@ -112,8 +117,8 @@ void TProgramLauncher::poll()
         fTimer->stop();
     else
         fTimer->setInterval(watching ? 50 : 2000);
-    for (const std::function<void()>& failure : failures)
-        failure();
+    for (const std::function<void()>& call : calls)
+        call();
 }
 
 std::string FindProgram(const std::string& program)

@@ -23,14 +23,17 @@ public:
 
     // Starts arguments[0] (a path, or a name looked up on the PATH) with the other arguments,
     // in a session of its own. False when it could not be started; otherwise onFailure runs
-    // later if it ends with an error (a non-zero exit or a signal) within the watch time.
-    bool Start(const std::vector<std::string>& arguments, std::function<void()> onFailure);
+    // later if it ends with an error (a non-zero exit or a signal) within the watch time, and
+    // onSettled, once, when it ends (before onFailure) or its watch time is over.
+    bool Start(const std::vector<std::string>& arguments, std::function<void()> onFailure,
+               std::function<void()> onSettled = {});
 
 private:
     struct TChild {
         long long Pid = 0;
         long long StartedMs = 0;
         std::function<void()> OnFailure;
+        std::function<void()> OnSettled;
     };
     void poll();
 

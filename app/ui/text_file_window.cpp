@@ -4,11 +4,13 @@
 
 #include "app/core/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
+#include "app/ui/window_keys.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,11 +18,34 @@
 
 namespace quarn {
 
+QFont FixedPitchFont()
+{
+    // A face asked for by name first: the desktop's "monospace" may resolve to a
+    // proportional face where more fonts are installed.
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace, QFont::PreferMatch);
+    font.setFixedPitch(true);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    const QFont system = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(system).fixedPitch())
+        return system;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont candidate(family);
+        candidate.setFixedPitch(true);
+        if (QFontInfo(candidate).fixedPitch())
+            return candidate;
+    }
+    return font;
+}
+
 TTextFileWindow::TTextFileWindow(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setFont(FixedPitchFont());
     // Selecting and copying stay possible; the text cannot be changed.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
@@ -54,6 +79,7 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
         // A window in the work area would be out of reach behind the dialog.
         window->setParent(modal, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        InstallCloseKeys(*window);
         window->resize(wanted);
         window->show();
         window->activateWindow();

@@ -3,6 +3,7 @@
 // area, for when no text editor could open it: fixed-width font, no wrapping, the file's
 // Windows-1252 text decoded.
 
+#include <QFont>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -11,6 +12,10 @@ class QMdiArea;
 class QMessageBox;
 
 namespace quarn {
+
+// A fixed-pitch face for text laid out in columns: DejaVu Sans Mono where it is installed,
+// else the desktop's fixed font or any fixed-pitch family, each checked to be fixed pitch.
+QFont FixedPitchFont();
 
 class TTextFileWindow : public QPlainTextEdit {
     Q_OBJECT

@@ -47,7 +47,12 @@ private:
 
 void InstallCloseKeys(QWidget& window)
 {
-    window.installEventFilter(new TCloseKeys(window));
+    static const QString name = QStringLiteral("quarnCloseKeys");
+    if (window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* keys = new TCloseKeys(window);
+    keys->setObjectName(name);
+    window.installEventFilter(keys);
 }
 
 void ForwardMenuKeys(QWidget& window, QMenuBar& bar, QWidget& owner)

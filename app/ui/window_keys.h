@@ -10,7 +10,7 @@ class QWidget;
 
 namespace quarn {
 
-// window: a frame of the work area, or a top-level window.
+// window: a frame of the work area, or a top-level window. Installed once however often called.
 void InstallCloseKeys(QWidget& window);
 // Each Alt+letter of bar's menus, pressed in window, brings owner forward with that menu
 // open (when the menu is visible and enabled).

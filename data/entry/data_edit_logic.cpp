@@ -46,7 +46,12 @@ Extended EvaluateEntry(const std::string& text)
     return EvaluateExpression(text, FormatSettings().DecimalSeparator);
 }
 
-Extended TDataEditLogic::Number() const { return EvaluateEntry(fText); }
+Extended TDataEditLogic::Number() const
+{
+    if (fText == fSetText && !fHex)
+        return fSetNumber;
+    return EvaluateEntry(fText);
+}
 
 bool TDataEditLogic::tryNumber(Extended& value) const
 {
@@ -65,6 +70,8 @@ void TDataEditLogic::SetNumber(Extended value)
     if (!fLoading)
         value = clamp(value, LowerLimit(), UpperLimit());
     fText = FormatEntryValue(value, fHex, separator(), fIntegerOnly);
+    fSetNumber = value;
+    fSetText = fText;
 }
 
 void TDataEditLogic::SetMinVal(Extended value)

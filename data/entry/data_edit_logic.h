@@ -79,7 +79,9 @@ public:
     const std::string& Text() const { return fText; }
     void SetText(std::string text) { fText = std::move(text); }
 
-    // The text evaluated as an expression; EAssignError when it does not evaluate.
+    // The text evaluated as an expression; EAssignError when it does not evaluate. While
+    // the text is the one SetNumber showed, the number set, to the last digit (the text
+    // shows 8 digits only).
     Extended Number() const;
     // Clamped into the limits (not while loading), then shown in the display format; a
     // not-a-number leaves the text as it is.
@@ -132,6 +134,9 @@ private:
     bool tryNumber(Extended& value) const;
 
     std::string fText = "0";
+    // The number SetNumber last set and the text it showed for it.
+    Extended fSetNumber = 0.0L;
+    std::string fSetText = "0";
     std::string fCaption;
     std::string fUnitsString;
     std::string fFieldName;

@@ -216,4 +216,16 @@ TWindowPlace PlaceOptionsWindow(int mainLeft, int mainTop, int mainWidth, int ma
     return p;
 }
 
+std::optional<TWindowPlace> PlaceBesideView(const TScreenRect& view, const TScreenRect& screen, int w, int h)
+{
+    if (h > screen.height)
+        return std::nullopt;
+    const int top = std::clamp(view.top, screen.top, screen.top + screen.height - h);
+    if (view.left + view.width + w <= screen.left + screen.width)
+        return TWindowPlace{view.left + view.width, top};
+    if (view.left - w >= screen.left)
+        return TWindowPlace{view.left - w, top};
+    return std::nullopt;
+}
+
 }  // namespace quarn

@@ -83,4 +83,13 @@ struct TWindowPlace {
 // width and half its height, then moved up or left to keep within its bottom and right edge.
 TWindowPlace PlaceOptionsWindow(int mainLeft, int mainTop, int mainWidth, int mainHeight, int w, int h);
 
+// A rectangle on the screen: left, top, width, height.
+struct TScreenRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+// Where the options window of w x h (with its frame) goes beside the 3-D view's window,
+// clear of it and wholly on the screen: right of it, else left of it, its top level with
+// the view's (moved up or down to stay on the screen); none when neither side has room.
+std::optional<TWindowPlace> PlaceBesideView(const TScreenRect& view, const TScreenRect& screen, int w, int h);
+
 }  // namespace quarn

@@ -339,7 +339,7 @@ void TPlotForm::PaintBoxMouseMove(QMouseEvent* event)
     if (!fPlot)
         return;
     const QPoint p = event->position().toPoint();
-    setWindowTitle(PlotString(ReadoutTitle(fPlot->Caption, fDrawWindow, fLogicBounds, fPlot->XOnTop, p.x(), p.y())));
+    setWindowTitle(PlotString(ReadoutTitle(fWindowCaption, fDrawWindow, fLogicBounds, fPlot->XOnTop, p.x(), p.y())));
     if (fZooming) {
         fMovePoint = ClampIntoGraph(fDrawWindow.GraphArea, p.x(), p.y());
         fPaintBox->update();

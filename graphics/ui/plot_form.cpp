@@ -59,7 +59,8 @@ TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent
     setObjectName(QStringLiteral("PlotForm"));
     // Named after its plot from the start, so that the Window menu and minimised windows
     // tell the plots apart.
-    setWindowTitle(PlotString(plot.Caption));
+    fWindowCaption = plot.Caption;
+    setWindowTitle(PlotString(fWindowCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(PlotBaseFont());
     auto* layout = new QVBoxLayout(this);
@@ -249,7 +250,13 @@ void TPlotForm::RenderImage(QImage& image) const
 void TPlotForm::PaintBoxLeave()
 {
     if (fPlot)
-        setWindowTitle(PlotString(fPlot->Caption));
+        setWindowTitle(PlotString(fWindowCaption));
+}
+
+void TPlotForm::SetWindowCaption(const std::string& caption)
+{
+    fWindowCaption = caption;
+    setWindowTitle(PlotString(fWindowCaption));
 }
 
 void TPlotForm::PlotChanged()

@@ -133,6 +133,10 @@ public:
     void showWindow() override;
     bool isMinimized() const override;
     void restoreNormal() override;
+    // The window's title as the command that opened it names the plot; the plot's caption
+    // until set. The read-out follows it.
+    void SetWindowCaption(const std::string& caption);
+    const std::string& WindowCaption() const { return fWindowCaption; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -148,6 +152,8 @@ protected:
 private:
     class TPaintBox;
     friend class TPaintBox;
+
+    std::string fWindowCaption;
 
     TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent);
     void createMenu();

@@ -13,8 +13,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,8 +39,9 @@ QLabel* underlined(const char* text, QWidget* parent)
 }  // namespace
 
 TDlgPileDiagrams::TDlgPileDiagrams(TDlgBlock& view, QWidget* mainWindow)
-    : QWidget(&view, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    // A tool window of the main window: above it, not above other programs' windows.
+    : QWidget(&view, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
       fView(view)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -142,9 +147,39 @@ TDlgPileDiagrams::TDlgPileDiagrams(TDlgBlock& view, QWidget* mainWindow)
     adjustSize();
     setFixedSize(std::max(width(), 293), std::max(sizeHint().height(), 390));
     if (mainWindow) {
+        // Beside the 3-D view where the screen has room, so that its diagrams stay in view.
         const QRect g = mainWindow->frameGeometry();
-        const TWindowPlace p = PlaceOptionsWindow(g.left(), g.top(), g.width(), g.height(), width(), height());
-        move(p.left, p.top);
+        const int frameWidth = g.width() - mainWindow->width();
+        const int frameHeight = g.height() - mainWindow->height();
+        const QWidget* viewWindow = view.parentWidget() ? view.parentWidget() : &view;
+        const QPoint viewTopLeft = viewWindow->mapToGlobal(QPoint(0, 0));
+        const QRect screen = view.screen() ? view.screen()->availableGeometry() : QRect();
+        std::optional<TWindowPlace> p;
+        if (viewWindow->isVisible() && !screen.isEmpty())
+            p = PlaceBesideView({viewTopLeft.x(), viewTopLeft.y(), viewWindow->width(), viewWindow->height()},
+                                {screen.x(), screen.y(), screen.width(), screen.height()}, width() + frameWidth,
+                                height() + frameHeight);
+        if (!p)
+            p = PlaceOptionsWindow(g.left(), g.top(), g.width(), g.height(), width(), height());
+        move(p->left, p->top);
+    }
+    // Above the 3-D view only: hidden while another window of the work area is the active
+    // one, shown again with the 3-D view.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(view.parentWidget()); frame && frame->mdiArea()) {
+        QPointer<QMdiSubWindow> own(frame);
+        connect(frame->mdiArea(), &QMdiArea::subWindowActivated, this, [this, own](QMdiSubWindow* active) {
+            if (!active || !own)
+                return;
+            if (active == own) {
+                if (fHiddenForOthers) {
+                    fHiddenForOthers = false;
+                    show();
+                }
+            } else if (isVisible()) {
+                fHiddenForOthers = true;
+                hide();
+            }
+        });
     }
     FormActivate();
 }

@@ -61,6 +61,8 @@ private:
 
     TDlgBlock& fView;
     bool fLoading = false;
+    // Hidden because another window of the work area became the active one.
+    bool fHiddenForOthers = false;
 };
 
 }  // namespace quarn

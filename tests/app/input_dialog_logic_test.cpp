@@ -257,7 +257,33 @@ TEST(InputDialogLogicTest, SettlementsAsTextAndBack)
     EXPECT_EQ(ReadSettlement(" 0.75 "), std::optional<Extended>(0.75L));
     EXPECT_FALSE(ReadSettlement("abc"));
     EXPECT_FALSE(ReadSettlement(""));
-    EXPECT_EQ(ConversionErrorMessage("abc"), "'abc' is not a valid floating point value");
+}
+
+TEST(InputDialogLogicTest, SettlementCellsAreCheckedAsNumberEntries)
+{
+    // Expressions, as in every number entry.
+    EXPECT_EQ(ReadSettlement("2*0.05"), std::optional<Extended>(0.1L));
+    EXPECT_EQ(ReadSettlement("1/4"), std::optional<Extended>(0.25L));
+    struct Case {
+        const char* text;
+        int units, row;
+        const char* endsWith;
+    } refused[] = {
+        {"abc", 1, 0, "\rField: Settlement (in), row 1"},
+        {"", 2, 2, "\rField: Settlement (m), row 3"},
+        {"1,5", 1, 9, "\rThe decimal mark is \".\", as in 2.5.\rField: Settlement (in), row 10"},
+        {"1e200", 2, 0, "\rField: Settlement (m), row 1"},
+        {"1/0", 1, 4, "\rField: Settlement (in), row 5"},
+    };
+    for (const Case& c : refused) {
+        const TEntryCheck check = CheckSettlement(c.text, c.units, c.row);
+        EXPECT_FALSE(check.OK()) << c.text;
+        const std::string ending = c.endsWith;
+        ASSERT_GE(check.Message.size(), ending.size()) << c.text;
+        EXPECT_EQ(check.Message.substr(check.Message.size() - ending.size()), ending) << check.Message;
+        EXPECT_FALSE(ReadSettlement(c.text)) << c.text;
+    }
+    EXPECT_EQ(CheckSettlement("1e200", 1, 0).Failure, TEntryFailure::Range);
 }
 
 TEST(InputDialogLogicTest, ShaftEntriesCarryTheirBoundsAndUnits)

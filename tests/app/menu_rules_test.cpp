@@ -254,5 +254,19 @@ TEST(MenuRules, ShortestNumberText)
     EXPECT_EQ(ShortestNumberText(1.0 / 3.0), "0.333333333333333");
 }
 
+TEST(MenuRules, PlotItemTitleDropsMnemonicsAndEndBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ultimate &Skin Friction vs Depth", "Ultimate Skin Friction vs Depth"},
+        {"ASD/LRFD Skin Friction vs Depth ", "ASD/LRFD Skin Friction vs Depth"},
+        {"Combined Plots vs Depth (Initial Length)", "Combined Plots vs Depth (Initial Length)"},
+        {"Tip && Side", "Tip & Side"},
+        {"  ", ""},
+        {"", ""},
+    };
+    for (const auto& [caption, title] : cases)
+        EXPECT_EQ(PlotItemTitle(caption), title) << caption;
+}
+
 }  // namespace
 }  // namespace quarn

@@ -38,5 +38,30 @@ TEST(WindowPlacement, FitInsideMovesAndShrinksOnlyWhereItMust)
     EXPECT_EQ(FitInside({2800, 900, 300, 200}, {1600, 40, 1280, 984}), (TWindowRect{2580, 824, 300, 200}));
 }
 
+TEST(WindowPlacement, ClearOfMovesAWindowFromUnderTheWindowsAboveIt)
+{
+    const TWindowRect area{0, 0, 1000, 800};
+    struct Case {
+        const char* what;
+        TWindowRect window;
+        std::vector<TWindowRect> covering;
+        std::optional<TWindowRect> placed;
+    } cases[] = {
+        {"nothing above it", {100, 100, 300, 200}, {}, TWindowRect{100, 100, 300, 200}},
+        {"past the area's edge, nothing above", {900, 700, 300, 200}, {}, TWindowRect{700, 600, 300, 200}},
+        {"a window beside it", {100, 100, 300, 200}, {{400, 100, 300, 300}}, TWindowRect{100, 100, 300, 200}},
+        // Right and below are equally near; the first side looked at wins.
+        {"covered", {100, 100, 300, 200}, {{50, 50, 400, 400}}, TWindowRect{450, 100, 300, 200}},
+        {"covered, room only left", {600, 100, 300, 200}, {{500, 0, 500, 800}}, TWindowRect{200, 100, 300, 200}},
+        {"covered, room only below", {0, 0, 300, 200}, {{0, 0, 1000, 500}}, TWindowRect{0, 500, 300, 200}},
+        {"right of the first taken by a second", {100, 100, 300, 200}, {{50, 50, 400, 400}, {450, 0, 550, 400}},
+         TWindowRect{100, 450, 300, 200}},
+        {"the whole area covered", {100, 100, 300, 200}, {{0, 0, 1000, 800}}, std::nullopt},
+        {"larger than the area", {0, 0, 1200, 200}, {{0, 0, 10, 10}}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClearOf(c.window, c.covering, area), c.placed) << c.what;
+}
+
 }  // namespace
 }  // namespace quarn

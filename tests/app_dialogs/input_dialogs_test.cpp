@@ -12,7 +12,9 @@
 #include "app/ui/dialogs/vary_length_dialog.h"
 #include "app/ui/dialogs/water_depth_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -391,13 +393,59 @@ TEST_F(InputDialogsTest, ACellThatIsNotANumberWritesNothing)
     dialog.Grid()->item(0, 1)->setText(QStringLiteral("x1"));
     const TProjectValues before = ProjectValues(*host.project);
     EXPECT_FALSE(dialog.CommitEntries());
-    EXPECT_EQ(prompts.errors, std::vector<std::string>{"'x1' is not a valid floating point value"});
+    // As every number entry tells it: the field and the row named.
+    EXPECT_TRUE(prompts.errors.empty());
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].find("\rField: Settlement (m), row 1"), std::string::npos) << messages.Shown[0];
+    messages.Shown.clear();
     EXPECT_EQ(ProjectValues(*host.project), before);
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
     dialog.Grid()->item(0, 1)->setText(QStringLiteral("0.02"));
     EXPECT_TRUE(dialog.close());
     EXPECT_EQ(host.project->PDINCR, 0.5L);
+}
+
+TEST_F(InputDialogsTest, SettlementCellsTakeExpressionsAndRefuseAtEnter)
+{
+    TTestDialogHost host("clay_rock_si.qn8d");
+    TfrmDesignCharts dialog(host, prompts);
+    dialog.show();
+    dialog.LoadEntries();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    typeInto(dialog.PointCount(), QStringLiteral("5"));
+    QTableWidget* grid = dialog.Grid();
+    ASSERT_EQ(grid->rowCount(), 5);
+    const auto enter = [&](int row, const QString& text) {
+        grid->setFocus();
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+        QApplication::processEvents();
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    // An expression, as in every number entry: its value in the cell.
+    enter(1, QStringLiteral("2*0.005"));
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("0.01"));
+    EXPECT_TRUE(messages.Shown.empty());
+    // "abc" is refused at Enter, naming the field and the row; the cell is edited again.
+    enter(2, QStringLiteral("abc"));
+    ASSERT_EQ(messages.Shown.size(), 1u);
+    EXPECT_NE(messages.Shown[0].find("\rField: Settlement (m), row 3"), std::string::npos) << messages.Shown[0];
+    EXPECT_TRUE(prompts.errors.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->currentRow(), 2);
+    QWidget* editing = QApplication::focusWidget();
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(editing) && grid->isAncestorOf(editing));
+    enter(2, QStringLiteral("0.02"));
+    ASSERT_TRUE(dialog.CommitEntries());
+    EXPECT_EQ(host.project->PDSETT[1], 0.01L);
+    EXPECT_EQ(host.project->PDSETT[2], 0.02L);
+    dialog.close();
 }
 
 TEST_F(InputDialogsTest, AnOlderProjectWithoutChartPointsOpensAndClosesDesignCharts)

@@ -10,6 +10,7 @@
 #include "app/core/run_file_list.h"
 #include "app/core/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
+#include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"
 
 #include <QDialog>
@@ -19,6 +20,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -253,6 +259,12 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
     EXPECT_TRUE(visible);
     EXPECT_EQ(shown->toPlainText(), QStringLiteral("messages\n"));
     EXPECT_TRUE(textWindows().empty());
+    // Escape closes it, as it closes the windows of the work area.
+    QPointer<TTextFileWindow> window(shown);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
@@ -269,30 +281,108 @@ TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", QByteArray(bin.c_str()) + ":" + savedPath);
     make();
+    form->resize(1100, 760);
+    form->show();
+    showReadOnly = true;
     trigger("HelpUser");
-    const bool told = QTest::qWaitFor([&] { return !dialogs.messages.empty(); }, 4000);
+    // The wait cursor while the opener looks for a viewer.
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    const bool told = QTest::qWaitFor([&] { return !readOnlyQuestions.empty(); }, 4000);
     qputenv("PATH", savedPath);
     ASSERT_TRUE(told);
-    EXPECT_EQ(dialogs.messages.back(), ManualNotOpenedText(manual));
-
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(readOnlyQuestions.back(), ManualNotOpenedText(manual) + "\r\r" + kShowManualQuestion);
+    EXPECT_TRUE(dialogs.messages.empty());
     {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), MessageText(dialogs.messages.back()),
-                        QMessageBox::Ok, form.get());
-        box.show();
+        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), readOnlyQuestions.back()));
+        box->show();
         QApplication::processEvents();
-        EXPECT_TRUE(SaveScreenshot(box, "manual_not_opened_message.png"));
+        EXPECT_TRUE(SaveScreenshot(*box, "manual_not_opened_message.png"));
     }
 
-    // A viewer that cannot be started at all says the same at once.
+    // Answered yes: the manual in the program's window, read only, its headings numbered as
+    // in the PDF and reachable by their links.
+    QMdiSubWindow* frame = form->MdiArea()->activeSubWindow();
+    ASSERT_NE(frame, nullptr);
+    auto* shown = qobject_cast<TManualWindow*>(frame->widget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Quarn 2017 Users Manual"));
+    EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("Getting started")));
+    EXPECT_GT(shown->document()->blockCount(), 100);
+    EXPECT_TRUE(SaveScreenshot(*frame, "manual_window.png"));
+    // Escape closes it as every window of the work area.
+    QPointer<QMdiSubWindow> gone(frame);
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+
+    // A viewer that cannot be started at all says the same at once; answered no, no window.
     openDocument = [this](const QString& path) {
         documents.push_back(path);
         return false;
     };
+    readOnlyQuestions.clear();
+    showReadOnly = false;
     make();
     trigger("HelpTechnical");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_NE(dialogs.messages.back().find(kTechnicalManualFile), std::string::npos);
+    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    EXPECT_NE(readOnlyQuestions.back().find(kTechnicalManualFile), std::string::npos);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(documents.size(), 1u);
+    EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());
+}
+
+TEST(ManualWindow, LinksGoToTheHeadingsOfEitherManualAndMissingFiguresShowAsBoxes)
+{
+    TManualWindow window;
+    window.resize(700, 500);
+    ASSERT_TRUE(window.Load(QStringLiteral("users_manual.md")));
+    EXPECT_FALSE(window.Load(QStringLiteral("no_such_manual.md")));
+    ASSERT_TRUE(window.Load(QStringLiteral("users_manual.md")));
+    window.show();
+    QApplication::processEvents();
+    // Every heading carries its anchor; a link to one scrolls there.
+    int headings = 0;
+    QString lastAnchor;
+    for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() <= 0)
+            continue;
+        ++headings;
+        bool anchored = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor() && !it.fragment().charFormat().anchorNames().isEmpty()) {
+                anchored = true;
+                lastAnchor = it.fragment().charFormat().anchorNames().front();
+            }
+        EXPECT_TRUE(anchored) << block.text().toStdString();
+    }
+    EXPECT_GT(headings, 10);
+    ASSERT_FALSE(lastAnchor.isEmpty());
+    window.verticalScrollBar()->setValue(0);
+    // As the window follows a link: the link resolved against the text shown.
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#") + lastAnchor)));
+    QApplication::processEvents();
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    // A link to the other manual opens it there.
+    window.setSource(QUrl(QStringLiteral("technical_manual.md")));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md")));
+    EXPECT_NE(window.toPlainText(), QString());
+    // Its links to its chapters name headings it has; the builder's attributes do not show.
+    EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{.eqno}")));
+    EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{width=")));
+    window.verticalScrollBar()->setValue(0);
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#run-statuses-refusals-and-warnings"))));
+    QApplication::processEvents();
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    // A figure that is not there: a box that names it, not an empty image.
+    const QVariant figure = window.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("figures/none.png")));
+    const QImage image = figure.value<QImage>();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 50);
 }
 
 }  // namespace

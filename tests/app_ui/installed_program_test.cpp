@@ -4,6 +4,8 @@
 
 #include "main_form_fixture.h"
 
+#include "app/core/text_editor.h"
+
 #include "app/core/install_layout.h"
 #include "app/core/menu_rules.h"
 
@@ -56,11 +58,14 @@ TEST_F(InstalledProgramTest, ManualsFromTheInstalledDocumentationFolder)
     EXPECT_EQ(documents.back().toStdString(), users);
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // The technical manual is not there: named where it was installed.
+    // The technical manual is not there: named where it was installed, and offered in the
+    // program's own window.
     trigger("HelpTechnical");
     EXPECT_EQ(documents.size(), 1u);
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages.back(), MissingFileMessage(installedDoc(kTechnicalManualFile)));
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    EXPECT_EQ(readOnlyQuestions.back(),
+              MissingFileMessage(installedDoc(kTechnicalManualFile)) + "\r\r" + kShowManualQuestion);
 }
 
 TEST_F(InstalledProgramTest, FileDialogsFirstStartInTheHomeFolder)

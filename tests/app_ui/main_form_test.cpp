@@ -208,7 +208,9 @@ TEST_F(MainFormTest, ChildWindowsCloseOnNewAndOpenAndAreRaisedWhenOpenedAgain)
     openMenu("WindowMenu");
     EXPECT_EQ(text("WindowItem1"), "Title");
     EXPECT_EQ(text("WindowItem2"), "Drilled Shaft Properties");
-    EXPECT_FALSE(form->Action("WindowItem3")->isVisible());
+    // Then the window of its own above the main window.
+    EXPECT_EQ(text("WindowItem3"), "Multiple lengths");
+    EXPECT_FALSE(form->Action("WindowItem4")->isVisible());
 
     trigger("FileNew");
     EXPECT_FALSE(form->Exists(TChildKind::Title));

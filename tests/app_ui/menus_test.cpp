@@ -299,9 +299,13 @@ TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
     ASSERT_EQ(readOnlyQuestions.size(), 1u);
     EXPECT_EQ(readOnlyQuestions.back().rfind(EditorFailedMessage(path), 0), 0u) << readOnlyQuestions.back();
 
+    // A manual missing beside the program: named, and offered in the program's own window.
     trigger("HelpUser");
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_NE(dialogs.messages.back().find(kUsersManualFile), std::string::npos);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(readOnlyQuestions.size(), 2u);
+    EXPECT_NE(readOnlyQuestions.back().find(kUsersManualFile), std::string::npos);
+    EXPECT_EQ(readOnlyQuestions.back().rfind(MissingFileMessage(folder.File("program/") + kUsersManualFile), 0), 0u)
+        << readOnlyQuestions.back();
     EXPECT_TRUE(documents.empty());
 }
 

@@ -9,6 +9,9 @@
 #include "app/ui/dialogs/soil_layers_dialog.h"
 #include "app/ui/dialogs/vary_length_dialog.h"
 #include "app/ui/dialogs/water_depth_dialog.h"
+#include "app/ui/text_file_window.h"
+#include "graphics/model/plot_catalogue.h"
+#include "graphics/ui/plot_form.h"
 #include "ui_support/screenshots.h"
 #include "widgets/widget_test_support.h"
 
@@ -16,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -277,6 +282,157 @@ TEST_F(WindowKeysTest, SoilLayersFitTheDefaultMainWindowInBothDesignMethods)
         frame->close();
         settle();
     }
+}
+
+// A plot with one curve, shown in the work area: its window.
+QMdiSubWindow* showPlot(TMainForm& form, int number)
+{
+    TGraphPlot& plot = form.Document().Plots().Plot(number);
+    plot.SetLineCount(1);
+    plot.SetCount(2);
+    plot.Data(0, 0) = {0, 0};
+    plot.Data(0, 1) = {120, 43.7L};
+    plot.Show();
+    QApplication::processEvents();
+    for (QMdiSubWindow* frame : form.MdiArea()->subWindowList())
+        if (auto* window = qobject_cast<TPlotForm*>(frame->widget()); window && window->Data() == &plot)
+            return frame;
+    return nullptr;
+}
+
+TEST_F(WindowKeysTest, EscapeAndCtrlF4CloseThePlotAndTextWindowsToo)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
+                                         std::pair{Qt::Key_F4, Qt::ControlModifier}}) {
+        SCOPED_TRACE(key);
+        QPointer<QMdiSubWindow> plot = showPlot(*form, TPlotCatalogue::pltSkin);
+        ASSERT_TRUE(plot);
+        ASSERT_EQ(form->MdiArea()->activeSubWindow(), plot.data());
+        QTest::keyClick(static_cast<TPlotForm*>(plot->widget())->PaintBox(), key, modifiers);
+        settle();
+        EXPECT_TRUE(plot.isNull());
+
+        TTextFileWindow* text = OpenTextFileWindow(*form->MdiArea(), QString::fromStdString(path));
+        ASSERT_NE(text, nullptr);
+        QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(text->parentWidget());
+        text->setFocus();
+        QTest::keyClick(text, key, modifiers);
+        settle();
+        EXPECT_TRUE(frame.isNull());
+    }
+}
+
+TEST_F(WindowKeysTest, ADataWindowOpenedOverAMaximisedPlotOpensRestoredAtItsOwnSize)
+{
+    QMdiSubWindow* plot = showPlot(*form, TPlotCatalogue::pltSkin);
+    ASSERT_NE(plot, nullptr);
+    plot->showMaximized();
+    settle();
+    trigger("PileProperties1");
+    settle();
+    QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame, plot);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), frame->minimumSize());  // its own fixed size
+    EXPECT_GT(frame->widget()->y(), 0);  // framed: a title bar above it
+    // The main window's title names no data window as a maximised one.
+    EXPECT_FALSE(form->windowTitle().contains(frame->widget()->windowTitle())) << form->windowTitle().toStdString();
+    EXPECT_TRUE(SaveScreenshot(*form, "data_window_over_maximised_plot.png"));
+}
+
+TEST_F(WindowKeysTest, PlotWindowsAreTitledAsTheGraphicsItemsThatOpenThem)
+{
+    TRecordingRunUi ui;
+    runUi = &ui;
+    open("sand_clay_english.qn8d");
+    trigger("CompRun");
+    settle();
+    // The example runs multiple lengths when IPENT is 1: the items then read "Initial Length".
+    const std::string initial = form->Project().IPENT == 1 ? "(Initial Length)" : "(Initial Diameter)";
+    struct Case {
+        const char* item;
+        std::string title;
+    } cases[] = {
+        {"mCombine", "Combined Plots vs Depth " + initial},
+        {"dCombine", "ASD/LRFD Combined Plots vs Depth " + initial},
+        {"fsmSkin", "ASD/LRFD Skin Friction vs Depth"},
+        {"mSkin", "Ultimate Skin Friction vs Depth"},
+        {"SpeedButton8", "Combined Plots vs Depth " + initial},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        trigger(c.item);
+        settle();
+        QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->widget()->windowTitle().toStdString(), c.title);
+        frame->close();
+        settle();
+    }
+}
+
+TEST_F(WindowKeysTest, TopLevelDataWindowsStayAboveTheMainWindowAndAreInTheWindowMenu)
+{
+    trigger("DataTitle");
+    settle();
+    auto* lengths = topLevel<TfrmVaryLength>("Penetration1");
+    ASSERT_NE(lengths, nullptr);
+    // A dialog of the main window: the window manager keeps it above it.
+    EXPECT_EQ(lengths->windowType(), Qt::Dialog);
+    ASSERT_NE(lengths->windowHandle(), nullptr);
+    EXPECT_EQ(lengths->windowHandle()->transientParent(), form->windowHandle());
+
+    openMenu("WindowMenu");
+    EXPECT_EQ(text("WindowItem1"), QStringLiteral("Project Title"));
+    EXPECT_EQ(text("WindowItem2"), lengths->windowTitle());
+    EXPECT_FALSE(form->Action("WindowItem3")->isVisible());
+    lengths->showMinimized();
+    settle();
+    trigger("WindowItem2");
+    settle();
+    EXPECT_FALSE(lengths->isMinimized());
+    EXPECT_TRUE(lengths->isVisible());
+
+    // Over the top-left of a work area too small for both: the window above it moves aside on
+    // the screen, clear of the data window.
+    const QRect screen = form->screen()->availableGeometry();
+    form->setGeometry(screen.x(), screen.y(), 760, 560);
+    settle();
+    lengths->move(form->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0)));
+    settle();
+    trigger("PileProperties1");
+    settle();
+    QMdiSubWindow* data = form->MdiArea()->currentSubWindow();
+    ASSERT_NE(data, nullptr);
+    const QRect dataRect(data->mapToGlobal(QPoint(0, 0)), data->size());
+    if (screen.height() >= dataRect.bottom() + lengths->frameGeometry().height() ||
+        screen.width() >= dataRect.right() + lengths->frameGeometry().width()) {
+        EXPECT_FALSE(dataRect.intersects(lengths->frameGeometry()));
+        EXPECT_TRUE(screen.contains(lengths->frameGeometry()));
+    }
+    data->close();
+    settle();
+
+    // Over the top-left of the work area, where a data window opens: that window opens
+    // clear of it, where the work area has room.
+    form->resize(1200, 1000);
+    settle();
+    const QPoint workArea = form->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
+    lengths->move(workArea);
+    settle();
+    trigger("PileProperties1");
+    settle();
+    QMdiSubWindow* frame = form->MdiArea()->currentSubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QRect placed(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+    EXPECT_FALSE(placed.intersects(lengths->frameGeometry()))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " / "
+        << lengths->frameGeometry().x() << "," << lengths->frameGeometry().y() << " "
+        << lengths->frameGeometry().width() << "x" << lengths->frameGeometry().height() << " / work area at "
+        << workArea.x() << "," << workArea.y() << " " << form->MdiArea()->viewport()->width() << "x"
+        << form->MdiArea()->viewport()->height();
+    EXPECT_TRUE(QRect(QPoint(0, 0), form->MdiArea()->viewport()->size()).contains(frame->geometry()));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "data/program_data.h"
 
+#include "data/column_kinds.h"
+#include "data/unit_codes.h"
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -278,6 +283,79 @@ TEST(ProgramData, ASettlementCountBeyondTheListStaysWithinIt)
     p.NPOINTPD = -5;
     p.SetUnits(1);
     EXPECT_LT(p.PDSETT[9], 0.03L);
+}
+
+// Every number of the project: its scalars and every real cell of its tables, sub-tables
+// included.
+std::vector<Extended> allNumbers(const TProgramData& p, const TMainTables& tables)
+{
+    std::vector<Extended> numbers{p.PINC, p.DSTART, p.DIALIM, p.TOPLENG, p.BS, p.WTD, p.PD, p.PDMIN,
+                                  p.PDINCR, p.DIAMINCR, p.ValElevation, p.EPILE, p.LPD};
+    numbers.insert(numbers.end(), p.PDSETT.begin(), p.PDSETT.end());
+    const std::function<void(const TGridTable&)> cells = [&](const TGridTable& t) {
+        for (int c = 0; c < t.ColCount(); ++c)
+            for (int r = 0; r < t.RowCount(); ++r) {
+                const TData cell = t.Data(c, r);
+                if (dynamic_cast<const TTableColumn*>(&t.Columns(c))) {
+                    if (TGridTable* sub = cell.Data())
+                        cells(*sub);
+                } else if (dynamic_cast<const TFloatColumn*>(&t.Columns(c))) {
+                    numbers.push_back(cell.Float());
+                }
+            }
+    };
+    for (const TGridTable* table : tables.All())
+        cells(*table);
+    return numbers;
+}
+
+TEST(ProgramData, SwitchingUnitsBackWithoutAnEditGivesTheValuesBackExactly)
+{
+    RecordingHost host;
+    TProgramData p(host);
+    enterSampleA(p, host.tables);
+    p.EPILE = 3600000;
+    p.NPOINTPD = 3;
+    p.PDSETT = {0.1L, 0.25L, 0.3L, 1, 1, 1, 1, 1, 1, 1};
+    p.LPD = 333.3L;
+    const std::vector<Extended> english = allNumbers(p, host.tables);
+    p.SetUnits(2);
+    const std::vector<Extended> si = allNumbers(p, host.tables);
+    EXPECT_NE(si, english);
+    p.SetUnits(1);
+    EXPECT_EQ(allNumbers(p, host.tables), english);
+    // And the other way round, twice over.
+    p.SetUnits(2);
+    EXPECT_EQ(allNumbers(p, host.tables), si);
+    p.SetUnits(1);
+    p.SetUnits(2);
+    p.SetUnits(1);
+    EXPECT_EQ(allNumbers(p, host.tables), english);
+}
+
+TEST(ProgramData, AValueEditedBetweenSwitchesConvertsAndTheOthersComeBack)
+{
+    RecordingHost host;
+    TProgramData p(host);
+    enterSampleA(p, host.tables);
+    TGridTable& d = *host.tables.D;
+    p.SetUnits(2);
+    p.EPILE = 27579029.0L;  // 4000000 psi in kN/m^2, typed
+    d.Data(kBottomDepthCol, 1).SetFloat(15);  // m
+    p.SetUnits(1);
+    expectRelative(p.EPILE, 4000000.0L, 1e-6L, "EPILE");
+    EXPECT_NE(p.EPILE, 4000000.0L);
+    expectRelative(d.Data(kBottomDepthCol, 1).Float(), 15 * 3.2808399L, 1e-6L, "edited depth");
+    // Not edited: exactly as entered.
+    EXPECT_EQ(p.PD, 60.0L);
+    EXPECT_EQ(d.Data(kBottomDepthCol, 0).Float(), 20.0L);
+    EXPECT_EQ(d.Data(kBottomDepthCol, 2).Float(), 80.0L);
+    // A row added in SI: the rows no longer line up with those of before, all convert.
+    p.SetUnits(2);
+    const Extended bottomSI = d.Data(kBottomDepthCol, 2).Float();
+    d.SetRowCount(4);
+    p.SetUnits(1);
+    EXPECT_EQ(d.Data(kBottomDepthCol, 2).Float(), bottomSI * unitConversionFactor("L2", 2, 1));
 }
 
 TEST(ProgramData, SampleAConvertsToSIAsAHandCheckShows)

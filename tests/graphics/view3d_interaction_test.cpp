@@ -183,5 +183,36 @@ TEST(View3dInteraction, OptionsWindowStaysWithinTheMainWindow)
     EXPECT_EQ(b.top, 20 + 600 - 700);
 }
 
+TEST(View3dInteraction, OptionsWindowGoesBesideTheViewWhereTheScreenHasRoom)
+{
+    const TScreenRect screen{0, 0, 1280, 1024};
+    struct Case {
+        const char* what;
+        TScreenRect view;
+        int w, h;
+        std::optional<TWindowPlace> place;
+    } cases[] = {
+        {"room on the right", {10, 100, 800, 600}, 300, 400, TWindowPlace{810, 100}},
+        {"just room on the right", {0, 100, 980, 600}, 300, 400, TWindowPlace{980, 100}},
+        {"room on the left only", {400, 50, 880, 600}, 300, 400, TWindowPlace{100, 50}},
+        {"low on the screen: moved up", {10, 900, 800, 100}, 300, 400, TWindowPlace{810, 624}},
+        {"above the screen's top: moved down", {10, -50, 800, 600}, 300, 400, TWindowPlace{810, 0}},
+        {"no room either side", {100, 0, 1100, 900}, 300, 400, std::nullopt},
+        {"taller than the screen", {0, 0, 500, 500}, 300, 1100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto place = PlaceBesideView(c.view, screen, c.w, c.h);
+        ASSERT_EQ(place.has_value(), c.place.has_value()) << c.what;
+        if (place) {
+            EXPECT_EQ(place->left, c.place->left) << c.what;
+            EXPECT_EQ(place->top, c.place->top) << c.what;
+        }
+    }
+    // A second screen to the right of the first.
+    const auto second = PlaceBesideView({1300, 40, 900, 700}, {1280, 0, 1920, 1080}, 300, 400);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->left, 2200);
+}
+
 }  // namespace
 }  // namespace quarn

@@ -233,7 +233,10 @@ TEST_F(ShaftView, CombinedPlotsWindowSetsTheDiagrams)
     EXPECT_TRUE(v.UltimateEffectsExists());
     EXPECT_EQ(v.UltimateEffectsWindow(&main), w);  // one per view
     EXPECT_EQ(w->windowTitle(), "Combined Plots");
-    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A tool window of the main window, above it only; beside the view, clear of its diagrams.
+    EXPECT_FALSE(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+    EXPECT_FALSE(w->frameGeometry().intersects(QRect(v.mapToGlobal(QPoint(0, 0)), v.size())));
     std::vector<std::string> shown;
     w->ShowMessage = [&](const std::string& s) { shown.push_back(s); };
 

@@ -112,6 +112,22 @@ TEST_F(TDepthEditor, AddsInsertsAndDeletesWithinTheLimits)
     EXPECT_TRUE(messages.Shown.empty());
 }
 
+TEST_F(TDepthEditor, AddRowMovesToTheNewRowSoTheNextValueGoesThere)
+{
+    TTableForm form(depths);
+    ASSERT_TRUE(ShowActive(form));
+    // On the first depth, Add Row by mouse, then a value typed: the new row takes it.
+    form.Grid()->setCurrentCell(0, 0);
+    QTest::mouseClick(form.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(form.Grid()->currentRow(), 2);
+    EXPECT_TRUE(form.CellEditor()->hasFocus());
+    EXPECT_EQ(form.CellEditor()->text(), QStringLiteral("0"));
+    type(form, QStringLiteral("80"));
+    QTest::keyClick(form.CellEditor(), Qt::Key_Return);
+    EXPECT_EQ(values(), (std::vector<std::string>{"15", "50", "80"}));
+    EXPECT_TRUE(messages.Shown.empty());
+}
+
 TEST_F(TDepthEditor, EditsACellWithAnExpressionAndMovesWithEnter)
 {
     TTableForm form(depths);

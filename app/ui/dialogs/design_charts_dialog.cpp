@@ -1,5 +1,8 @@
 #include "app/ui/dialogs/design_charts_dialog.h"
 
+#include "widgets/entry_messages.h"
+
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +69,9 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     layout->addWidget(settlements, 1);
     fOthers.push_back(settlements);
 
+    // A settlement typed in a cell is checked when Enter (or a move) ends its editing, as
+    // every number entry is: refused, the cell is edited again.
+    connect(fGrid->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { settlementEntered(); });
     connect(fBox, &QCheckBox::clicked, this, [this] { updateEnabled(); });
     connect(fPoints, &QLineEdit::textChanged, this, [this] { pointsChanged(); });
     connect(fUp, &QToolButton::clicked, this, [this] { step(1); });
@@ -126,6 +134,7 @@ void TfrmDesignCharts::loadValues(const TProgramData& project)
     fGrid->setHorizontalHeaderLabels(
         {QStringLiteral("N"), QString::fromStdString(SettlementHeading(project.Units()))});
     setUnits(project.Units());
+    fUnits = project.Units();
     fRange.Load(project);
     loadNumber(fDiameter, project.DIAMINCR);
     const int points = ShownChartPoints(project.NPOINTPD);
@@ -134,6 +143,28 @@ void TfrmDesignCharts::loadValues(const TProgramData& project)
     for (int i = 0; i < points; ++i)
         fGrid->item(i, 1)->setText(QString::fromStdString(SettlementText(project.PDSETT[static_cast<std::size_t>(i)])));
     updateEnabled();
+}
+
+void TfrmDesignCharts::settlementEntered()
+{
+    QTableWidgetItem* item = fGrid->currentItem();
+    if (!item || item->column() != 1)
+        return;
+    const TEntryCheck check = CheckSettlement(item->text().toStdString(), fUnits, item->row());
+    if (check.OK()) {
+        item->setText(QString::fromStdString(SettlementText(check.Value)));
+        return;
+    }
+    EntryMessages().ShowInformation(this, check.Message);
+    // Edited again once this editing has ended.
+    QPointer<QTableWidget> grid(fGrid);
+    const int row = item->row();
+    QTimer::singleShot(0, this, [grid, row] {
+        if (!grid || row >= grid->rowCount())
+            return;
+        grid->setCurrentCell(row, 1);
+        grid->editItem(grid->item(row, 1));
+    });
 }
 
 bool TfrmDesignCharts::checkOthers()
@@ -145,8 +176,8 @@ bool TfrmDesignCharts::checkOthers()
     }
     for (int row = 0; row < fGrid->rowCount(); ++row) {
         const QString text = fGrid->item(row, 1) ? fGrid->item(row, 1)->text() : QString();
-        if (!ReadSettlement(text.toStdString())) {
-            Prompts().ShowError(this, ConversionErrorMessage(text.toStdString()));
+        if (const TEntryCheck check = CheckSettlement(text.toStdString(), fUnits, row); !check.OK()) {
+            EntryMessages().ShowInformation(this, check.Message);
             fGrid->setCurrentCell(row, 1);
             fGrid->setFocus(Qt::OtherFocusReason);
             return false;

@@ -36,6 +36,8 @@ private:
     void pointsChanged();
     void step(int delta);
     void setRows(int rows);
+    // The cell's settlement checked once its editing ended.
+    void settlementEntered();
 
     QCheckBox* fBox;
     TLengthRange fRange;
@@ -45,6 +47,7 @@ private:
     QToolButton* fDown;
     QTableWidget* fGrid;
     std::vector<QWidget*> fOthers;
+    int fUnits = 1;  // of the project loaded, for the settlement column's name
 };
 
 }  // namespace quarn

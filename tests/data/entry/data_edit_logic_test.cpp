@@ -174,6 +174,26 @@ TEST(DataEditLogic, OKIsFalseAfterEveryFailureEvenOnceTheLimitIsShown)
     EXPECT_TRUE(entry.Validate().OK());
 }
 
+TEST(DataEditLogic, AShownNumberKeepsItsDigitsUntilTheTextChanges)
+{
+    // A shaft modulus of 3600000 psi in kN/m^2: shown with 8 digits, written back whole.
+    const Extended modulus = 24821126.929L;
+    TDataEditLogic entry;
+    entry.SetNumber(modulus);
+    ASSERT_EQ(entry.Text(), "24821127");
+    EXPECT_EQ(entry.Number(), modulus);
+    // The same text again (the widget keeps its text in step): still the whole number.
+    entry.SetText("24821127");
+    EXPECT_EQ(entry.Number(), modulus);
+    EXPECT_TRUE(entry.Validate().OK());
+    EXPECT_EQ(entry.Number(), modulus);
+    // An edit takes what is typed.
+    entry.SetText("24821128");
+    EXPECT_EQ(entry.Number(), 24821128.0L);
+    entry.SetText("24821127");
+    EXPECT_EQ(entry.Number(), modulus);
+}
+
 TEST(DataEditLogic, CommaDecimalSeparator)
 {
     TFormatSettings& settings = FormatSettings();

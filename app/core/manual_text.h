@@ -1,0 +1,31 @@
+#pragma once
+// The manuals shown in the program's own window: which Markdown text a manual's PDF is made
+// from, the anchor a heading is linked by, and the numbers the PDF gives the headings.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarn {
+
+// A manual's Markdown text as the program's window shows it: the attributes that only the
+// PDF builder reads ("{width=70%}" after a figure, "[(6-1)]{.eqno}" spans) taken out.
+std::string ManualTextForWindow(std::string_view markdown);
+
+// The Markdown file (as the program holds it) of a manual's PDF file name; empty for any
+// other name.
+std::string ManualSourceOf(std::string_view pdfFileName);
+// The window's title of a manual: its PDF file name without ".pdf".
+std::string ManualTitleOf(std::string_view pdfFileName);
+
+// The anchor that a link "#anchor" names a heading by, as the manuals' PDF builder makes
+// it: from the first letter on, lower case, blanks as "-", every other sign but "-", "_"
+// and "." left out (letters beyond ASCII are kept, dashes and quotes of UTF-8 left out).
+std::string HeadingAnchor(std::string_view heading);
+
+// The numbers the PDF puts before the headings of levels 2 and deeper ("2", "2.3", "2.3.1"),
+// one per heading level given (level 1, the title, and non-headings get none); none at all
+// when a heading already starts with a digit (the text numbers its own).
+std::vector<std::string> HeadingNumbers(const std::vector<int>& levels, const std::vector<std::string>& texts);
+
+}  // namespace quarn

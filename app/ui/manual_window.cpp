@@ -1,0 +1,199 @@
+#include "app/ui/manual_window.h"
+
+#include "app/core/manual_text.h"
+#include "app/core/window_placement.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
+
+#include <vector>
+
+// The manuals' Markdown texts are linked in from a static library.
+static void initManualResources()
+{
+    Q_INIT_RESOURCE(manuals);
+}
+
+namespace quarn {
+
+namespace {
+
+void drawTableBorders(QTextFrame* frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        QTextFrame* child = it.currentFrame();
+        if (!child)
+            continue;
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setBorder(1);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setBorderBrush(Qt::gray);
+            format.setBorderCollapse(true);
+            format.setCellSpacing(0);
+            format.setCellPadding(3);
+            table->setFormat(format);
+        }
+        drawTableBorders(child);
+    }
+}
+
+// A figure that is not there: a framed box naming it, so that the text around it reads on.
+QImage missingFigure(const QUrl& name, const QFont& font)
+{
+    const QString text = QStringLiteral("Figure not available: ") + name.fileName();
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 24, metrics.height() + 16, QImage::Format_RGB32);
+    image.fill(QColor(245, 245, 245));
+    QPainter painter(&image);
+    painter.setPen(Qt::gray);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+}  // namespace
+
+QString ManualResource(const QString& sourceFile)
+{
+    return QStringLiteral(":/manuals/") + sourceFile;
+}
+
+TManualWindow::TManualWindow(QWidget* parent) : QTextBrowser(parent)
+{
+    initManualResources();
+    setOpenExternalLinks(true);
+    setOpenLinks(true);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    if (!QFontDatabase::families().contains(font.family()))
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    document()->setDefaultFont(font);
+}
+
+bool TManualWindow::Load(const QString& sourceFile)
+{
+    if (sourceFile.isEmpty() || !QFile::exists(ManualResource(sourceFile)))
+        return false;
+    setSource(QUrl(QStringLiteral("qrc") + ManualResource(sourceFile)), QTextDocument::MarkdownResource);
+    return !document()->isEmpty();
+}
+
+QVariant TManualWindow::loadResource(int type, const QUrl& name)
+{
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::MarkdownResource && resource.isValid()) {
+        const QString text = resource.typeId() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                        : resource.toString();
+        return QString::fromStdString(ManualTextForWindow(text.toStdString()));
+    }
+    if (type == QTextDocument::ImageResource && (!resource.isValid() || resource.isNull() ||
+                                                 (resource.typeId() == QMetaType::QByteArray &&
+                                                  QImage::fromData(resource.toByteArray()).isNull())))
+        return missingFigure(name, document()->defaultFont());
+    return resource;
+}
+
+void TManualWindow::doSetSource(const QUrl& name, QTextDocument::ResourceType type)
+{
+    // A manual named without a type (a link to the other manual) is Markdown too.
+    if (type == QTextDocument::UnknownResource && name.path().endsWith(QStringLiteral(".md")))
+        type = QTextDocument::MarkdownResource;
+    QTextBrowser::doSetSource(name, type);
+    // A text loaded now (not a move within the one shown) is prepared once.
+    if (!headingsAnchored())
+        prepareDocument();
+    // To the heading linked (within the text shown too).
+    if (name.hasFragment())
+        scrollToAnchor(name.fragment());
+}
+
+bool TManualWindow::headingsAnchored() const
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() <= 0)
+            continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (!it.fragment().charFormat().anchorNames().isEmpty())
+                return true;
+        return false;
+    }
+    return false;
+}
+
+void TManualWindow::prepareDocument()
+{
+    QTextDocument& doc = *document();
+    std::vector<QTextBlock> headings;
+    std::vector<int> levels;
+    std::vector<std::string> texts;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level <= 0)
+            continue;
+        headings.push_back(block);
+        levels.push_back(level);
+        texts.push_back(block.text().toStdString());
+    }
+    const std::vector<std::string> numbers = HeadingNumbers(levels, texts);
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        QTextCursor cursor(headings[i]);
+        // The anchor of the heading's own text, then the PDF's number before it.
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorNames({QString::fromStdString(HeadingAnchor(texts[i]))});
+        cursor.mergeCharFormat(anchor);
+        QTextBlockFormat format = headings[i].blockFormat();
+        format.setTopMargin(levels[i] <= 2 ? 14 : 10);
+        format.setBottomMargin(6);
+        cursor.setBlockFormat(format);
+        if (!numbers[i].empty()) {
+            cursor.movePosition(QTextCursor::StartOfBlock);
+            QTextCharFormat plain = headings[i].charFormat();
+            plain.setAnchor(false);
+            plain.setAnchorNames({});
+            cursor.insertText(QString::fromStdString(numbers[i]) + QStringLiteral("  "), plain);
+        }
+    }
+    drawTableBorders(doc.rootFrame());
+    doc.setModified(false);
+}
+
+TManualWindow* OpenManualWindow(QMdiArea& area, const QString& sourceFile, const QString& title)
+{
+    auto* window = new TManualWindow;
+    if (!window->Load(sourceFile)) {
+        delete window;
+        return nullptr;
+    }
+    window->setWindowTitle(title);
+    QMdiSubWindow* frame = area.addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    const QFontMetrics metrics(window->document()->defaultFont());
+    const QSize wanted(metrics.horizontalAdvance(QLatin1Char('0')) * 90 + 40, metrics.lineSpacing() * 40 + 40);
+    const QSize room = area.viewport()->size();
+    frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
+    frame->show();
+    if (!room.isEmpty()) {
+        const TWindowRect inside =
+            FitInside({frame->x(), frame->y(), frame->width(), frame->height()}, {0, 0, room.width(), room.height()});
+        frame->setGeometry(inside.X, inside.Y, inside.Width, inside.Height);
+    }
+    area.setActiveSubWindow(frame);
+    return window;
+}
+
+}  // namespace quarn

@@ -1,0 +1,40 @@
+#pragma once
+// A manual read inside the program: its Markdown text, held in the program itself, shown
+// read only with its headings (numbered as in the PDF), tables and links; a link to a
+// heading of either manual goes there. A figure the text names but the program does not
+// hold shows as a small box naming it.
+
+#include <QTextBrowser>
+
+class QMdiArea;
+
+namespace quarn {
+
+class TManualWindow : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TManualWindow(QWidget* parent = nullptr);
+    // Shows the manual of that Markdown file (users_manual.md, technical_manual.md); false
+    // when the program holds no such manual.
+    bool Load(const QString& sourceFile);
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+private:
+    // Heading numbers, heading anchors and table borders, once a text is shown.
+    void prepareDocument();
+    // The text shown has been prepared (its first heading carries its anchor).
+    bool headingsAnchored() const;
+};
+
+// The resource path of a manual's Markdown file.
+QString ManualResource(const QString& sourceFile);
+
+// A new window of the manual in the work area, shown and active, titled title; nullptr (and
+// no window) when the program holds no such manual.
+TManualWindow* OpenManualWindow(QMdiArea& area, const QString& sourceFile, const QString& title);
+
+}  // namespace quarn
