@@ -6,7 +6,9 @@
 
 namespace quarn::engine {
 
-bool isBelled(Real RATIO) { return std::isfinite(RATIO) && static_cast<Int>(RATIO) != 0; }
+// The whole part of the ratio is not zero: |RATIO| >= 1, compared as a real, so that a ratio
+// beyond the range of Int is a bell too and is never converted.
+bool isBelled(Real RATIO) { return std::isfinite(RATIO) && std::abs(RATIO) >= 1; }
 
 bool bellIsBuildable(Real RATIO, Real BELANGL)
 {
