@@ -55,9 +55,9 @@ void TRunDriver::CompRunClick()
     bool saved = false;
     try {
         saved = fHost.FileSaveClick();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         // Running the file left on disk would analyse something other than what the user sees.
-        fUi.showMessage(kSaveFailedMessage);
+        fUi.showMessage(std::string(kSaveFailedMessage) + (e.Message().empty() ? "" : "\r" + e.Message()));
         return;
     }
     if (!saved)

@@ -244,7 +244,8 @@ TEST_F(RunDriverTest, FailedSaveStopsTheRun)
     run();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].box, Box::Plain);
-    EXPECT_EQ(ui.shown[0].text, kSaveFailedMessage);
+    // The save's own reason follows.
+    EXPECT_EQ(ui.shown[0].text, std::string(kSaveFailedMessage) + "\rdisk full");
     EXPECT_FALSE(engineCalled());
     EXPECT_FALSE(fs::exists(folder / "names.dat"));
     EXPECT_TRUE(locale.applied.empty());
