@@ -259,6 +259,9 @@ std::string PlaceRunResults(const std::vector<std::string>& staged, const std::v
             discard();
             return "cannot write " + temporary + ": " + std::strerror(written ? closeError : writeError);
         }
+        // The new results keep the access rights the user gave the earlier ones.
+        if (fs::exists(there))
+            fs::permissions(temporary, there.permissions(), ec);
     }
     for (std::size_t k = 0; k < ready.size(); ++k) {
         if (std::rename(ready[k].temporary.c_str(), ready[k].place.c_str()) != 0) {

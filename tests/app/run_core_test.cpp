@@ -459,6 +459,8 @@ TEST_F(RunCoreTest, EarlierResultsAreKeptUntilARunCompletes)
         EXPECT_TRUE(fs::exists(left[0])) << "a young folder is kept";
         fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(2));
         fs::remove(fs::path(job.projectFile).parent_path() / "kill.in");
+        // The new report keeps the access rights of the earlier one.
+        fs::permissions(WithExtension(job.projectFile, ".qn8o"), fs::perms::owner_read | fs::perms::owner_write);
         {
             const TTempFolderScope scope(temp.string());
             r = RunCore(job, binding, locale, ui, steps);
@@ -467,6 +469,8 @@ TEST_F(RunCoreTest, EarlierResultsAreKeptUntilARunCompletes)
         EXPECT_FALSE(fs::exists(left[0]));
         EXPECT_TRUE(fs::is_empty(temp));
         EXPECT_EQ(readText(WithExtension(job.projectFile, ".qn8o")), "written by the scripted engine\r\n");
+        EXPECT_EQ(fs::status(WithExtension(job.projectFile, ".qn8o")).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
         // The scripted library writes no plot data: the earlier one stays.
         EXPECT_EQ(readText(WithExtension(job.projectFile, ".qn8p")), "earlier .qn8p\r\n");
         fs::remove_all(temp);
