@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/core/run_isolation.h"
-
 #include "app/core/run_file_list.h"
+#include "app/core/run_isolation.h"
 #include "app/core/run_outcome.h"
 #include "run_test_support.h"
 

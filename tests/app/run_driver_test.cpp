@@ -1,11 +1,11 @@
 #include "app/core/run_driver.h"
-#include "app/core/run_isolation.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
 #include "app/core/run_file_list.h"
+#include "app/core/run_isolation.h"
 #include "app/core/run_outcome.h"
 #include "run_test_support.h"
 
@@ -235,6 +235,25 @@ TEST_F(RunDriverTest, NothingRunsWithoutASavedNamedProject)
         EXPECT_TRUE(fresh.curDirs.empty()) << c.what;
     }
     EXPECT_FALSE(fs::exists(root / "names.dat"));
+}
+
+// The program refuses to run a project whose name holds a control character, and says so.
+TEST_F(RunDriverTest, ProjectNameWithAControlCharacterIsRefused)
+{
+    for (const std::string name : {"pier\nA.qn8d", "pier\tA.qn8d"}) {
+        const fs::path project = folder / name;
+        fs::copy_file(file, project, fs::copy_options::overwrite_existing);
+        host.saveAs = project.string();
+        ui.shown.clear();
+        run();
+        ASSERT_EQ(ui.shown.size(), 1u) << name;
+        EXPECT_EQ(ui.shown[0].text.rfind("The name of the project file " + folder.string() + "/pier<", 0), 0u)
+            << ui.shown[0].text;
+        EXPECT_FALSE(engineCalled());
+        EXPECT_FALSE(fs::exists(folder / "names.dat"));
+        EXPECT_FALSE(fs::exists(RunLockFileName(project.string())));
+        EXPECT_TRUE(locale.applied.empty());
+    }
 }
 
 TEST_F(RunDriverTest, FailedSaveStopsTheRun)
