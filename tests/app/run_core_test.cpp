@@ -363,20 +363,43 @@ TEST_F(RunCoreTest, LockFileThatCannotBeMadeIsSaidSo)
 TEST_F(RunCoreTest, LockFileInAFolderWithoutWritePermissionIsSaidSo)
 {
     const std::string project = makeProject("p", "pier.qn8d");
-    FakeLocale locale;
-    TEngineBinding binding;
-    binding.LibraryFile = scriptedLibrary;
-    RecordingSteps steps(project, locale, binding);
     const fs::path folder = fs::path(project).parent_path();
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool refusedToUs = access(folder.c_str(), W_OK) != 0;
-    const TRunCoreResult readOnly = refusedToUs ? RunCore(TRunCoreJob{project}, binding, locale, ui, steps)
-                                                : TRunCoreResult{};
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // The superuser writes any folder: the run is then made by a plain user in a child.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        FakeLocale locale;
+        TEngineBinding binding;
+        binding.LibraryFile = scriptedLibrary;
+        RecordingUi quiet;
+        RecordingSteps steps(project, locale, binding);
+        const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, quiet, steps);
+        const std::string text = std::to_string(static_cast<int>(result.outcome)) + "\n" + result.refusal;
+        const bool sent = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        _exit(sent ? 0 : 3);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[1024];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
     fs::permissions(folder, fs::perms::owner_all);
-    if (!refusedToUs)
-        GTEST_SKIP() << "a folder without write permission is written all the same by this user";
-    EXPECT_EQ(readOnly.outcome, TRunCoreOutcome::NoLock);
-    EXPECT_NE(readOnly.refusal.find("could not be created: Permission denied"), std::string::npos) << readOnly.refusal;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the superuser here cannot become a plain user";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(static_cast<int>(TRunCoreOutcome::NoLock))) << text;
+    EXPECT_NE(text.find("could not be created: Permission denied"), std::string::npos) << text;
+    EXPECT_EQ(text.find("another run"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder / "seen.calls"));
 }
 
 // A run that fails or is killed leaves the results of the last complete run beside the
