@@ -13,6 +13,8 @@ bash "$root/scripts/build.sh" "$root/build" -DQUARN_WERROR=ON
 run_tests() { (cd "$1" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs"); }
 
 run_tests "$root/build"
+# The program as installed: cmake --install, the desktop files, the Debian package.
+bash "$root/scripts/check-install.sh" "$root/build"
 
 bash "$root/scripts/build.sh" "$root/build-asan" -DQUARN_SANITIZE=ON -DQUARN_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

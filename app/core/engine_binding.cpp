@@ -1,5 +1,7 @@
 #include "app/core/engine_binding.h"
 
+#include "app/core/install_layout.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +14,11 @@ std::string ProgramFolder()
     if (ec)
         return std::string();
     return program.parent_path().string() + "/";
+}
+
+std::string DefaultEngineLibraryFile()
+{
+    return EngineLibraryFileFor(ProgramFolder());
 }
 
 TBindResult BindEngine(TEngineBinding& binding, IMessageBox& messages)

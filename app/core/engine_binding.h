@@ -28,10 +28,13 @@ inline constexpr int kStatusIoFailure = 3;
 
 // The folder of the running program, with its trailing "/".
 std::string ProgramFolder();
+// The analysis library of the running program (EngineLibraryFileFor its folder).
+std::string DefaultEngineLibraryFile();
 
 struct TEngineBinding {
-    // The library's full name: the program's folder and kEngineLibraryFile unless set.
-    std::string LibraryFile = ProgramFolder() + kEngineLibraryFile;
+    // The library's full name unless set: kEngineLibraryFile beside the program, or in the
+    // installed tree's library folder (install_layout.h).
+    std::string LibraryFile = DefaultEngineLibraryFile();
     std::unique_ptr<TDynamicLibrary> EngineLibrary;
     TEngineEntry EngineEntry = nullptr;
     // nullptr for a library without it.

@@ -1,6 +1,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/file_names.h"
+#include "app/core/install_layout.h"
 #include "app/core/recent_files.h"
 #include "app/core/release_info.h"
 #include "app/core/window_placement.h"
@@ -100,7 +101,7 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
         fDocument->Plots().Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
     // With no editor remembered, the desktop's (none, and the setting stays empty, when the
     // desktop has no graphical text editor).
-    Commands().ReadCreateSettings({}, fProgramFolder.toStdString());
+    Commands().ReadCreateSettings({}, DefaultProjectFolder(fProgramFolder.toStdString(), QDir::homePath().toStdString()));
     if (Settings().WordProcessor.empty())
         Settings().WordProcessor = fDefaultTextEditor();
 

@@ -6,6 +6,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/file_names.h"
+#include "app/core/install_layout.h"
 #include "app/core/run_file_list.h"
 #include "app/core/run_driver.h"
 #include "app/core/table_comments.h"
@@ -189,7 +190,8 @@ void TMainForm::editorFailed(const QString& path, const std::string& editor, TEd
 
 void TMainForm::OpenManual(const QString& fileName)
 {
-    const QString path = QDir(fProgramFolder).filePath(fileName);
+    const QString path = QFile::decodeName(ManualFileFor(QFile::encodeName(fProgramFolder).toStdString(),
+                                                         QFile::encodeName(fileName).toStdString()).c_str());
     if (!QFileInfo(path).isFile()) {
         fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;

@@ -1,6 +1,8 @@
 // The manuals as PDFs: each one built beside the program holds every heading of its Markdown
-// text and a number of pages that fits its length; a small sample shows that formulas
-// (Greek letters, mathematical signs, sub- and superscripts) and tables come out in the PDF.
+// text, as text and as a bookmark, a contents page whose entries are links, every picture
+// its text names, no heading left alone at the foot of a page, and a number of pages that
+// fits its length; a small sample shows that formulas (Greek letters, mathematical signs,
+// sub- and superscripts, set apart and numbered), lists, markers and tables come out in the PDF.
 
 #include "support/temp_folder.h"
 
@@ -9,7 +11,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -123,11 +127,20 @@ std::vector<std::string> headings(const std::string& markdown)
         std::smatch match;
         if (code || !std::regex_match(line, match, std::regex("#{1,6}[ \t]+(.*?)[ \t#]*\r?")))
             continue;
-        std::string text = std::regex_replace(match[1].str(), std::regex("\\[([^\\]]*)\\]\\([^)]*\\)"), "$1");
+        std::string text = std::regex_replace(match[1].str(), std::regex("[ \t]*\\{[^}]*\\}$"), "");
+        text = std::regex_replace(text, std::regex("\\[([^\\]]*)\\]\\([^)]*\\)"), "$1");
         text = std::regex_replace(text, std::regex("<[^>]*>|[*`]"), "");
         found.push_back(collapsed(withoutEmphasisUnderscores(text)));
     }
     return found;
+}
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
 }
 
 int wordCount(const std::string& text)
@@ -167,27 +180,173 @@ bool hasHorizontalLine(const std::string& pdf, int page, int length)
     return false;
 }
 
+// The titles of the PDF's bookmarks, in their order, the nested ones after their parent
+// (poppler's XML of the document ends with the outline: <item page="N">TITLE</item>).
+std::vector<std::string> bookmarks(const std::string& pdf)
+{
+    const std::string xml = run("pdftohtml -xml -i -q -stdout " + quoted(pdf));
+    std::vector<std::string> titles;
+    const std::size_t outline = xml.find("<outline>");
+    if (outline == std::string::npos)
+        return titles;
+    const std::regex item("<item[^>]*>([^<]*)</item>");
+    static const std::pair<const char*, const char*> entities[] = {
+        {"&quot;", "\""}, {"&#34;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (auto it = std::sregex_iterator(xml.begin() + static_cast<std::ptrdiff_t>(outline), xml.end(), item);
+         it != std::sregex_iterator(); ++it) {
+        std::string text = (*it)[1].str();
+        for (const auto& [entity, sign] : entities)
+            for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+                text.replace(at, std::string(entity).size(), sign);
+        titles.push_back(collapsed(text));
+    }
+    return titles;
+}
+
+// The link annotations of the PDF that lead to a place inside it.
+int internalLinks(const std::string& pdf)
+{
+    TTempFolder folder;
+    const std::string plain = folder.File("plain.pdf");
+    run("qpdf --qdf --object-streams=disable " + quoted(pdf) + " " + quoted(plain));
+    const std::string body = readFile(plain);
+    int links = 0;
+    for (std::size_t at = body.find("/Subtype /Link"); at != std::string::npos; at = body.find("/Subtype /Link", at + 1)) {
+        const std::size_t start = body.rfind("<<", at);
+        const std::size_t end = body.find(">>", at);
+        const std::string annotation = body.substr(start, end - start);
+        if (annotation.find("/URI") == std::string::npos)
+            ++links;
+    }
+    return links;
+}
+
+// The sizes (width x height in pixels) of the pictures placed in the PDF.
+std::multiset<std::pair<int, int>> pdfImageSizes(const std::string& pdf)
+{
+    std::multiset<std::pair<int, int>> sizes;
+    std::istringstream list(run("pdfimages -list " + quoted(pdf)));
+    std::string line;
+    std::getline(list, line);
+    std::getline(list, line);
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::string page, number, type;
+        int width = 0, height = 0;
+        if (fields >> page >> number >> type >> width >> height && type == "image")
+            sizes.insert({width, height});
+    }
+    return sizes;
+}
+
+// The pixel size of a PNG file (its header), {0, 0} when it is none.
+std::pair<int, int> pngSize(const std::string& path)
+{
+    const std::string data = readFile(path);
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0)
+        return {0, 0};
+    const auto word = [&](std::size_t at) {
+        int value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value * 256 + static_cast<unsigned char>(data[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+// The pictures a Markdown text names: ![caption](figures/NAME.png).
+std::vector<std::string> figures(const std::string& markdown)
+{
+    std::vector<std::string> names;
+    const std::regex figure("!\\[[^\\]]*\\]\\(figures/([^)]+)\\)");
+    for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), figure); it != std::sregex_iterator(); ++it)
+        names.push_back((*it)[1].str());
+    return names;
+}
+
+// The text of each page (pdftotext's pages end with a form feed); with layout, its lines in
+// their places on the page, from the top down.
+std::vector<std::string> pages(const std::string& pdf, bool layout = false)
+{
+    const std::string text =
+        withoutLigatures(run(std::string("pdftotext ") + (layout ? "-layout " : "") + "-enc UTF-8 " + quoted(pdf) + " -"));
+    std::vector<std::string> found;
+    std::size_t start = 0;
+    for (std::size_t feed = text.find('\f'); feed != std::string::npos; feed = text.find('\f', start)) {
+        found.push_back(text.substr(start, feed - start));
+        start = feed + 1;
+    }
+    return found;
+}
+
+// The last line of a page's text that is not its page number.
+std::string lastLine(const std::string& page)
+{
+    std::istringstream in(page);
+    std::string last;
+    for (std::string line; std::getline(in, line);) {
+        line = collapsed(line);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        if (!line.empty() && !std::regex_match(line, std::regex("\\d+")))
+            last = line;
+    }
+    return last;
+}
+
 struct TManual {
     const char* source;
     const char* pdf;
 };
 
+const TManual kManuals[] = {{"users_manual.md", "Quarn 2017 Users Manual.pdf"},
+                            {"technical_manual.md", "Quarn 2017 Technical Manual.pdf"}};
+
+std::string manualSource(const TManual& manual)
+{
+    return readFile(std::string(QUARN_SOURCE_DIR "/docs/manuals/") + manual.source);
+}
+
+std::string manualPdf(const TManual& manual)
+{
+    return std::string(QUARN_BIN_DIR "/") + manual.pdf;
+}
+
 TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
 {
-    for (const TManual manual : {TManual{"users_manual.md", "Quarn 2017 Users Manual.pdf"},
-                                 TManual{"technical_manual.md", "Quarn 2017 Technical Manual.pdf"}}) {
-        const std::string markdown = readFile(std::string(QUARN_SOURCE_DIR "/docs/manuals/") + manual.source);
-        const std::string pdf = std::string(QUARN_BIN_DIR "/") + manual.pdf;
+    for (const TManual& manual : kManuals) {
+        const std::string markdown = manualSource(manual);
+        const std::string pdf = manualPdf(manual);
         ASSERT_FALSE(markdown.empty()) << manual.source;
         ASSERT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u) << pdf;
         const std::string text = withoutHyphens(pdfText(pdf));
         const std::vector<std::string> titles = headings(markdown);
         ASSERT_FALSE(titles.empty()) << manual.source;
+        // The markers of estimated values, of notes and of the file filters print as typed:
+        // "(\*)" to "(\*\*\*\*)" in the text (bare asterisks would start an emphasis that
+        // swallows them).
+        for (std::string marker = "(*)", typed = "(\\*)"; marker.size() <= 6;
+             marker.insert(1, "*"), typed.insert(1, "\\*")) {
+            EXPECT_EQ(occurrences(text, marker), occurrences(markdown, typed)) << manual.pdf << ": " << marker;
+            EXPECT_EQ(occurrences(markdown, marker), 0) << manual.source << ": write " << marker << " as " << typed;
+        }
+        // So do the program's texts quoted with their asterisks ("\*\* Use a very small
+        // number ...", "(\*.qn8d)").
+        const std::regex quotedText("\"([^\"\n]*)\"");
+        for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), quotedText); it != std::sregex_iterator();
+             ++it) {
+            if ((*it)[1].str().find('*') == std::string::npos)
+                continue;
+            std::string typed = std::regex_replace((*it)[1].str(), std::regex("\\\\\\*"), "*");
+            typed = std::regex_replace(typed, std::regex("`"), "");
+            EXPECT_NE(text.find(withoutHyphens(collapsed(typed))), std::string::npos)
+                << manual.pdf << " lacks \"" << typed << "\"";
+        }
         for (const std::string& title : titles)
             EXPECT_NE(text.find(withoutHyphens(title)), std::string::npos)
                 << manual.pdf << " lacks the heading \"" << title << "\"";
-        // A full A4 page at 10 points holds some 600 words of running text; headings, lists
-        // and tables take more room, so the bounds are wide.
+        // A full A4 page at 10 points holds some 600 words of running text; headings, lists,
+        // tables and pictures take more room, so the bounds are wide.
         const int words = wordCount(markdown);
         const int pages = pageCount(pdf);
         EXPECT_GE(pages, std::max(1, words / 1000)) << manual.pdf << ": " << words << " words";
@@ -195,49 +354,173 @@ TEST(Manuals, EachPdfHasEveryHeadingAndPagesForItsLength)
     }
 }
 
-TEST(Manuals, FormulasTablesAndNumberedHeadingsOfASample)
+TEST(Manuals, EveryHeadingIsABookmarkInItsOrder)
+{
+    for (const TManual& manual : kManuals) {
+        const std::vector<std::string> titles = headings(manualSource(manual));
+        const std::vector<std::string> marks = bookmarks(manualPdf(manual));
+        // The bookmarks are the headings in the text's order, with the contents page's own.
+        std::size_t next = 0;
+        for (const std::string& mark : marks)
+            if (next < titles.size() && mark == titles[next])
+                ++next;
+        EXPECT_EQ(next, titles.size()) << manual.pdf << ": no bookmark for \""
+                                       << (next < titles.size() ? titles[next] : "") << "\"";
+        EXPECT_EQ(marks.size(), titles.size() + 1) << manual.pdf;
+    }
+}
+
+TEST(Manuals, ContentsPageListsTheChaptersAsLinks)
+{
+    for (const TManual& manual : kManuals) {
+        const std::vector<std::string> titles = headings(manualSource(manual));
+        const std::vector<std::string> text = pages(manualPdf(manual));
+        ASSERT_GE(text.size(), 3u);
+        // The title page first, then the contents: each heading below the title with the
+        // page it is on (the contents may take more than one page).
+        std::string contents;
+        for (std::size_t page = 1; page < text.size() && contents.find(titles.back()) == std::string::npos; ++page)
+            contents += collapsed(text[page]) + " ";
+        EXPECT_EQ(contents.rfind("Contents", 0), 0u) << manual.pdf;
+        for (std::size_t i = 1; i < titles.size(); ++i) {
+            const std::size_t at = contents.find(titles[i]);
+            ASSERT_NE(at, std::string::npos) << manual.pdf << ": \"" << titles[i] << "\" not in the contents";
+            EXPECT_TRUE(std::regex_search(contents.substr(at + titles[i].size(), 400), std::regex("^[ .]*\\d+")))
+                << manual.pdf << ": no page number after \"" << titles[i] << "\"";
+        }
+        // Every contents entry leads to its heading, and so does every cross-reference of the
+        // text ("[5.2](#the-data-checks)"): a reference to no heading gives no link.
+        const std::string markdown = manualSource(manual);
+        int references = 0;
+        for (std::size_t at = markdown.find("](#"); at != std::string::npos; at = markdown.find("](#", at + 1))
+            ++references;
+        EXPECT_GT(references, 0) << manual.source;
+        // A link broken over two lines is two annotations.
+        EXPECT_GE(internalLinks(manualPdf(manual)), static_cast<int>(titles.size()) - 1 + references) << manual.pdf;
+        // Each reference names a heading's anchor as pandoc makes it.
+        const std::string html = run("pandoc --from markdown-smart --to html5 " +
+                                     quoted(std::string(QUARN_SOURCE_DIR "/docs/manuals/") + manual.source));
+        std::set<std::string> anchors;
+        const std::regex id("id=\"([^\"]+)\"");
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
+            anchors.insert((*it)[1].str());
+        const std::regex reference("\\]\\(#([^)]+)\\)");
+        for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), reference); it != std::sregex_iterator();
+             ++it)
+            EXPECT_EQ(anchors.count((*it)[1].str()), 1u) << manual.source << ": no heading for #" << (*it)[1].str();
+    }
+}
+
+TEST(Manuals, NoHeadingEndsAPage)
+{
+    for (const TManual& manual : kManuals) {
+        const std::vector<std::string> titles = headings(manualSource(manual));
+        const std::set<std::string> headingSet(titles.begin(), titles.end());
+        const std::vector<std::string> text = pages(manualPdf(manual), true);
+        for (std::size_t page = 0; page < text.size(); ++page)
+            EXPECT_EQ(headingSet.count(lastLine(text[page])), 0u)
+                << manual.pdf << " page " << page + 1 << " ends with the heading \"" << lastLine(text[page]) << "\"";
+    }
+}
+
+TEST(Manuals, EveryPictureNamedIsInThePdf)
+{
+    for (const TManual& manual : kManuals) {
+        const std::vector<std::string> names = figures(manualSource(manual));
+        std::multiset<std::pair<int, int>> placed = pdfImageSizes(manualPdf(manual));
+        EXPECT_EQ(placed.size(), names.size()) << manual.pdf;
+        for (const std::string& name : names) {
+            const std::pair<int, int> size = pngSize(QUARN_MANUAL_FIGURES "/" + name);
+            ASSERT_GT(size.first, 0) << name << " was not drawn";
+            const auto found = placed.find(size);
+            EXPECT_NE(found, placed.end()) << manual.pdf << " lacks the picture " << name;
+            if (found != placed.end())
+                placed.erase(found);
+        }
+    }
+}
+
+// The sample through the manuals' builder, with the pictures made for the manuals.
+std::string buildSample(TTempFolder& folder, const std::string& source, const std::string& name)
+{
+    const std::string pdf = folder.File(name);
+    int status = -1;
+    run("bash " + quoted(QUARN_MAKE_MANUAL) + " " + quoted(source) + " " + quoted(pdf) + " " +
+            quoted(QUARN_MANUAL_FIGURES) + " 2>&1",
+        &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf + ".tmp"));
+    return pdf;
+}
+
+// Where the words of a page start across it (pdftotext's word boxes): the left edge of
+// the first word of the line that holds word.
+double leftOfLineWith(const std::string& pdf, const std::string& word)
+{
+    const std::string boxes = run("pdftotext -bbox-layout -enc UTF-8 " + quoted(pdf) + " -");
+    const std::string open = "<line xMin=\"";
+    for (std::size_t at = boxes.find(open); at != std::string::npos; at = boxes.find(open, at + 1)) {
+        const std::size_t end = boxes.find("</line>", at);
+        if (end == std::string::npos)
+            break;
+        if (boxes.substr(at, end - at).find(">" + word + "<") != std::string::npos)
+            return std::stod(boxes.substr(at + open.size()));
+    }
+    return -1;
+}
+
+TEST(Manuals, FormulasListsMarkersAndTablesOfASample)
 {
     TTempFolder folder;
-    const std::string pdf = folder.File("sample manual.pdf");
-    int status = -1;
-    run("QT_QPA_PLATFORM=offscreen " + quoted(QUARN_MAKE_MANUAL) + " " +
-            quoted(QUARN_SOURCE_DIR "/tests/fixtures/manuals/formula_sample.md") + " " + quoted(pdf) + " 2>&1",
-        &status);
-    ASSERT_EQ(status, 0);
-    EXPECT_FALSE(std::filesystem::exists(pdf + ".tmp"));
+    const std::string pdf =
+        buildSample(folder, QUARN_SOURCE_DIR "/tests/fixtures/manuals/formula_sample.md", "sample manual.pdf");
     const std::string text = pdfText(pdf);
     // The signs come out as themselves (a font that has them, not boxes or question marks).
     for (const char* sign : {"f = β · σ′ᵥ", "√z", "0.25 ≤ β ≤ 1.20", "α β γ δ ε φ λ μ ν π ρ σ τ ω Δ Σ Φ Ω",
                              "kN/m²", "ft³", "10⁻³", "Qₜ = qₜ · Aₜ", "N₆₀ ≤ 50", "qmax", "D2"})
         EXPECT_NE(text.find(sign), std::string::npos) << sign << " in: " << text;
     EXPECT_EQ(text.find("<sub>"), std::string::npos);
-    EXPECT_NE(run("pdffonts " + quoted(pdf)).find("DejaVuSans"), std::string::npos);
-    // Headings below the title numbered; the title not.
+    EXPECT_NE(run("pdffonts " + quoted(pdf)).find("DejaVu-Sans"), std::string::npos);
+    // The markers as typed.
+    EXPECT_NE(text.find("marks an estimated value \"(*)\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Programs (*)\""), std::string::npos) << text;
+    // The title page, then the contents, then the chapters as typed.
+    EXPECT_EQ(text.rfind("Sample Manual — Formulas", 0), 0u) << text;
     for (const char* heading : {"1 Side resistance in sand", "1.1 Limits", "2 Tip resistance"})
         EXPECT_NE(text.find(heading), std::string::npos) << heading << " in: " << text;
-    EXPECT_EQ(text.rfind("Sample Manual — Formulas", 0), 0u) << text;
+    const std::vector<std::string> sheets = pages(pdf);
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(collapsed(sheets[1]).rfind("Contents 1 Side resistance in sand", 0), 0u) << sheets[1];
+    // The formula set apart, indented from the text, its number beside it; the list goes on
+    // numbering after the formula inside it.
+    EXPECT_GT(leftOfLineWith(pdf, "Qₜ"), leftOfLineWith(pdf, "with") + 20);
+    EXPECT_NE(text.find("(2-1)"), std::string::npos);
+    EXPECT_NE(text.find("2. Second step, numbered on after the formula"), std::string::npos) << text;
     // The table's cells and its borders.
     EXPECT_NE(text.find("Sand β ≥ 0.25 f ≤ 2.0 tsf"), std::string::npos) << text;
-    EXPECT_TRUE(hasHorizontalLine(pdf, 1, 150));
-    // The page number at the foot of the page: the last line of the page's text.
-    std::string layout = run("pdftotext -layout -enc UTF-8 " + quoted(pdf) + " -");
-    layout = collapsed(layout);
-    while (!layout.empty() && layout.back() == ' ')
-        layout.pop_back();
-    EXPECT_EQ(layout.substr(layout.size() - 2), " 1") << layout;
-    EXPECT_EQ(pageCount(pdf), 1);
+    bool line = false;
+    for (int page = 1; page <= static_cast<int>(sheets.size()); ++page)
+        line = line || hasHorizontalLine(pdf, page, 150);
+    EXPECT_TRUE(line);
+    // The bookmarks, the links (contents and the cross-reference) and the picture.
+    EXPECT_EQ(bookmarks(pdf), (std::vector<std::string>{"Sample Manual — Formulas", "Contents",
+                                                        "1 Side resistance in sand", "1.1 Limits",
+                                                        "2 Tip resistance"}));
+    EXPECT_GE(internalLinks(pdf), 4);
+    EXPECT_EQ(pdfImageSizes(pdf).count(pngSize(QUARN_MANUAL_FIGURES "/shaft_geometry.png")), 1u);
+    // Page numbers at the feet of the pages after the title page.
+    std::string last = collapsed(sheets.back());
+    while (!last.empty() && last.back() == ' ')
+        last.pop_back();
+    EXPECT_EQ(last.substr(last.size() - 2), " " + std::to_string(sheets.size())) << last;
 }
 
 TEST(Manuals, SampleWithoutTableDrawsNoLines)
 {
     // The line finder above sees a table's border, not text.
     TTempFolder folder;
-    const std::string source = folder.Make("plain.md", "# Plain\n\n## One\n\nText with β ≤ 1 and nothing else.\n");
-    const std::string pdf = folder.File("plain.pdf");
-    int status = -1;
-    run("QT_QPA_PLATFORM=offscreen " + quoted(QUARN_MAKE_MANUAL) + " " + quoted(source) + " " + quoted(pdf) + " 2>&1",
-        &status);
-    ASSERT_EQ(status, 0);
+    const std::string source = folder.Make("plain.md", "# Plain\n\nText with β ≤ 1 and nothing else.\n");
+    const std::string pdf = buildSample(folder, source, "plain.pdf");
     EXPECT_FALSE(hasHorizontalLine(pdf, 1, 150));
 }
 
