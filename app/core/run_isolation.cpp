@@ -80,8 +80,18 @@ void RemoveDeadRunFolders(const std::string& base)
         std::error_code ignored;
         if (!fs::is_directory(fs::symlink_status(it->path(), ignored)))
             continue;
-        const auto made = fs::last_write_time(it->path(), ignored);
-        if (ignored || now - made < std::chrono::minutes(1))
+        // Untouched for a minute, the folder and every file in it: a run of a process of the
+        // same number elsewhere (another machine or container sharing the folder) writes on.
+        const auto recent = [&now](const fs::path& p) {
+            std::error_code e;
+            const auto written = fs::last_write_time(p, e);
+            return e || now - written < std::chrono::minutes(1);
+        };
+        bool young = recent(it->path());
+        for (fs::recursive_directory_iterator in(it->path(), ignored), last; !young && !ignored && in != last;
+             in.increment(ignored))
+            young = recent(in->path());
+        if (young || ignored)
             continue;
         fs::remove_all(it->path(), ignored);
     }

@@ -480,6 +480,8 @@ TEST_F(RunCoreTest, EarlierResultsAreKeptUntilARunCompletes)
         EXPECT_EQ(left[0].filename().string().rfind(std::string(kRunFolderPrefix) + std::to_string(child) + "-", 0), 0u);
         RemoveDeadRunFolders(temp.string());
         EXPECT_TRUE(fs::exists(left[0])) << "a young folder is kept";
+        for (const auto& entry : fs::recursive_directory_iterator(left[0]))
+            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
         fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(2));
         fs::remove(fs::path(job.projectFile).parent_path() / "kill.in");
         // The new report keeps the access rights of the earlier one.
@@ -524,8 +526,14 @@ TEST_F(RunCoreTest, ScratchFoldersOfDeadRunsAreRemoved)
         fs::create_directories(base / c.name / "inner");
         writeText(base / c.name / "inner" / "pier.qn8o", "x");
         if (c.old)
-            fs::last_write_time(base / c.name, old);
+            for (const fs::path& p : {base / c.name / "inner" / "pier.qn8o", base / c.name / "inner", base / c.name})
+                fs::last_write_time(p, old);
     }
+    // An old folder with a file written just now is a run going on elsewhere.
+    const fs::path writing = base / ("quarn-run-" + dead + "-writes");
+    fs::create_directories(writing);
+    writeText(writing / "pier.qn8o", "x");
+    fs::last_write_time(writing, old);
     // A file of such a name is no scratch folder of a run.
     writeText(base / ("quarn-run-" + dead + "-file00"), "x");
     fs::last_write_time(base / ("quarn-run-" + dead + "-file00"), old);
@@ -533,6 +541,7 @@ TEST_F(RunCoreTest, ScratchFoldersOfDeadRunsAreRemoved)
     for (const auto& c : cases)
         EXPECT_EQ(fs::exists(base / c.name), !c.removed) << c.name;
     EXPECT_TRUE(fs::exists(base / ("quarn-run-" + dead + "-file00")));
+    EXPECT_TRUE(fs::exists(writing));
 }
 
 }  // namespace
