@@ -44,6 +44,15 @@ void RaiseIfNot(bool condition, const std::string& message)
 
 // ---- Integer helpers. ----
 
+// The whole part of value (truncated toward zero) when value is finite and its whole part
+// fits in an int; fallback otherwise (a value read from a file may be anything).
+inline int WholePartOr(Extended value, int fallback)
+{
+    if (!(value > -2147483649.0L && value < 2147483648.0L))
+        return fallback;
+    return static_cast<int>(value);
+}
+
 inline int Max(int a, int b) { return b < a ? a : b; }
 inline int Min(int a, int b) { return a < b ? a : b; }
 inline int IfThen(bool flag, int a, int b) { return flag ? a : b; }

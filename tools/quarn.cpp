@@ -102,12 +102,17 @@ std::string outcomeText(const TBatchFileResult& r)
     case TBatchOutcome::WrongVersion: return "not a current-version project file";
     case TBatchOutcome::NotRead: return "could not be read";
     case TBatchOutcome::CheckFailed: return "refused by the data checks";
+    case TBatchOutcome::NameRefused: return "refused: the file name holds a control character";
     case TBatchOutcome::Locked: return "refused: another run of this project is going on";
+    case TBatchOutcome::NoLock: return "not run: the project's lock file could not be created";
     case TBatchOutcome::ListNotWritten: return "not run: the run's files could not be prepared";
     case TBatchOutcome::StillBound: return "the analysis library was still bound";
     case TBatchOutcome::BindFailed: return "the analysis library could not be bound";
-    case TBatchOutcome::VersionRefused:
     case TBatchOutcome::Failed:
+        if (r.status >= 0 && r.status != kStatusIoFailure)
+            return "failed: the results could not be put beside the project";
+        return r.status >= 0 ? StatusWords(r.status) : "failed";
+    case TBatchOutcome::VersionRefused:
     case TBatchOutcome::StoppedEarly:
     case TBatchOutcome::Completed:
         return r.status >= 0 ? StatusWords(r.status) : "failed";
@@ -181,7 +186,7 @@ int main(int argc, char** argv)
         std::cout << "\n";
         if (!Succeeded(r.outcome) && !r.reason.empty())
             std::cout << "  Reason: " << r.reason << "\n";
-        if (r.status >= 0)
+        if (r.status >= 0 && r.outcome != TBatchOutcome::Failed)
             std::cout << "  Report: " << WithExtension(r.path, ".qn8o") << "\n"
                       << "  Run notes: " << WithExtension(r.path, ".qn8r") << "\n";
         for (const auto& earlier : r.earlierOutputs)

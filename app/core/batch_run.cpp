@@ -241,7 +241,7 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
         // A project that was found but not run: its result files on disk are not this run's.
         const bool found = result.outcome != TBatchOutcome::Missing && result.outcome != TBatchOutcome::NotAFile &&
                            result.outcome != TBatchOutcome::WrongVersion;
-        if (found && result.status < 0 && !Succeeded(result.outcome))
+        if (found && (result.status < 0 || result.outcome == TBatchOutcome::Failed) && !Succeeded(result.outcome))
             result.earlierOutputs = ExistingResultFiles(result.path);
         if (!result.earlierOutputs.empty())
             msg += std::string("\r") + kBatchEarlierOutputs;
@@ -306,13 +306,23 @@ namespace {
 
 // One file's run in the batch's words: its message, outcome and reason; true to go on with
 // the next file.
-bool putRunOutcome(const TRunCoreResult& run, const std::string& fileName, const std::vector<std::string>& binderTexts,
+bool putRunOutcome(const TRunCoreResult& run, const std::vector<std::string>& binderTexts,
                    std::string& msg, TBatchFileResult& result)
 {
     switch (run.outcome) {
+    case TRunCoreOutcome::NameRefused:
+        msg = std::string(kBatchNameRefused) + "\r" + indented(run.refusal);
+        result.outcome = TBatchOutcome::NameRefused;
+        result.reason = oneLine(run.refusal);
+        return true;
     case TRunCoreOutcome::Locked:
         msg = kBatchLocked;
         result.outcome = TBatchOutcome::Locked;
+        result.reason = oneLine(run.refusal);
+        return true;
+    case TRunCoreOutcome::NoLock:
+        msg = std::string(kBatchNoLock) + "\r" + indented(run.refusal);
+        result.outcome = TBatchOutcome::NoLock;
         result.reason = oneLine(run.refusal);
         return true;
     case TRunCoreOutcome::NoScratchFolder:
@@ -343,10 +353,16 @@ bool putRunOutcome(const TRunCoreResult& run, const std::string& fileName, const
 
     result.status = run.status;
     std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
-    if (result.status != kStatusFinished && result.status != kStatusVersionRefused) {
-        result.reason = RunNotesReason(WithExtension(fileName, ".qn8r"));
+    if (result.status != kStatusVersionRefused && (result.status != kStatusFinished || !run.resultsPlaced)) {
+        result.reason = run.failure.empty() ? RunNotesReason(run.runNotes) : run.failure;
         if (!result.reason.empty())
             statusLine += "\r    Reason: " + result.reason;
+    }
+    if (!run.resultsPlaced && result.status != kStatusVersionRefused && result.status != kStatusIoFailure) {
+        // The run ended, but its results could not be put beside the project.
+        msg = kBatchFailed + statusLine;
+        result.outcome = TBatchOutcome::Failed;
+        return true;
     }
     switch (result.status) {
     case kStatusFinished:
@@ -391,19 +407,15 @@ bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
     // words are put while its run's lock and the C locale still hold. Outlives the binding,
     // which keeps it as its message box while the library is bound.
     struct TSteps : IMessageBox, IRunCoreSteps {
-        const std::string& fileName;
         std::string& msg;
         TBatchFileResult& result;
         std::vector<std::string> binderTexts;
         bool goOn = true;
 
-        TSteps(const std::string& name, std::string& text, TBatchFileResult& file)
-            : fileName(name), msg(text), result(file)
-        {
-        }
+        TSteps(std::string& text, TBatchFileResult& file) : msg(text), result(file) {}
         void showMessage(const std::string& text) override { binderTexts.push_back(text); }
-        void Ended(const TRunCoreResult& run) override { goOn = putRunOutcome(run, fileName, binderTexts, msg, result); }
-    } steps(project.FileName, msg, result);
+        void Ended(const TRunCoreResult& run) override { goOn = putRunOutcome(run, binderTexts, msg, result); }
+    } steps(msg, result);
 
     TRunCoreJob job{project.FileName};
     job.privateFolder = fPrivateRunFolders;

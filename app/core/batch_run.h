@@ -22,6 +22,9 @@ inline constexpr const char* kBatchWrongExtension =
 inline constexpr const char* kBatchNotAFile = "  * Input file is not a file (a folder?). Please check";
 inline constexpr const char* kBatchNotRead = "  * Input file could not be read. Please check";
 inline constexpr const char* kBatchLocked = "  * The project is being analysed by another run. Please check.";
+inline constexpr const char* kBatchNameRefused =
+    "  * The name of the project file holds a control character. Please check.";
+inline constexpr const char* kBatchNoLock = "  * The lock file of the project could not be created. Please check.";
 inline constexpr const char* kBatchNoScratchFolder = "  * No scratch folder could be made for the run. Please check.";
 inline constexpr const char* kBatchCheckFailed = "  * Input data check failed. Please check";
 inline constexpr const char* kBatchListNotWritten = "  * File list names.dat could not be written. Please check.";
@@ -49,12 +52,15 @@ enum class TBatchOutcome {
     WrongVersion,    // not a ".qn8d" file
     NotRead,         // the project could not be read whole from it
     CheckFailed,     // the data checks refused it
+    NameRefused,     // the file name holds a control character: not run
     Locked,          // another run of the same project was going on
+    NoLock,          // the project's lock file could not be made: not run
     ListNotWritten,  // names.dat (or the run's scratch folder) could not be made
     StillBound,      // a binding was alive: the batch stopped
     BindFailed,      // the library could not be bound: the batch stopped
     VersionRefused,  // status 1: the batch stopped
-    Failed,          // status 3 (input/output failure), or an error while the file was handled
+    Failed,          // status 3 (input/output failure), results not put beside the project, or an
+                     // error while the file was handled
     StoppedEarly,    // statuses 2, 4, 5 and 7: the files are written, the analysis is not whole
     Completed,       // status 0
 };
@@ -66,7 +72,8 @@ struct TBatchFileResult {
     // Why the file was not analysed to its end, in one line: the check's message, the reason
     // in the run notes, the error; empty otherwise.
     std::string reason;
-    // The library was not called and result files of an earlier run lie beside the project.
+    // The run's results are not beside the project (not called, or not completed) and result
+    // files of an earlier run lie there.
     std::vector<std::string> earlierOutputs;
 };
 

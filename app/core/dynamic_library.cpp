@@ -88,4 +88,11 @@ void* TDynamicLibrary::FindProcedure(const std::string& procName)
     return address;
 }
 
+void* TDynamicLibrary::FindOptionalProcedure(const std::string& procName)
+{
+    if (!IsOpen())
+        throw EDLLNotOpenError();
+    return dlsym(hLibModule, procName.c_str());
+}
+
 }  // namespace quarn

@@ -55,6 +55,8 @@ public:
     void Close();
     // The address of the export procName, or nullptr after a message when there is none.
     void* FindProcedure(const std::string& procName);
+    // The same for an export the library may lack: nullptr without a message.
+    void* FindOptionalProcedure(const std::string& procName);
 
 private:
     IMessageBox& fMessages;

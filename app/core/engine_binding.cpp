@@ -30,6 +30,9 @@ TBindResult BindEngine(TEngineBinding& binding, IMessageBox& messages)
     try {
         binding.EngineLibrary->Open();
         binding.EngineEntry = reinterpret_cast<TEngineEntry>(binding.EngineLibrary->FindProcedure(kEngineEntryName));
+        if (binding.EngineEntry)
+            binding.FailureEntry = reinterpret_cast<TEngineFailureEntry>(
+                binding.EngineLibrary->FindOptionalProcedure(kEngineFailureEntryName));
     } catch (const EDLLError&) {
         ReleaseEngine(binding);
         return TBindResult::Failed;
@@ -50,10 +53,19 @@ int CallEngine(const TEngineBinding& binding)
     return binding.EngineEntry(kEngineMinor, kEnginePatch);
 }
 
+std::string EngineFailure(const TEngineBinding& binding)
+{
+    if (!binding.FailureEntry)
+        return std::string();
+    const char* text = binding.FailureEntry();
+    return text ? std::string(text) : std::string();
+}
+
 void ReleaseEngine(TEngineBinding& binding)
 {
     binding.EngineLibrary.reset();
     binding.EngineEntry = nullptr;
+    binding.FailureEntry = nullptr;
 }
 
 }  // namespace quarn

@@ -13,9 +13,12 @@ namespace quarn {
 
 // IQUARN: the version pair in, the engine status out.
 using TEngineEntry = int32_t (*)(int32_t, int32_t);
+// IQUARNFAILURE: why the latest call ended with an input/output failure, empty otherwise.
+using TEngineFailureEntry = const char* (*)();
 
 inline constexpr const char* kEngineLibraryFile = "libQuarn2017_DLL.so";
 inline constexpr const char* kEngineEntryName = "IQUARN";
+inline constexpr const char* kEngineFailureEntryName = "IQUARNFAILURE";
 inline constexpr int32_t kEngineMinor = 8;
 inline constexpr int32_t kEnginePatch = 12;
 
@@ -32,6 +35,8 @@ struct TEngineBinding {
     std::string LibraryFile = DefaultEngineLibraryFile();
     std::unique_ptr<TDynamicLibrary> EngineLibrary;
     TEngineEntry EngineEntry = nullptr;
+    // nullptr for a library without it.
+    TEngineFailureEntry FailureEntry = nullptr;
 };
 
 enum class TBindResult { Bound, StillBound, Failed };
@@ -43,6 +48,10 @@ TBindResult BindEngine(TEngineBinding& binding, IMessageBox& messages);
 
 // Calls the bound entry with the version pair.
 int CallEngine(const TEngineBinding& binding);
+
+// The bound library's reason of the latest call's input/output failure; empty when there is
+// none or the library gives none.
+std::string EngineFailure(const TEngineBinding& binding);
 
 // Frees the binder, which unloads the library.
 void ReleaseEngine(TEngineBinding& binding);

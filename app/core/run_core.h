@@ -13,7 +13,9 @@
 namespace quarn {
 
 enum class TRunCoreOutcome {
+    NameRefused,      // the project's file name holds a control character: nothing was touched
     Locked,           // another run holds the project's lock: nothing was touched
+    NoLock,           // the project's lock file could not be made: nothing was run
     NoScratchFolder,  // the run's private scratch folder could not be made
     ListNotWritten,   // the run's folder could not be made current or names.dat written
     StillBound,       // a binding was alive: nothing was called, names.dat stays
@@ -25,10 +27,21 @@ struct TRunCoreResult {
     TRunCoreOutcome outcome = TRunCoreOutcome::Locked;
     // The library's status when it was called (Ran), -1 otherwise.
     int status = -1;
-    // Why the lock was not taken (Locked), for the user.
+    // Why the run was refused (NameRefused, Locked, NoLock), for the user.
     std::string refusal;
+    // The run's results (report, plot data, run notes, t-z data) are beside the project: the
+    // library was called and its run completed (a status other than 1 and 3). Otherwise the
+    // files beside the project are those of an earlier run, as they were.
+    bool resultsPlaced = false;
+    // Why a run that was called did not complete, in one line: the library's reason of its
+    // input/output failure, or why its results could not be put beside the project; empty
+    // when it completed or the library gives no reason.
+    std::string failure;
+    // The run notes the run wrote: beside the project when its results are placed, else in
+    // the scratch folder (gone once Ended has returned); empty when not called.
+    std::string runNotes;
     // The run's current directory with its trailing "/": the project's folder, or the
-    // private scratch folder; empty for Locked and NoScratchFolder.
+    // private scratch folder; empty for a refused run and NoScratchFolder.
     std::string folder;
 };
 
@@ -36,7 +49,8 @@ struct TRunCoreJob {
     // The project file's full path.
     std::string projectFile;
     // The analysis in a new private scratch folder, removed afterwards, rather than in the
-    // project's folder: the results still land beside the project.
+    // project's folder: the results still land beside the project. Either way the results
+    // are written in a scratch folder and put beside the project when the run completes.
     bool privateFolder = false;
     // The current directory of the start is put back before the numeric locale; otherwise
     // the run's folder stays current.
@@ -52,10 +66,10 @@ public:
     // Right after the call, the library still bound (a failure raised here releases it);
     // result.status and result.folder are set.
     virtual void Called(const TRunCoreResult& result);
-    // Every outcome. Past the lock, with the project's lock, the C numeric locale and the
+    // Every outcome. Past the name check and the lock, with the project's lock, the C numeric locale and the
     // run's current folder (and scratch folder) still in force.
     virtual void Ended(const TRunCoreResult& result);
-    // Every outcome but Locked, once the numeric locale is back; the lock still held.
+    // Every outcome but the refused ones, once the numeric locale is back; the lock still held.
     virtual void Left(const TRunCoreResult& result);
 };
 

@@ -18,6 +18,19 @@ std::string CompletionMessage(int status, const std::string& reason)
     return text;
 }
 
+std::string CompletionMessage(const TRunCoreResult& result, const std::string& projectFile)
+{
+    if (result.resultsPlaced || result.status == kStatusVersionRefused)
+        return CompletionMessage(result.status, RunEndReason(result.status, result.runNotes));
+    std::string reason = result.failure;
+    if (reason.empty())
+        reason = RunEndReason(result.status == kStatusFinished ? kStatusIoFailure : result.status, result.runNotes);
+    std::string text = std::string(kCompletedWithErrorsMessage) + "\rReason: " + reason;
+    if (!ExistingResultFiles(projectFile).empty())
+        text += std::string("\r") + kEarlierResultsMessage;
+    return text;
+}
+
 bool CheckData(const TRunProject& project, IRunUi& ui)
 {
     if (const auto failure = CheckDataFailure(project.check)) {
@@ -42,9 +55,9 @@ void TRunDriver::CompRunClick()
     bool saved = false;
     try {
         saved = fHost.FileSaveClick();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         // Running the file left on disk would analyse something other than what the user sees.
-        fUi.showMessage(kSaveFailedMessage);
+        fUi.showMessage(std::string(kSaveFailedMessage) + (e.Message().empty() ? "" : "\r" + e.Message()));
         return;
     }
     if (!saved)
@@ -65,8 +78,7 @@ int TRunDriver::TSteps::Call(const TEngineBinding& binding)
 
 void TRunDriver::TSteps::Called(const TRunCoreResult& result)
 {
-    fDriver.fUi.showInformation(
-        CompletionMessage(result.status, RunEndReason(result.status, WithExtension(fFileName, ".qn8r"))));
+    fDriver.fUi.showInformation(CompletionMessage(result, fFileName));
     fDriver.fHost.ApplyRunResults(fDriver.readResults(fFileName));
     DeleteFileIfExists(result.folder + kTzDiamFile);
     for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
@@ -77,10 +89,14 @@ void TRunDriver::TSteps::Ended(const TRunCoreResult& result)
 {
     IRunUi& ui = fDriver.fUi;
     switch (result.outcome) {
+    case TRunCoreOutcome::NameRefused:
     case TRunCoreOutcome::Locked:
+    case TRunCoreOutcome::NoLock:
         ui.showInformation(result.refusal);
         return;
     case TRunCoreOutcome::NoScratchFolder:
+        ui.showInformation(kNoScratchFolderMessage);
+        return;
     case TRunCoreOutcome::ListNotWritten:
         ui.showInformation(kFileListNotWrittenMessage);
         return;

@@ -24,20 +24,23 @@ std::string FolderOf(const std::string& fileName)
     return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
 }
 
-std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder)
+std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder,
+                                          const std::string& resultsFolder)
 {
     std::vector<std::string> lines{GetVersion(), projectFile};
-    const std::string scratchBase = scratchFolder + projectFile.substr(FolderOf(projectFile).size());
-    for (std::size_t k = 0; k < std::size(kRunFileExtensions); ++k)
-        lines.push_back(WithExtension(k < kFirstScratchExtension || scratchFolder.empty() ? projectFile : scratchBase,
-                                      kRunFileExtensions[k]));
+    const std::string name = projectFile.substr(FolderOf(projectFile).size());
+    for (std::size_t k = 0; k < std::size(kRunFileExtensions); ++k) {
+        const std::string& folder = k < kFirstScratchExtension ? resultsFolder : scratchFolder;
+        lines.push_back(WithExtension(folder.empty() ? projectFile : folder + name, kRunFileExtensions[k]));
+    }
     return lines;
 }
 
-bool WriteRunFileList(const std::string& folder, const std::string& projectFile, const std::string& scratchFolder)
+bool WriteRunFileList(const std::string& folder, const std::string& projectFile, const std::string& scratchFolder,
+                      const std::string& resultsFolder)
 {
     std::string text;
-    for (const auto& line : RunFileListLines(projectFile, scratchFolder))
+    for (const auto& line : RunFileListLines(projectFile, scratchFolder, resultsFolder))
         text += line + "\r\n";
     // stdio rather than a stream: every failure, the close included, is seen.
     std::FILE* file = std::fopen((folder + kNamesFile).c_str(), "wb");

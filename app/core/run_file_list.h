@@ -28,14 +28,16 @@ std::string FolderOf(const std::string& fileName);
 inline constexpr std::size_t kFirstScratchExtension = 4;
 
 // The ten lines of names.dat for a project file, without line ends. With a scratch folder
-// (with its trailing "/") the four scratch files are named in it, the results stay beside
-// the project.
-std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder = "");
+// (with its trailing "/") the four scratch files are named in it; with a results folder the
+// four results are, to be put beside the project once the run has completed; otherwise
+// each is beside the project.
+std::vector<std::string> RunFileListLines(const std::string& projectFile, const std::string& scratchFolder = "",
+                                          const std::string& resultsFolder = "");
 
 // Writes names.dat anew in folder (the run's current directory: the project's folder, or the
 // scratch folder of a run that has one): every line ended by CR LF, the names byte for byte.
 // False when it could not be written completely; a run must not start then.
 bool WriteRunFileList(const std::string& folder, const std::string& projectFile,
-                      const std::string& scratchFolder = "");
+                      const std::string& scratchFolder = "", const std::string& resultsFolder = "");
 
 }  // namespace quarn

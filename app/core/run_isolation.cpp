@@ -11,7 +11,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstring>
+#include <chrono>
 #include <system_error>
+#include <signal.h>
+
+#include "data/file_replace.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +44,82 @@ bool lockOwner(const std::string& file, long& pid, std::string& host)
     return static_cast<bool>(words >> pid >> host) && pid > 0;
 }
 
+bool processRuns(long pid)
+{
+    return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// The process id in a scratch folder's name "quarn-run-<pid>-XXXXXX", 0 when it is none.
+long runFolderOwner(const std::string& name)
+{
+    const std::string prefix = kRunFolderPrefix;
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::size_t dash = name.find('-', prefix.size());
+    if (dash == std::string::npos || dash == prefix.size() || dash - prefix.size() > 9 || dash + 7 != name.size())
+        return 0;
+    long pid = 0;
+    for (std::size_t k = prefix.size(); k < dash; ++k) {
+        if (name[k] < '0' || name[k] > '9')
+            return 0;
+        pid = pid * 10 + (name[k] - '0');
+    }
+    return pid;
+}
+
 }  // namespace
+
+void RemoveDeadRunFolders(const std::string& base)
+{
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+        const long pid = runFolderOwner(it->path().filename().string());
+        if (pid <= 0 || processRuns(pid))
+            continue;
+        std::error_code ignored;
+        if (!fs::is_directory(fs::symlink_status(it->path(), ignored)))
+            continue;
+        // Untouched for a minute, the folder and every file in it: a run of a process of the
+        // same number elsewhere (another machine or container sharing the folder) writes on.
+        const auto recent = [&now](const fs::path& p) {
+            std::error_code e;
+            const auto written = fs::last_write_time(p, e);
+            return e || now - written < std::chrono::minutes(1);
+        };
+        bool young = recent(it->path());
+        for (fs::recursive_directory_iterator in(it->path(), ignored), last; !young && !ignored && in != last;
+             in.increment(ignored))
+            young = recent(in->path());
+        if (young || ignored)
+            continue;
+        fs::remove_all(it->path(), ignored);
+    }
+}
+
+std::string ControlCharactersShown(const std::string& fileName)
+{
+    bool found = false;
+    std::string shown;
+    for (const char c : fileName) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            shown += c;
+            continue;
+        }
+        found = true;
+        switch (u) {
+        case '\n': shown += "<line feed>"; break;
+        case '\r': shown += "<carriage return>"; break;
+        case '\t': shown += "<tab>"; break;
+        default: {
+            static const char* const hex = "0123456789ABCDEF";
+            shown += std::string("<control character 0x") + hex[u >> 4] + hex[u & 15] + ">";
+        }
+        }
+    }
+    return found ? shown : std::string();
+}
 
 TCurrentFolderScope::TCurrentFolderScope()
 {
@@ -61,7 +141,8 @@ TPrivateRunFolder::TPrivateRunFolder()
     const fs::path base = fs::temp_directory_path(ec);
     if (ec)
         return;
-    std::string pattern = (base / "quarn-run-XXXXXX").string();
+    RemoveDeadRunFolders(base.string());
+    std::string pattern = (base / (kRunFolderPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()))
         fFolder = pattern + "/";
 }
@@ -86,7 +167,9 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
     for (int attempt = 0; attempt < 100; ++attempt) {
         const int fd = open(fFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) {
-            fRefusal = "The lock file " + fFile + " could not be created.\rThe analysis was not run.";
+            fNotMade = true;
+            fRefusal = "The lock file " + fFile + " could not be created: " + std::strerror(errno) +
+                       ".\rThe analysis was not run. Please check that the project's folder can be written.";
             return;
         }
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -124,6 +207,81 @@ TProjectRunLock::~TProjectRunLock()
         return;
     unlink(fFile.c_str());
     close(fFd);
+}
+
+namespace {
+
+bool readWhole(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+std::string PlaceRunResults(const std::vector<std::string>& staged, const std::vector<std::string>& places)
+{
+    struct TPlaced {
+        std::string temporary, place;
+    };
+    std::vector<TPlaced> ready;
+    const auto discard = [&ready]() {
+        for (const TPlaced& p : ready)
+            unlink(p.temporary.c_str());
+    };
+    for (std::size_t k = 0; k < staged.size() && k < places.size(); ++k) {
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(staged[k], ec)))
+            continue;
+        std::string text;
+        if (!readWhole(staged[k], text)) {
+            discard();
+            return "the run's " + fs::path(places[k]).filename().string() + " could not be read back";
+        }
+        // Through a link, the file it names gets the results.
+        std::string place = places[k];
+        if (fs::is_symlink(fs::symlink_status(place, ec)))
+            place = fs::weakly_canonical(place, ec).string();
+        // Found before any is replaced: a place that no file can take.
+        const fs::file_status there = fs::status(place, ec);
+        if (fs::exists(there) && !fs::is_regular_file(there)) {
+            discard();
+            return "cannot replace " + place + ": not a file";
+        }
+        std::string temporary;
+        std::FILE* file = CreateTemporaryBeside(place, temporary);
+        if (!file) {
+            const std::string why = std::strerror(errno);
+            discard();
+            return "cannot write beside " + place + ": " + why;
+        }
+        ready.push_back({temporary, place});
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+        const int writeError = errno;
+        const bool closed = std::fclose(file) == 0;
+        const int closeError = errno;
+        if (!written || !closed) {
+            discard();
+            return "cannot write " + temporary + ": " + std::strerror(written ? closeError : writeError);
+        }
+        // The new results keep the access rights the user gave the earlier ones.
+        if (fs::exists(there))
+            fs::permissions(temporary, there.permissions(), ec);
+    }
+    for (std::size_t k = 0; k < ready.size(); ++k) {
+        if (std::rename(ready[k].temporary.c_str(), ready[k].place.c_str()) != 0) {
+            const std::string why = std::strerror(errno);
+            for (std::size_t j = k; j < ready.size(); ++j)
+                unlink(ready[j].temporary.c_str());
+            return "cannot replace " + ready[k].place + ": " + why;
+        }
+    }
+    return std::string();
 }
 
 }  // namespace quarn

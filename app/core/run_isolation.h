@@ -5,6 +5,7 @@
 // line's) while one is going on.
 
 #include <string>
+#include <vector>
 
 namespace quarn {
 
@@ -21,7 +22,8 @@ private:
 };
 
 // A new empty folder under the system's temporary folder, removed with everything in it
-// when the object goes.
+// when the object goes. Its name carries the process id; folders of runs whose process has
+// ended (a killed run) are removed when a new one is made.
 class TPrivateRunFolder {
 public:
     TPrivateRunFolder();
@@ -37,6 +39,17 @@ private:
     std::string fFolder;
 };
 
+// The prefix of the scratch folders' names under the temporary folder.
+inline constexpr const char* kRunFolderPrefix = "quarn-run-";
+
+// Removes the scratch folders under base left by runs whose process no longer runs and that
+// are older than a minute (a folder of a process of the same number elsewhere is younger).
+void RemoveDeadRunFolders(const std::string& base);
+
+// The file name with each control character (a line feed, a tab, ...) shown in words
+// ("<line feed>"); empty when it has none. Such a name cannot be handed to the library.
+std::string ControlCharactersShown(const std::string& fileName);
+
 // The name of the lock of a project file: beside it, its name and ".lock".
 std::string RunLockFileName(const std::string& projectFile);
 
@@ -51,6 +64,8 @@ public:
     TProjectRunLock& operator=(const TProjectRunLock&) = delete;
 
     bool Held() const { return fHeld; }
+    // The lock file could not be made (a read-only folder...): no other run holds it.
+    bool NotMade() const { return fNotMade; }
     // Why the lock was not taken, for the user; empty when it is held.
     const std::string& Refusal() const { return fRefusal; }
 
@@ -58,7 +73,15 @@ private:
     std::string fFile;
     int fFd = -1;
     bool fHeld = false;
+    bool fNotMade = false;
     std::string fRefusal;
 };
+
+// The results of a run (report, plot data, run notes, t-z data) written in a scratch folder,
+// put beside the project when the run has completed: each goes to a temporary file beside its
+// place, and only when all are there are they renamed over the earlier ones, so a failure
+// leaves the earlier results as they were. A result the run did not write is left as it is.
+// Returns why they could not be placed, empty when they were.
+std::string PlaceRunResults(const std::vector<std::string>& staged, const std::vector<std::string>& places);
 
 }  // namespace quarn

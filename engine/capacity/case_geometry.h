@@ -14,8 +14,9 @@ inline constexpr Real kDegreesPerRadianCase = 57.29f;
 
 // The rules below are inline: the program's checks before a run compile them too.
 
-// A bell is there when the whole part of RATIO is not 0.
-inline bool isBelled(Real RATIO) { return std::isfinite(RATIO) && static_cast<Int>(RATIO) != 0; }
+// A bell is there when the whole part of RATIO is not 0: |RATIO| >= 1, compared as a real, so
+// that a ratio beyond the range of Int is a bell too and is never converted.
+inline bool isBelled(Real RATIO) { return std::isfinite(RATIO) && std::abs(RATIO) >= 1; }
 
 // A bell can be built only with a base at least as wide as the stem and a bell angle
 // strictly between 0 and 90 degrees (a flat or vertical bell has no finite height).

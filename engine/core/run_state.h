@@ -43,6 +43,8 @@ struct RunState {
     // Q-w plot scratch, load-distribution scratch.
     std::string VERSN;
     Array1<std::string, kFileNames> FNAME;
+    // The first input/output failure of the run, as reported; empty when there was none.
+    std::string failure;
 
     // Run values of the project file and those derived from it.
     std::string TITLE; // 72 characters

@@ -35,6 +35,44 @@ const char* const kFileRoles[kFileNames] = {
     "Q-w scratch file", "t-z plot scratch file", "Q-w plot scratch file",
     "load-distribution scratch file"};
 
+// The file a name stands for, to compare names of one file: absolute, lexically normal, and
+// through any link of its folders or of itself.
+std::filesystem::path fileIdentity(const std::string& name)
+{
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(name, ec).lexically_normal();
+    std::filesystem::path p = std::filesystem::weakly_canonical(whole, ec);
+    return ec ? whole : p;
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    if (fileIdentity(a) == fileIdentity(b))
+        return true;
+    // Two links of one file on disk.
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// Every file of the run is its own: a list naming one file twice (a project name holding a
+// line break splits into several lines) would write one output over another, or over the
+// project itself. Refused before any file is opened.
+void refuseSharedFiles(const RunState& rs)
+{
+    static const char* const kFixedNames[] = {kChartFile, kTzDiamFile, "TZDATA.DAT", "ROCKMSG.DAT", kNamesFile};
+    for (int k = 1; k <= kFileNames; ++k) {
+        for (int j = k + 1; j <= kFileNames; ++j)
+            if (sameFile(rs.FNAME(k), rs.FNAME(j)))
+                throw EngineIoError(std::string(kNamesFile) + " names one file as the " + kFileRoles[k - 1] +
+                                    " and the " + kFileRoles[j - 1] + ": " + rs.FNAME(j) +
+                                    "; nothing was written");
+        for (const char* fixed : kFixedNames)
+            if (sameFile(rs.FNAME(k), fixed))
+                throw EngineIoError(std::string(kNamesFile) + " names the " + kFileRoles[k - 1] + " " +
+                                    rs.FNAME(k) + ", a file of the run's own (" + fixed + "); nothing was written");
+    }
+}
+
 // Line 1 gives the version text, the nine lines after it the run's files. Every name is
 // needed, so a short list stops the run before any file is created.
 void readNamesFile(RunState& rs)
@@ -54,6 +92,7 @@ void readNamesFile(RunState& rs)
         if (rs.FNAME(k).empty())
             throw EngineIoError(std::string(kNamesFile) + " gives no name for the " + kFileRoles[k - 1] +
                                 " (line " + std::to_string(k + 1) + ")");
+    refuseSharedFiles(rs);
 }
 
 // The project file is read before anything is created; every output and scratch file is
@@ -176,9 +215,11 @@ void appendScratchFile(Channels& ch, const std::string& source, Channel target)
     }
 }
 
-void reportRunFailure(RunState& rs, const std::string& message) noexcept
+void reportRunFailure(RunState& rs, const std::string& message, bool notesMade) noexcept
 {
     try {
+        if (rs.failure.empty())
+            rs.failure = message;
         for (Channel c : {Channel::RunNotes, Channel::Report}) {
             if (!rs.ch.isOpenForWriting(c))
                 continue;
@@ -187,7 +228,16 @@ void reportRunFailure(RunState& rs, const std::string& message) noexcept
             rs.ch.writeLine(c, "     " + message);
         }
     } catch (...) {
-        // Standard error below still carries the message.
+        // Standard error and the caller below still carry the message.
+    }
+    // Run notes already closed (a failure while the files are closed) get the notice added
+    // at their end, when they can still be written.
+    if (notesMade && !rs.ch.isOpenForWriting(Channel::RunNotes)) {
+        if (std::FILE* notes = std::fopen(rs.FNAME(4).c_str(), "ab")) {
+            const std::string text = "\r\n     *** THE ANALYSIS STOPPED: INPUT/OUTPUT FAILURE ***\r\n     " + message + "\r\n";
+            std::fwrite(text.data(), 1, text.size(), notes);
+            std::fclose(notes);
+        }
     }
     std::fputs(("QUARN analysis: " + message + "\n").c_str(), stderr);
 }
@@ -195,9 +245,12 @@ void reportRunFailure(RunState& rs, const std::string& message) noexcept
 Int EngineMain(RunState& rs)
 {
     Int ISTAT = kStatusFinished;
+    // The run notes were made: a notice may be added to them after they are closed.
+    bool notesMade = false;
     try {
         readNamesFile(rs);
         openRunFiles(rs);
+        notesMade = true;
         writeHeader(rs);
         WriteAnalysisDateTime(rs);
         try {
@@ -205,19 +258,19 @@ Int EngineMain(RunState& rs)
             if (ISTAT == kStatusFinished)
                 ISTAT = rs.endStatus;
         } catch (const std::exception& e) {
-            reportRunFailure(rs, e.what());
+            reportRunFailure(rs, e.what(), notesMade);
             ISTAT = kStatusIoFailure;
         }
         // The scratch sections are appended whatever the analysis left.
         appendStep(rs);
         closeRunFiles(rs.ch);
     } catch (const std::exception& e) {
-        reportRunFailure(rs, e.what());
+        reportRunFailure(rs, e.what(), notesMade);
         ISTAT = kStatusIoFailure;
     }
     const std::string closeError = rs.ch.closeAll();
     if (!closeError.empty()) {
-        reportRunFailure(rs, closeError);
+        reportRunFailure(rs, closeError, notesMade);
         ISTAT = kStatusIoFailure;
     }
     return ISTAT;

@@ -28,7 +28,8 @@ PathPieces splitPath(const std::string& path);
 void appendScratchFile(Channels& ch, const std::string& source, Channel target);
 
 // Writes a failure message to the run notes and the report when they are open, and to
-// standard error; never throws.
-void reportRunFailure(RunState& rs, const std::string& message) noexcept;
+// standard error, and keeps the first in rs.failure; never throws. With notesMade (the run
+// notes were made by this run), closed run notes get the message added at their end.
+void reportRunFailure(RunState& rs, const std::string& message, bool notesMade) noexcept;
 
 } // namespace quarn::engine

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/core/run_file_list.h"
+#include "app/core/run_isolation.h"
 #include "app/core/run_outcome.h"
 #include "run_test_support.h"
 
@@ -418,13 +420,17 @@ TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
         for (const auto& entry : fs::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (Lines{"notes.in", "pier.qn8d", "pier.qn8o", "pier.qn8r", "pier.qn8z", "seen.calls",
-                                "seen.locale", "seen.names", "status.in"}))
-            << c.status;
-        // The scratch files were named in the scratch folder, the results beside the project.
+        // A run that failed leaves no results beside the project (there were none before).
+        const Lines placed = {"notes.in", "pier.qn8d", "pier.qn8o", "pier.qn8r", "pier.qn8z", "seen.calls",
+                              "seen.locale", "seen.names", "status.in"};
+        const Lines failed = {"notes.in", "pier.qn8d", "seen.calls", "seen.locale", "seen.names", "status.in"};
+        EXPECT_EQ(names, c.status == 3 ? failed : placed) << c.status;
+        // The scratch files and the results were named in the scratch folder; the results
+        // are put beside the project when the run has completed.
         const std::string names_dat = readText(dir / "seen.names");
-        EXPECT_TRUE(names_dat.find(WithExtension(items[k], ".qn8z") + "\r\n") != std::string::npos);
+        EXPECT_TRUE(names_dat.find(items[k] + "\r\n") != std::string::npos) << names_dat;
         EXPECT_TRUE(names_dat.find("/quarn-run-") != std::string::npos) << names_dat;
+        EXPECT_FALSE(names_dat.find(WithExtension(items[k], ".qn8z")) != std::string::npos) << names_dat;
         EXPECT_FALSE(names_dat.find(WithExtension(items[k], ".qn8w")) != std::string::npos) << names_dat;
     }
     for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
@@ -432,10 +438,50 @@ TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
     EXPECT_EQ(ui.texts().back(), std::string("Computations ended: 1 of 4") + kBatchNotAllCompletedBoxEnd);
 }
 
+// Refused and failed files say why, and the batch goes on: a control character in the name,
+// a lock file that cannot be made, an input/output failure with the library's reason.
+TEST_F(BatchRunTest, RefusedAndFailedFilesGiveTheirTrueReasons)
+{
+    fs::create_directories(root / "n");
+    const std::string hostile = (root / "n" / "x\ny.qn8d").string();
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/fixtures/sampleA_english.qn8d", hostile);
+    writeText(root / "n" / "x", "the user's own file\r\n");
+    const std::string unlockable = makeProject("l", "pier.qn8d");
+    fs::create_directory(RunLockFileName(unlockable));
+    const std::string full = makeProject("f", "pier.qn8d", 3);
+    writeText(root / "f" / "failure.in", "channel 6: cannot write pier.qn8o: No space left on device");
+    writeText(WithExtension(full, ".qn8o"), "earlier report\r\n");
+    const std::string sound = makeProject("s", "pier.qn8d");
+    const auto results = run({hostile, unlockable, full, sound});
+
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0].outcome, TBatchOutcome::NameRefused);
+    EXPECT_NE(results[0].reason.find((root / "n").string() + "/x<line feed>y.qn8d holds a control character"),
+              std::string::npos)
+        << results[0].reason;
+    EXPECT_EQ(readText(root / "n" / "x"), "the user's own file\r\n");
+    EXPECT_FALSE(fs::exists(root / "n" / "seen.calls"));
+    EXPECT_EQ(results[1].outcome, TBatchOutcome::NoLock);
+    EXPECT_NE(results[1].reason.find("could not be created: Is a directory"), std::string::npos) << results[1].reason;
+    EXPECT_EQ(results[2].outcome, TBatchOutcome::Failed);
+    EXPECT_EQ(results[2].reason, "channel 6: cannot write pier.qn8o: No space left on device");
+    EXPECT_EQ(readText(WithExtension(full, ".qn8o")), "earlier report\r\n");
+    EXPECT_EQ(results[2].earlierOutputs, Lines{WithExtension(full, ".qn8o")});
+    EXPECT_EQ(results[3].outcome, TBatchOutcome::Completed);
+
+    const auto logged = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) != log.end(); };
+    EXPECT_TRUE(logged(kBatchNameRefused));
+    EXPECT_TRUE(logged(kBatchNoLock));
+    EXPECT_FALSE(logged(kBatchLocked));
+    EXPECT_TRUE(logged("    Reason: channel 6: cannot write pier.qn8o: No space left on device"));
+    EXPECT_TRUE(logged(kBatchEarlierOutputs));
+}
+
 TEST(BatchOutcomes, StopAndSuccessRules)
 {
     using O = TBatchOutcome;
-    for (O o : {O::Missing, O::NotAFile, O::WrongVersion, O::NotRead, O::CheckFailed, O::Locked, O::ListNotWritten,
+    for (O o : {O::Missing, O::NotAFile, O::WrongVersion, O::NotRead, O::CheckFailed, O::NameRefused, O::Locked,
+                O::NoLock, O::ListNotWritten,
                 O::StillBound, O::BindFailed, O::VersionRefused, O::Failed, O::StoppedEarly, O::Completed}) {
         const bool stops = o == O::StillBound || o == O::BindFailed || o == O::VersionRefused;
         EXPECT_EQ(StopsBatch(o), stops);

@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -289,6 +294,94 @@ TEST_F(QuarnCommandTest, RunsOfProjectsOfOneFolderAtOnceDoNotMeet)
                                               "gravels_multiple_lengths.qn8z", "sand_clay_english.qn8d",
                                               "sand_clay_english.qn8o", "sand_clay_english.qn8p",
                                               "sand_clay_english.qn8r", "sand_clay_english.qn8z"}));
+}
+
+// A project whose name holds a line feed: refused before anything is written, so the user's
+// file that the first line of the name names is untouched.
+TEST_F(QuarnCommandTest, ProjectNameWithALineFeedIsRefused)
+{
+    const fs::path folder = root / "examples";
+    fs::create_directories(folder / "victim");
+    const std::string project = (folder / "x\ny.qn8d").string();
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d", project);
+    const std::string nested = (folder / "a\n" / "p.qn8d").string();
+    fs::create_directories(folder / "a\n");
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d", nested);
+    fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d", folder / "victim" / "p.qn8d");
+    writeText(folder / "x", "the user's own file\r\n");
+    writeText(folder / "a", "the user's own file\r\n");
+    const Finished run = quarn({project, nested});
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_TRUE(holds(run.out, project + ": refused: the file name holds a control character\n  Reason: The name of the "
+                                         "project file " +
+                                   folder.string() + "/x<line feed>y.qn8d holds a control character."))
+        << run.out;
+    EXPECT_TRUE(holds(run.out, folder.string() + "/a<line feed>/p.qn8d holds a control character.")) << run.out;
+    EXPECT_EQ(readText(folder / "x"), "the user's own file\r\n");
+    EXPECT_EQ(readText(folder / "a"), "the user's own file\r\n");
+    EXPECT_EQ(readText(folder / "victim" / "p.qn8d"), readText(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d"));
+    EXPECT_FALSE(fs::exists(WithExtension(project, ".qn8o")));
+}
+
+// A full disk, on a small file system of its own where this test may mount one: the run's
+// own scratch folder full (the library's writes fail), then the project's folder full (the
+// results cannot be put beside it). Either way the system's reason is printed and the results
+// of the earlier run stay as they were.
+TEST_F(QuarnCommandTest, FullDiskGivesItsReasonAndKeepsTheEarlierResults)
+{
+    const std::string english = example("sand_clay_english.qn8d");
+    ASSERT_EQ(quarn({english}).exitCode, 0);
+    std::map<std::string, std::string> earlier;
+    for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
+        earlier[WithExtension(english, extension)] = readText(WithExtension(english, extension));
+
+    const fs::path disk = root / "small disk";
+    fs::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+    struct TUnmount {
+        fs::path at;
+        ~TUnmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedText = saved ? saved : "";
+    setenv("TMPDIR", disk.c_str(), 1);
+    const Finished scratchFull = quarn({english});
+    saved ? setenv("TMPDIR", savedText.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(scratchFull.exitCode, 1) << scratchFull.out;
+    EXPECT_TRUE(holds(scratchFull.out, english + ": failed")) << scratchFull.out;
+    EXPECT_TRUE(holds(scratchFull.out, "No space left on device")) << scratchFull.out;
+    EXPECT_TRUE(holds(scratchFull.out, "  From an earlier run, not this one: " + WithExtension(english, ".qn8o")))
+        << scratchFull.out;
+    for (const auto& [file, text] : earlier)
+        EXPECT_EQ(readText(file), text) << file;
+    EXPECT_TRUE(fs::is_empty(disk));
+
+    // The project on a small disk with its earlier results, the disk then filled.
+    const fs::path projectDisk = root / "project disk";
+    fs::create_directories(projectDisk);
+    ASSERT_EQ(mount("tmpfs", projectDisk.c_str(), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+    const TUnmount unmountProject{projectDisk};
+    const fs::path onDisk = projectDisk / "sand_clay_english.qn8d";
+    fs::copy_file(english, onDisk);
+    for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
+        writeText(WithExtension(onDisk.string(), extension), std::string("earlier ") + extension + "\r\n");
+    {
+        std::ofstream filler(projectDisk / "filler", std::ios::binary);
+        const std::string block(1024, 'f');
+        for (int k = 0; k < 64 && filler; ++k)
+            filler << block << std::flush;
+    }
+    const Finished projectFull = quarn({onDisk.string()});
+    EXPECT_EQ(projectFull.exitCode, 1) << projectFull.out;
+    EXPECT_TRUE(holds(projectFull.out, onDisk.string() + ": failed: the results could not be put beside the project"))
+        << projectFull.out;
+    EXPECT_TRUE(holds(projectFull.out, "No space left on device")) << projectFull.out;
+    for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
+        EXPECT_EQ(readText(WithExtension(onDisk.string(), extension)), std::string("earlier ") + extension + "\r\n");
+    for (const auto& entry : fs::directory_iterator(projectDisk))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

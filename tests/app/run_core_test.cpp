@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -271,6 +277,271 @@ TEST_F(RunCoreTest, FailureAfterTheCallReleasesEverything)
     steps.events.clear();
     EXPECT_EQ(RunCore(TRunCoreJob{project}, binding, locale, ui, steps).outcome, TRunCoreOutcome::Ran);
     EXPECT_EQ(steps.events, called);
+}
+
+// Every file under a folder, with its text, to see that nothing was written.
+std::map<std::string, std::string> filesUnder(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? readText(entry.path()) : "<folder>";
+    return files;
+}
+
+// A project name holding a control character is refused before anything is written: with a
+// line feed, names.dat would hand the library other files to write (the user's "x" for a
+// project "x<LF>y.qn8d", another project for a folder "a<LF>").
+TEST_F(RunCoreTest, ProjectNameWithAControlCharacterIsRefusedBeforeAnyFileIsWritten)
+{
+    const struct {
+        const char* what;
+        std::string folder, name, shown;
+    } cases[] = {
+        {"line feed in the name", "f1", "x\ny.qn8d", "f1/x<line feed>y.qn8d"},
+        {"line feed ending a folder", std::string("a\n"), "p.qn8d", "a<line feed>/p.qn8d"},
+        {"carriage return in the name", "f2", "x\ry.qn8d", "f2/x<carriage return>y.qn8d"},
+        {"carriage return in a folder", "a\rb", "p.qn8d", "a<carriage return>b/p.qn8d"},
+        {"tab in the name", "f3", "x\ty.qn8d", "f3/x<tab>y.qn8d"},
+        {"tab in a folder", "\tf", "p.qn8d", "<tab>f/p.qn8d"},
+        {"start of heading", "f4", "x\x01y.qn8d", "f4/x<control character 0x01>y.qn8d"},
+        {"escape in a folder", "e\x1b", "p.qn8d", "e<control character 0x1B>/p.qn8d"},
+        {"delete", "f5", "x\x7fy.qn8d", "f5/x<control character 0x7F>y.qn8d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path area = root / "hostile";
+        fs::remove_all(area);
+        // Files a shifted names.dat would have the library write over.
+        fs::create_directories(area / "victim");
+        writeText(area / "x", "the user's own file\r\n");
+        writeText(area / "a", "the user's own file\r\n");
+        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/fixtures/sampleA_english.qn8d", area / "victim" / "p.qn8d");
+        fs::create_directories(area / c.folder);
+        const fs::path project = area / c.folder / c.name;
+        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "tests/fixtures/sampleA_english.qn8d", project);
+        const auto before = filesUnder(area);
+        fs::current_path(area);
+
+        FakeLocale locale;
+        TEngineBinding binding;
+        binding.LibraryFile = realLibrary;
+        RecordingSteps steps(project.string(), locale, binding);
+        TRunCoreJob job{project.string()};
+        const TRunCoreResult result = RunCore(job, binding, locale, ui, steps);
+        EXPECT_EQ(result.outcome, TRunCoreOutcome::NameRefused);
+        EXPECT_EQ(result.status, -1);
+        EXPECT_EQ(steps.events, refused);
+        EXPECT_NE(result.refusal.find((area.string() + "/" + c.shown + " holds a control character")),
+                  std::string::npos)
+            << result.refusal;
+        EXPECT_TRUE(locale.applied.empty());
+        EXPECT_EQ(filesUnder(area), before);
+    }
+}
+
+// A lock file that cannot be made is not another run: the refusal says what happened.
+TEST_F(RunCoreTest, LockFileThatCannotBeMadeIsSaidSo)
+{
+    const std::string project = makeProject("p", "pier.qn8d");
+    // A folder in the lock file's place refuses it even to the superuser.
+    fs::create_directory(RunLockFileName(project));
+    FakeLocale locale;
+    TEngineBinding binding;
+    binding.LibraryFile = scriptedLibrary;
+    RecordingSteps steps(project, locale, binding);
+    const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, ui, steps);
+    EXPECT_EQ(result.outcome, TRunCoreOutcome::NoLock);
+    EXPECT_EQ(steps.events, refused);
+    EXPECT_EQ(result.refusal.rfind("The lock file " + RunLockFileName(project) + " could not be created: Is a directory.", 0),
+              0u)
+        << result.refusal;
+    EXPECT_EQ(result.refusal.find("another run"), std::string::npos);
+    EXPECT_FALSE(fs::exists(fs::path(project).parent_path() / "seen.calls"));
+}
+
+// A folder without write permission, where that refuses (not to the superuser).
+TEST_F(RunCoreTest, LockFileInAFolderWithoutWritePermissionIsSaidSo)
+{
+    const std::string project = makeProject("p", "pier.qn8d");
+    const fs::path folder = fs::path(project).parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // The superuser writes any folder: the run is then made by a plain user in a child.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        FakeLocale locale;
+        TEngineBinding binding;
+        binding.LibraryFile = scriptedLibrary;
+        RecordingUi quiet;
+        RecordingSteps steps(project, locale, binding);
+        const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, quiet, steps);
+        const std::string text = std::to_string(static_cast<int>(result.outcome)) + "\n" + result.refusal;
+        const bool sent = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        _exit(sent ? 0 : 3);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[1024];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "the superuser here cannot become a plain user";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(text.substr(0, text.find('\n')), std::to_string(static_cast<int>(TRunCoreOutcome::NoLock))) << text;
+    EXPECT_NE(text.find("could not be created: Permission denied"), std::string::npos) << text;
+    EXPECT_EQ(text.find("another run"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(folder / "seen.calls"));
+}
+
+// A run that fails or is killed leaves the results of the last complete run beside the
+// project as they were; one that completes replaces them.
+TEST_F(RunCoreTest, EarlierResultsAreKeptUntilARunCompletes)
+{
+    const std::vector<const char*> results = {".qn8o", ".qn8p", ".qn8r", ".qn8z"};
+    const auto earlier = [&](const std::string& project) {
+        for (const char* e : results)
+            writeText(WithExtension(project, e), std::string("earlier ") + e + "\r\n");
+    };
+    const auto kept = [&](const std::string& project) {
+        for (const char* e : results)
+            EXPECT_EQ(readText(WithExtension(project, e)), std::string("earlier ") + e + "\r\n") << e;
+    };
+    for (const bool privateFolder : {false, true}) {
+        SCOPED_TRACE(privateFolder ? "private folder" : "project's folder");
+        const std::string folder = privateFolder ? "private" : "shared";
+        FakeLocale locale;
+        TEngineBinding binding;
+        binding.LibraryFile = scriptedLibrary;
+        TRunCoreJob job;
+        job.privateFolder = privateFolder;
+        job.restoreCurrentFolder = true;
+
+        // An input/output failure: the library's reason, the earlier results.
+        job.projectFile = makeProject(folder + " failed", "pier.qn8d", 3);
+        earlier(job.projectFile);
+        const fs::path dir = fs::path(job.projectFile).parent_path();
+        writeText(dir / "failure.in", "channel 6: cannot write pier.qn8o: No space left on device");
+        RecordingSteps steps(job.projectFile, locale, binding);
+        TRunCoreResult r = RunCore(job, binding, locale, ui, steps);
+        EXPECT_EQ(r.outcome, TRunCoreOutcome::Ran);
+        EXPECT_FALSE(r.resultsPlaced);
+        EXPECT_EQ(r.failure, "channel 6: cannot write pier.qn8o: No space left on device");
+        kept(job.projectFile);
+
+        // A run that completes but whose results cannot be put beside the project (the
+        // report's place is a folder): none is replaced.
+        job.projectFile = makeProject(folder + " unplaced", "pier.qn8d", 0);
+        earlier(job.projectFile);
+        fs::remove(WithExtension(job.projectFile, ".qn8z"));
+        fs::create_directory(WithExtension(job.projectFile, ".qn8z"));
+        r = RunCore(job, binding, locale, ui, steps);
+        EXPECT_FALSE(r.resultsPlaced);
+        EXPECT_NE(r.failure.find("the results could not be put beside the project: cannot replace " +
+                                 WithExtension(job.projectFile, ".qn8z")),
+                  std::string::npos)
+            << r.failure;
+        for (const char* e : {".qn8o", ".qn8p", ".qn8r"})
+            EXPECT_EQ(readText(WithExtension(job.projectFile, e)), std::string("earlier ") + e + "\r\n") << e;
+        // No temporary file is left beside the project.
+        for (const auto& entry : fs::directory_iterator(fs::path(job.projectFile).parent_path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+
+        // A run killed in the middle: the earlier results, and its scratch folder is cleared
+        // by a later run once it is a minute old.
+        job.projectFile = makeProject(folder + " killed", "pier.qn8d", 0);
+        earlier(job.projectFile);
+        const fs::path temp = root / "temp";
+        fs::create_directories(temp);
+        writeText(fs::path(job.projectFile).parent_path() / "kill.in", "kill");
+        fs::current_path(root / "start");
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("TMPDIR", temp.c_str(), 1);
+            RunCore(job, binding, locale, ui, steps);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        kept(job.projectFile);
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(temp))
+            left.push_back(entry.path());
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].filename().string().rfind(std::string(kRunFolderPrefix) + std::to_string(child) + "-", 0), 0u);
+        RemoveDeadRunFolders(temp.string());
+        EXPECT_TRUE(fs::exists(left[0])) << "a young folder is kept";
+        for (const auto& entry : fs::recursive_directory_iterator(left[0]))
+            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        fs::last_write_time(left[0], fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        fs::remove(fs::path(job.projectFile).parent_path() / "kill.in");
+        // The new report keeps the access rights of the earlier one.
+        fs::permissions(WithExtension(job.projectFile, ".qn8o"), fs::perms::owner_read | fs::perms::owner_write);
+        {
+            const TTempFolderScope scope(temp.string());
+            r = RunCore(job, binding, locale, ui, steps);
+        }
+        EXPECT_TRUE(r.resultsPlaced);
+        EXPECT_FALSE(fs::exists(left[0]));
+        EXPECT_TRUE(fs::is_empty(temp));
+        EXPECT_EQ(readText(WithExtension(job.projectFile, ".qn8o")), "written by the scripted engine\r\n");
+        EXPECT_EQ(fs::status(WithExtension(job.projectFile, ".qn8o")).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+        // The scripted library writes no plot data: the earlier one stays.
+        EXPECT_EQ(readText(WithExtension(job.projectFile, ".qn8p")), "earlier .qn8p\r\n");
+        fs::remove_all(temp);
+    }
+}
+
+// Scratch folders of runs whose process has ended are removed; those of running processes,
+// young ones and other folders are not.
+TEST_F(RunCoreTest, ScratchFoldersOfDeadRunsAreRemoved)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(getpid());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    const struct {
+        std::string name;
+        bool old, removed;
+    } cases[] = {
+        {"quarn-run-" + dead + "-abc123", true, true},   {"quarn-run-" + dead + "-young1", false, false},
+        {"quarn-run-" + alive + "-abc123", true, false}, {"quarn-run-abc123", true, false},
+        {"quarn-run-" + dead + "-toolong", true, false}, {"other-" + dead + "-abc123", true, false},
+    };
+    const fs::path base = root / "temp";
+    for (const auto& c : cases) {
+        fs::create_directories(base / c.name / "inner");
+        writeText(base / c.name / "inner" / "pier.qn8o", "x");
+        if (c.old)
+            for (const fs::path& p : {base / c.name / "inner" / "pier.qn8o", base / c.name / "inner", base / c.name})
+                fs::last_write_time(p, old);
+    }
+    // An old folder with a file written just now is a run going on elsewhere.
+    const fs::path writing = base / ("quarn-run-" + dead + "-writes");
+    fs::create_directories(writing);
+    writeText(writing / "pier.qn8o", "x");
+    fs::last_write_time(writing, old);
+    // A file of such a name is no scratch folder of a run.
+    writeText(base / ("quarn-run-" + dead + "-file00"), "x");
+    fs::last_write_time(base / ("quarn-run-" + dead + "-file00"), old);
+    RemoveDeadRunFolders(base.string());
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(base / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(base / ("quarn-run-" + dead + "-file00")));
+    EXPECT_TRUE(fs::exists(writing));
 }
 
 }  // namespace

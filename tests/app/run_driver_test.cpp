@@ -1,11 +1,11 @@
 #include "app/core/run_driver.h"
-#include "app/core/run_isolation.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
 #include "app/core/run_file_list.h"
+#include "app/core/run_isolation.h"
 #include "app/core/run_outcome.h"
 #include "run_test_support.h"
 
@@ -52,11 +52,19 @@ TEST_F(RunDriverTest, CompletedRunHandsOverTheFilesAndCleansUp)
     EXPECT_EQ(ui.waits, 1);
     EXPECT_EQ(ui.cursor, RecordingUi::arrow);
 
-    // The library ran in the project folder on exactly this list.
+    // The library ran in the project folder on exactly this list: the results named in a
+    // scratch folder, put beside the project when the run completed.
+    const std::string names = readText(folder / "seen.names");
+    const auto scratch = names.find("/quarn-run-");
+    ASSERT_NE(scratch, std::string::npos) << names;
+    const std::size_t lineStart = names.rfind('\n', scratch) + 1;
+    const std::size_t folderEnd = names.find('/', scratch + 1) + 1;
+    const std::string scratchFolder = names.substr(lineStart, folderEnd - lineStart);
     std::string expected;
-    for (const auto& line : RunFileListLines(file))
+    for (const auto& line : RunFileListLines(file, "", scratchFolder))
         expected += line + "\r\n";
-    EXPECT_EQ(readText(folder / "seen.names"), expected);
+    EXPECT_EQ(names, expected);
+    EXPECT_FALSE(fs::exists(scratchFolder));
     EXPECT_EQ(readText(folder / "seen.locale"), "C");
     EXPECT_EQ(locale.name, "de_DE.UTF-8");
 
@@ -94,9 +102,12 @@ TEST_F(RunDriverTest, CompletionMessageByStatus)
         writeText(folder / "status.in", std::to_string(c.status));
         ui.shown.clear();
         run();
-        // The scripted run notes hold no notice: the status in words is the reason.
-        const std::string expected =
+        // The scripted run notes hold no notice: the status in words is the reason. A run
+        // that failed says that the results beside the project are the earlier run's.
+        std::string expected =
             c.status == 0 ? std::string(c.message) : std::string(c.message) + "\rReason: " + StatusWords(c.status);
+        if (c.status == 3)
+            expected += std::string("\r") + kEarlierResultsMessage;
         EXPECT_EQ(ui.texts(), std::vector<std::string>{expected}) << c.status;
         EXPECT_FALSE(fs::exists(folder / "names.dat")) << c.status;
     }
@@ -108,7 +119,19 @@ TEST_F(RunDriverTest, CompletionMessageByStatus)
     ui.shown.clear();
     run();
     EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(kCompletedWithErrorsMessage) +
-                                                   "\rReason: ERROR THE ANALYSIS STOPS."});
+                                                   "\rReason: ERROR THE ANALYSIS STOPS.\r" + kEarlierResultsMessage});
+    // The library's own reason of its failure comes first; without earlier results there is
+    // nothing to say of them.
+    writeText(folder / "failure.in", "channel 6: cannot write pier 'A'.qn8o: No space left on device");
+    for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
+        fs::remove(withExtension(extension));
+    ui.shown.clear();
+    run();
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{std::string(kCompletedWithErrorsMessage) +
+                                                   "\rReason: channel 6: cannot write pier 'A'.qn8o: No space left on "
+                                                   "device"});
+    EXPECT_FALSE(fs::exists(withExtension(".qn8o")));
+    fs::remove(folder / "failure.in");
     EXPECT_EQ(CompletionMessage(3, "THE ANALYSIS STOPS."),
               std::string(kCompletedWithErrorsMessage) + "\rReason: THE ANALYSIS STOPS.");
     EXPECT_EQ(CompletionMessage(0, "ignored"), std::string(kCompletedMessage));
@@ -214,6 +237,25 @@ TEST_F(RunDriverTest, NothingRunsWithoutASavedNamedProject)
     EXPECT_FALSE(fs::exists(root / "names.dat"));
 }
 
+// The program refuses to run a project whose name holds a control character, and says so.
+TEST_F(RunDriverTest, ProjectNameWithAControlCharacterIsRefused)
+{
+    for (const std::string name : {"pier\nA.qn8d", "pier\tA.qn8d"}) {
+        const fs::path project = folder / name;
+        fs::copy_file(file, project, fs::copy_options::overwrite_existing);
+        host.saveAs = project.string();
+        ui.shown.clear();
+        run();
+        ASSERT_EQ(ui.shown.size(), 1u) << name;
+        EXPECT_EQ(ui.shown[0].text.rfind("The name of the project file " + folder.string() + "/pier<", 0), 0u)
+            << ui.shown[0].text;
+        EXPECT_FALSE(engineCalled());
+        EXPECT_FALSE(fs::exists(folder / "names.dat"));
+        EXPECT_FALSE(fs::exists(RunLockFileName(project.string())));
+        EXPECT_TRUE(locale.applied.empty());
+    }
+}
+
 TEST_F(RunDriverTest, FailedSaveStopsTheRun)
 {
     host.project.FileName = file;
@@ -221,7 +263,8 @@ TEST_F(RunDriverTest, FailedSaveStopsTheRun)
     run();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].box, Box::Plain);
-    EXPECT_EQ(ui.shown[0].text, kSaveFailedMessage);
+    // The save's own reason follows.
+    EXPECT_EQ(ui.shown[0].text, std::string(kSaveFailedMessage) + "\rdisk full");
     EXPECT_FALSE(engineCalled());
     EXPECT_FALSE(fs::exists(folder / "names.dat"));
     EXPECT_TRUE(locale.applied.empty());

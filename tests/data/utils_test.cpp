@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 using namespace quarn;
@@ -75,6 +77,24 @@ TEST(IntegerHelpers, MaxMinIfThenInRange)
     EXPECT_FALSE(InRange(6, 5, 5));
     EXPECT_FALSE(InRange(4, 5, 5));
     EXPECT_TRUE(InRange(0, -1, 1));
+}
+
+// A value read from a file becomes an int only when its whole part fits; anything else (a
+// ratio of 4.4e9, infinity, not a number) gives the fallback instead of undefined behaviour.
+TEST(IntegerHelpers, WholePartOrFallback)
+{
+    const struct {
+        Extended value;
+        int expected;
+    } cases[] = {
+        {2.9L, 2},          {-2.9L, -2},         {0.5L, 0},
+        {2147483647.5L, 2147483647}, {-2147483648.9L, -2147483647 - 1},
+        {2147483648.0L, -7}, {-2147483649.0L, -7}, {4.4e9L, -7},
+        {std::numeric_limits<Extended>::infinity(), -7}, {-std::numeric_limits<Extended>::infinity(), -7},
+        {std::numeric_limits<Extended>::quiet_NaN(), -7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WholePartOr(c.value, -7), c.expected) << static_cast<double>(c.value);
 }
 
 TEST(IntegerHelpers, MinOfArray)

@@ -1,4 +1,5 @@
 #include <locale.h>
+#include <signal.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -6,11 +7,13 @@
 /* Stands in for the analysis library in the run tests. In the project's folder (named by
    line 2 of names.dat; the current directory without it) it keeps a copy of the file list it
    was handed ("seen.names"), the numeric locale of the call ("seen.locale") and one line per
-   call ("seen.calls"), and reads the status to return ("status.in", 0 without it) and a text
-   for the run notes ("notes.in"). It creates the run's files except the plot data, and the
-   fixed-name files in the current directory. */
+   call ("seen.calls"), and reads the status to return ("status.in", 0 without it), a text
+   for the run notes ("notes.in") and the reason it gives through IQUARNFAILURE
+   ("failure.in"). It creates the run's files except the plot data, and the fixed-name files
+   in the current directory; with "kill.in" there, the process is then killed. */
 
 static char folder[4096];
+static char failure[4096];
 
 static void touch(const char* name, const char* text)
 {
@@ -72,6 +75,7 @@ __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, int32_t pat
     }
 
     record("seen.calls", "ab", "call\n");
+    readText("failure.in", failure, sizeof failure);
     const char* numeric = setlocale(LC_NUMERIC, NULL);
     record("seen.locale", "wb", numeric ? numeric : "");
     if (minor != 8 || patch != 12)
@@ -91,10 +95,20 @@ __attribute__((visibility("default"))) int32_t IQUARN(int32_t minor, int32_t pat
     for (int k = 0; k < 4; ++k)
         touch(fixed[k], "written by the scripted engine\r\n");
 
+    char kill[8];
+    readText("kill.in", kill, sizeof kill);
+    if (kill[0])
+        raise(SIGKILL);
+
     int status = 0;
     char text[64];
     readText("status.in", text, sizeof text);
     if (sscanf(text, "%d", &status) != 1)
         status = 0;
     return status;
+}
+
+__attribute__((visibility("default"))) const char* IQUARNFAILURE(void)
+{
+    return failure;
 }

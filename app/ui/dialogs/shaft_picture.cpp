@@ -102,7 +102,8 @@ void DrawShaftIllustration(QPainter& p, const QRectF& rect)
     p.setPen(thin);
     const qreal r = 30;
     const qreal bellAngle = std::atan2(halfBb - halfB, base - 12 - stemBottom) * 180.0 / M_PI;
-    p.drawArc(QRectF(bx + halfB - r, stemBottom - r, 2 * r, 2 * r), -90 * 16, static_cast<int>(bellAngle * 16));
+    if (std::isfinite(bellAngle)) // atan2 keeps it within a half turn
+        p.drawArc(QRectF(bx + halfB - r, stemBottom - r, 2 * r, 2 * r), -90 * 16, static_cast<int>(bellAngle * 16));
     p.drawText(QRectF(bx + halfB + 16, stemBottom + 12, 40, 16), Qt::AlignLeft, QStringLiteral("Ang"));
 
     // Straight shaft.

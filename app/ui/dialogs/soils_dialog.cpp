@@ -1,6 +1,7 @@
 #include "app/ui/dialogs/soils_dialog.h"
 
 #include "data/soil_types.h"
+#include "data/utils.h"
 #include "widgets/data_edit.h"
 #include "widgets/entry_messages.h"
 
@@ -58,7 +59,7 @@ TDlgSoils::TDlgSoils(TGridTable& table, int layerNumber, int layerType, int unit
     }
     loadEntries();
     if (fPage == TSoilPage::Sand) {
-        const int method = static_cast<int>(ReadParameter(fTable, sand_col::kMethod, 0));
+        const int method = WholePartOr(ReadParameter(fTable, sand_col::kMethod, 0), 0);
         if (method >= kKoMethod && method <= kChenKulhawyMethod)
             fMethods[static_cast<std::size_t>(method - 1)]->setChecked(true);
         methodUpdate();
@@ -198,7 +199,7 @@ void TDlgSoils::loadEntries()
         const Extended bottom = values.Bottom[i];
         if (params[i].Choice) {
             for (auto [list, value] : {std::pair{fConditionTop, top}, std::pair{fConditionBottom, bottom}}) {
-                const int item = static_cast<int>(value) - 1;
+                const int item = WholePartOr(value, 0) - 1;
                 list->setCurrentIndex(item >= 0 && item < list->count() ? item : 0);
             }
             continue;

@@ -53,6 +53,8 @@ TEST(CaseGeometry, BellNeedsAWideBaseAndAnAngleBetweenZeroAndNinety)
         {0, 0, false, false},   {0.8f, 0, false, false}, {1.5f, 30, true, true},
         {3, 0, true, false},    {3, 90, true, false},    {3, -10, true, false},
         {3, 89.9f, true, true}, {-2, 30, true, false},
+        // Ratios beyond the range of a 32-bit integer are bells (whole part not zero).
+        {4.4e9f, 30, true, true}, {-4.4e9f, 30, true, false}, {-0.99f, 30, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isBelled(c.ratio), c.belled) << c.ratio;

@@ -220,6 +220,102 @@ TEST_F(EngineMainTest, RefusedInputEndsTheRunWithAMessage)
     }
 }
 
+// A file list in which two of the run's files are one file would have one output written
+// over another, or over the project: refused before any file is written, the reason given
+// to the caller.
+TEST_F(EngineMainTest, NamesFileThatNamesOneFileTwiceIsRefusedBeforeAnyWrite)
+{
+    const std::string sample = readFile(fixture("sampleA_english.qn8d"));
+    const std::string d = dir().string() + "/";
+    // The lines the program writes for a project "x<LF>y.qn8d": the line feed splits each
+    // name, so the report is named "x", the project's own file name.
+    std::string split = "2017.8.12\r\n";
+    for (const char* e : {".qn8d", ".qn8o", ".qn8p", ".qn8r", ".qn8z", ".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+        split += d + "x\ny" + e + "\r\n";
+    const auto list = [&](std::vector<std::string> names) {
+        std::string text = "2017.8.12\r\n";
+        for (const auto& n : names)
+            text += n + "\r\n";
+        return text;
+    };
+    std::vector<std::string> plain;
+    for (const char* e : quarn::test::kRunExtensions)
+        plain.push_back(d + "pile" + e);
+    const auto with = [&](int k, const std::string& name) {
+        std::vector<std::string> names = plain;
+        names[static_cast<std::size_t>(k)] = name;
+        return list(names);
+    };
+    fs::create_directory(dir() / "sub");
+    const struct {
+        const char* what;
+        std::string names;
+        const char* message;
+    } cases[] = {
+        {"a line feed in the project's name", split, "names one file as the project file and the plot-data file"},
+        {"the report over the project", with(1, d + "pile.qn8d"), "as the project file and the report"},
+        {"the run notes over the report through a folder", with(3, d + "sub/../pile.qn8o"),
+         "as the report and the run notes"},
+        {"a relative name of the t-z listing", with(4, "pile.qn8r"), "as the run notes and the t-z listing"},
+        {"a hard link to the project", with(2, d + "link.qn8p"), "as the project file and the plot-data file"},
+        {"a scratch file over the chart file", with(6, "CHART.DAT"), "a file of the run's own (CHART.DAT)"},
+        {"the plot data over the file list", with(2, d + "names.dat"), "a file of the run's own (names.dat)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(dir()))
+            fs::remove_all(entry.path());
+        fs::create_directory(dir() / "sub");
+        writeFile(project(), sample);
+        writeFile(dir() / "x", "the user's own file\r\n");
+        fs::create_hard_link(project(), dir() / "link.qn8p");
+        writeFile(dir() / "names.dat", c.names);
+        const auto before = listing();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(IQUARN(8, 12), 3);
+        testing::internal::GetCapturedStderr();
+        const std::string failure = IQUARNFAILURE();
+        EXPECT_NE(failure.find(c.message), std::string::npos) << failure;
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(readFile(project()), sample);
+        EXPECT_EQ(readFile(dir() / "x"), "the user's own file\r\n");
+    }
+    // A sound list after a refused one: no reason is left over.
+    for (const auto& entry : fs::directory_iterator(dir()))
+        fs::remove_all(entry.path());
+    setUpProject("sampleA_english.qn8d");
+    EXPECT_EQ(IQUARN(8, 12), 0);
+    EXPECT_STREQ(IQUARNFAILURE(), "");
+}
+
+// A write that fails (a full disk; /dev/full stands for one on any machine): status 3, the
+// system's reason in the run notes and to the caller.
+TEST_F(EngineMainTest, WriteFailureGivesItsReasonInTheRunNotesAndToTheCaller)
+{
+    fs::copy_file(fixture("sampleA_english.qn8d"), project());
+    for (int k : {1, 4, 2}) { // report, t-z listing, plot data
+        SCOPED_TRACE(k);
+        std::vector<std::string> names;
+        for (const char* e : quarn::test::kRunExtensions)
+            names.push_back(withExtension(project(), e).string());
+        names[static_cast<std::size_t>(k)] = "/dev/full";
+        std::string text = "2017.8.12\r\n";
+        for (const auto& n : names)
+            text += n + "\r\n";
+        writeFile(dir() / "names.dat", text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(IQUARN(8, 12), 3);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string failure = IQUARNFAILURE();
+        EXPECT_NE(failure.find("/dev/full"), std::string::npos) << failure;
+        EXPECT_NE(failure.find("No space left on device"), std::string::npos) << failure;
+        EXPECT_NE(err.find(failure), std::string::npos) << err;
+        const std::string notes = runNotes();
+        EXPECT_NE(notes.find("*** THE ANALYSIS STOPPED: INPUT/OUTPUT FAILURE ***"), std::string::npos);
+        EXPECT_NE(notes.find(failure), std::string::npos) << notes;
+    }
+}
+
 TEST_F(EngineMainTest, ScratchLinesAreAppendedAsEightyCharacters)
 {
     writeFile("scratch.qn8t", std::string(30, 'a') + "\r\n" + std::string(95, 'b') + "\n\r\n");
