@@ -155,8 +155,13 @@ std::string ProjectFileText(TProgramData& data)
     out.word(data.Title).end();
     out.integer(data.Units()).end(true);
 
-    // The design control follows from the shaft length: a length given, or a load.
-    data.METHOD = data.PD > 0 ? 2 : 1;
+    // The design control follows from what is given: a length, or else a load. With neither
+    // (a new project, say) the project keeps its own control, so that a save does not turn a
+    // project without a length yet into a design-load project behind the user's back.
+    if (data.PD > 0)
+        data.METHOD = 2;
+    else if (data.LPD > 0 || data.METHOD != 2)
+        data.METHOD = 1;
     if (data.METHOD == 1) {
         data.PD = 0;
         data.IPENT = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "app/core/run_file_list.h"
@@ -404,9 +405,20 @@ TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
         items.push_back(project);
     }
     fs::current_path(root);
+    // A temporary folder of this test's own: other runs on the machine (other tests of the
+    // suite among them) have scratch folders of their own under the shared one.
+    const fs::path scratchBase = root / "tmp";
+    fs::create_directories(scratchBase);
+    const char* const oldTmp = std::getenv("TMPDIR");
+    const std::string keptTmp = oldTmp ? oldTmp : "";
+    ::setenv("TMPDIR", scratchBase.c_str(), 1);
     TBatchRun batch(host, ui, view, binding, locale);
     batch.SetPrivateRunFolders(true);
     const auto results = batch.RunAllAnalyses(items, "");
+    if (oldTmp)
+        ::setenv("TMPDIR", keptTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
     // Back in the last project's folder, as opening it left it, not in the scratch folder.
     EXPECT_EQ(fs::current_path(), fs::path(items.back()).parent_path());
     ASSERT_EQ(results.size(), cases.size());
@@ -433,7 +445,7 @@ TEST_F(BatchRunTest, PrivateRunFoldersByStatus)
         EXPECT_FALSE(names_dat.find(WithExtension(items[k], ".qn8z")) != std::string::npos) << names_dat;
         EXPECT_FALSE(names_dat.find(WithExtension(items[k], ".qn8w")) != std::string::npos) << names_dat;
     }
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
+    for (const auto& entry : fs::directory_iterator(scratchBase))
         EXPECT_NE(entry.path().filename().string().rfind("quarn-run-", 0), 0u) << entry.path();
     EXPECT_EQ(ui.texts().back(), std::string("Computations ended: 1 of 4") + kBatchNotAllCompletedBoxEnd);
 }

@@ -72,7 +72,7 @@ TEST(NewProjectFile, WritesTheDefaultProject)
     EXPECT_EQ(ProjectFileText(data), fileBytes(fixturePath("expected_new_project.qn8d")));
 }
 
-TEST(SaveSettlesTheProject, LengthLessProjectTurnsToDesignLoadWithoutLengthsOrCharts)
+TEST(SaveSettlesTheProject, ProjectWithNeitherLengthNorLoadKeepsItsShaftLengthControlAndTicks)
 {
     TFileTestHost host;
     auto data = CreateFromFile(host, fixturePath("save_method_from_length.qn8d"), kCurrentVersionFilter);
@@ -80,9 +80,9 @@ TEST(SaveSettlesTheProject, LengthLessProjectTurnsToDesignLoadWithoutLengthsOrCh
     ASSERT_EQ(data->IPENT, 1);
     ASSERT_EQ(data->IChart, 1);
     ProjectFileText(*data);
-    EXPECT_EQ(data->METHOD, 1);
-    EXPECT_EQ(data->IPENT, 0);
-    EXPECT_EQ(data->IChart, 0);
+    EXPECT_EQ(data->METHOD, 2);
+    EXPECT_EQ(data->IPENT, 1);
+    EXPECT_EQ(data->IChart, 1);
     EXPECT_EQ(data->PD, 0);
     EXPECT_EQ(data->ID2, 0);  // a strong-rock layer was written
     EXPECT_EQ(data->Yesnewversion, 1);

@@ -57,7 +57,7 @@ TEST(ProjectFileText, WritesDecimalPointsWhateverTheProgramSeparatorAndRestoresI
     EXPECT_EQ(FormatSettings().DecimalSeparator, ',');
     EXPECT_EQ(FormatSettings().ThousandSeparator, '.');
     FormatSettings() = TFormatSettings{};
-    EXPECT_EQ(linesOf(text)[2], "1 1 1 0.5 1 2 0 0 0 0 0");
+    EXPECT_EQ(linesOf(text)[2], "2 1 1 0.5 1 2 0 0 0 0 0");
 }
 
 TEST(ProjectFileText, ShaftLengthGivenWritesMethodTwoAndDropsTheDesignLoad)
@@ -87,6 +87,35 @@ TEST(ProjectFileText, NoShaftLengthWritesTheDesignLoadWithoutLengthOrChartLines)
     EXPECT_EQ(lines[5], "1 0 ");  // the layer head follows at once
     EXPECT_EQ(data.IPENT, 0);
     EXPECT_EQ(data.IChart, 0);
+}
+
+TEST(ProjectFileText, TheDesignControlFollowsWhatIsGivenAndStaysWhenNothingIs)
+{
+    struct Case {
+        const char* what;
+        Extended PD, LPD;
+        int methodBefore;
+        int methodWritten;
+        int ipentAfter;
+    } cases[] = {
+        {"a length", 40, 0, 1, 2, 1},
+        {"a load", 0, 500, 2, 1, 0},
+        {"neither, shaft-length project (a new one)", 0, 0, 2, 2, 1},
+        {"neither, design-load project", 0, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFileTestHost host;
+        TProgramData data(host);
+        data.PD = c.PD;
+        data.LPD = c.LPD;
+        data.METHOD = c.methodBefore;
+        data.IPENT = 1;
+        const auto lines = linesOf(ProjectFileText(data));
+        EXPECT_EQ(lines[2].substr(0, 2), std::to_string(c.methodWritten) + " ");
+        EXPECT_EQ(data.METHOD, c.methodWritten);
+        EXPECT_EQ(data.IPENT, c.ipentAfter);
+    }
 }
 
 TEST(ProjectFileText, ChartSettlementsAndDepthsOfAdditionalCurves)
