@@ -1,6 +1,7 @@
 #include "capacity/igm_granular.h"
 
 #include "capacity/igm_layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <cmath>
@@ -68,5 +69,15 @@ GranularIgmResult GranularIgmResistance(const Layers& layers, const GranularIgmI
     out.QTIP = granularIgmTip(N, out.sv, Dt);
     return out;
 }
+
+const SoilRules kDecomposedRockRules{
+    .code = kDecomposedRock,
+    .family = SoilFamily::Intermediate,
+    .sideForm = alwaysBasis,
+    .estimatedCoefficient = clampedCoefficient,
+    .igmMethod = IgmMethodKind::DecomposedRock,
+    .warnUnitWeightLow = true,
+    .warnCoefficientAtOneEnd = false,
+};
 
 } // namespace quarn::engine

@@ -2,6 +2,7 @@
 
 #include "capacity/igm_charts.h"
 #include "capacity/igm_layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -183,5 +184,15 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
     out.SBASE = isSmoothSocket(v.ICOND) ? out.response.fa : out.response.fs;
     return out;
 }
+
+const SoilRules kWeakRockRules{
+    .code = kWeakRock,
+    .family = SoilFamily::Intermediate,
+    .sideForm = alwaysBasis,
+    .estimatedCoefficient = clampedCoefficient,
+    .igmMethod = IgmMethodKind::WeakRock,
+    .keepsSideAbove = true,
+    .warnCoefficientAtOneEnd = false,
+};
 
 } // namespace quarn::engine
