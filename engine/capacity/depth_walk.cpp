@@ -21,7 +21,6 @@ namespace quarn::engine {
 
 namespace {
 
-constexpr Real kPi = 3.142f;            // pi of the case geometry
 constexpr Real kDeepest = 1e6f;         // beyond any depth the storage can file
 constexpr Real kMinSocketPerimeter = 0.001f;
 constexpr Real kMinSocketDiameter = kSmallestSocketDiameter;
@@ -191,7 +190,7 @@ private:
         r_.ZDEP = s.S;
         r_.ZPOINT = s.z;
         r_.SVPOINT = sv;
-        side.perimeter = kPi * in_.DIAM;
+        side.perimeter = kCasePi * in_.DIAM;
         switch (rules.family) {
         case SoilFamily::Granular: granularSide(s, v, sv, side); break;
         case SoilFamily::Cohesive: cohesiveSide(s, v, sv, side); break;
@@ -340,10 +339,10 @@ private:
         v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
         const RockSideBasis b = rockSideBasis(v.q, s.rules->sideOrEndBearing && in_.KCYCL == 1);
         side.coef = b.coef;
-        const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kPi;
+        const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kCasePi;
         if (socketPerimeter >= kMinSocketPerimeter)
             side.perimeter = socketPerimeter;
-        r_.ROCKPSI = v.q / 144.0f;
+        r_.ROCKPSI = v.q / kSquareInchesPerSquareFoot;
         return b.term;
     }
 
@@ -408,7 +407,7 @@ private:
         p.QB(L) = QB;
         p.SOIL(L) = rockTipSeen_ ? 0.0f : 1.0f;
         p.LEN(L) = length;
-        p.VOL(L) = (length - in_.HBELL) * (kPi / 4) * in_.DIAM * in_.DIAM / 27.0f + in_.VBELL;
+        p.VOL(L) = (length - in_.HBELL) * (kCasePi / 4) * in_.DIAM * in_.DIAM / 27.0f + in_.VBELL;
         p.highest = std::max(p.highest, L);
 
         const Real depth = length - in_.HBELL - r_.BS;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr Real kPa = 2115.7f;         // psf
 constexpr Real kFifthPa = 423.14f;    // 0.2 pa, psf
-constexpr Real kWaterWeight = 62.4f;  // pcf
 
 } // namespace
 
@@ -28,7 +27,7 @@ Real granularIgmLayerStress(const Layers& layers, int layer, Real WTD)
     sum += 0.25f * (layers.GAMMA.top(layer) + layers.GAMMA.bot(layer)) * t;
     const Real zmid = top + 0.5f * t;
     if (zmid >= WTD)
-        sum -= kWaterWeight * (zmid - WTD);
+        sum -= kWaterUnitWeight * (zmid - WTD);
     return sum;
 }
 

@@ -17,7 +17,7 @@ RockSideBasis rockSideBasis(Real q, bool endBearingOnly)
         r.term = q;
     } else {
         r.coef = 2.5f;
-        r.term = 144.0f * std::sqrt(q / 144.0f);
+        r.term = kSquareInchesPerSquareFoot * std::sqrt(q / kSquareInchesPerSquareFoot);
     }
     if (endBearingOnly && q > kStrongRockEndBearingStrength)
         r.term = 0;

@@ -2,6 +2,7 @@
 
 #include "base/real.h"
 #include "capacity/soil_rules.h"
+#include "core/units.h"
 
 namespace quarn::engine {
 
@@ -11,9 +12,6 @@ extern const SoilRules kSandRules;
 // tsf: the Beta side of sand and gravelly sand is held at it.
 inline constexpr Real kSandBetaLimit = 2.1f;
 
-// Degrees per radian as the side and tip rules use it.
-inline constexpr Real kDegreesPerRadian = 57.29f;
-inline constexpr Real kWaterUnitWeight = 62.4f; // pcf
 
 // Beta of sand at depth z (ft) with blow count N: 1.5 - 0.135 sqrt(z), scaled by N / 15
 // for 0 < N < 15, kept within 0.25 to 1.2.
