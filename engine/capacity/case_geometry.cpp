@@ -17,8 +17,8 @@ CaseGeometry caseGeometry(Real D, Real RATIO, Real BELANGL)
 {
     CaseGeometry g;
     g.D = D;
-    g.theta = BELANGL / kDegreesPerRadianCase;
-    g.BELANGL = g.theta * kDegreesPerRadianCase;
+    g.theta = BELANGL / kDegreesPerRadian;
+    g.BELANGL = g.theta * kDegreesPerRadian;
     const CaseGeometryRule rule = caseGeometryRule(D, RATIO, BELANGL);
     g.Bb = rule.Bb;
     g.A = kCasePi / 4 * g.Bb * g.Bb;

@@ -2,6 +2,7 @@
 
 #include "base/real.h"
 #include "base/whole_steps.h"
+#include "core/units.h"
 
 #include <cmath>
 
@@ -9,8 +10,7 @@ namespace quarn::engine {
 
 // Shaft geometry of one diameter case, ft, sq ft and cu yd.
 
-inline constexpr Real kCasePi = 3.142f;           // pi of the case geometry
-inline constexpr Real kDegreesPerRadianCase = 57.29f;
+// pi as kCasePi and degrees per radian as kDegreesPerRadian (core/units.h).
 
 // The rules below are inline: the program's checks before a run compile them too.
 
@@ -61,7 +61,7 @@ inline CaseGeometryRule caseGeometryRule(Real D, Real RATIO, Real BELANGL)
     g.Bb = g.bell ? RATIO * D : D;
     if (g.bell) {
         g.h0 = bellToe(D);
-        g.H = bellHeight(D, g.Bb, BELANGL / kDegreesPerRadianCase, g.h0);
+        g.H = bellHeight(D, g.Bb, BELANGL / kDegreesPerRadian, g.h0);
     }
     g.N2B = averagingLength(g.Bb);
     return g;

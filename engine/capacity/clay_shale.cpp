@@ -1,5 +1,7 @@
 #include "capacity/clay_shale.h"
 
+#include "capacity/layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -24,5 +26,27 @@ Real depthNc(Real z, Real DSTART, bool shale)
 
 Real claySideBasisFromBlows(Real N) { return 200.0f * N; }
 Real shaleSideBasisFromBlows(Real N) { return kPoundsPerTon * N / 53.0f; }
+
+// Clay without a cohesion takes its side from the blows and warns once a case; shale's tip
+// takes the shale limits.
+const SoilRules kClayRules{
+    .code = kClay,
+    .family = SoilFamily::Cohesive,
+    .sideForm = alwaysKo,
+    .estimatedCoefficient = clampedCoefficient,
+    .sideBasisFromBlows = claySideBasisFromBlows,
+    .warnSideFromBlows = true,
+    .warnUnitWeightLow = true,
+};
+
+const SoilRules kShaleRules{
+    .code = kShale,
+    .family = SoilFamily::Cohesive,
+    .sideForm = alwaysKo,
+    .estimatedCoefficient = clampedCoefficient,
+    .sideBasisFromBlows = shaleSideBasisFromBlows,
+    .shaleLimits = true,
+    .warnUnitWeightLow = true,
+};
 
 } // namespace quarn::engine

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "base/real.h"
+#include "capacity/soil_rules.h"
 
 namespace quarn::engine {
+
+// The rules of clay and clay shale at a step of the depth walk.
+extern const SoilRules kClayRules;
+extern const SoilRules kShaleRules;
 
 inline constexpr Real kAtmosphericPressure = 2116.8f; // psf
 

@@ -3,12 +3,12 @@
 #include "base/engine_error.h"
 #include "base/whole_steps.h"
 #include "capacity/clay_shale.h"
-#include "capacity/gravels.h"
 #include "capacity/layer_values.h"
 #include "capacity/overburden.h"
 #include "capacity/profile_depth.h"
 #include "capacity/rock.h"
 #include "capacity/sand.h"
+#include "capacity/soil_rules.h"
 #include "capacity/tip.h"
 #include "core/soil_type.h"
 #include "core/units.h"
@@ -21,48 +21,9 @@ namespace quarn::engine {
 
 namespace {
 
-constexpr Real kPi = 3.142f;            // pi of the case geometry
 constexpr Real kDeepest = 1e6f;         // beyond any depth the storage can file
-constexpr Real kSandBetaLimit = 2.1f;   // tsf, sand and gravelly sand
 constexpr Real kMinSocketPerimeter = 0.001f;
 constexpr Real kMinSocketDiameter = kSmallestSocketDiameter;
-
-// The soil families of the walk, each with its own side and tip rules.
-enum class SoilFamily { None, Granular, Cohesive, StrongRock, Intermediate };
-
-SoilFamily soilFamily(int code)
-{
-    if (isGranular(code))
-        return SoilFamily::Granular;
-    if (isCohesive(code))
-        return SoilFamily::Cohesive;
-    if (isStrongRock(code))
-        return SoilFamily::StrongRock;
-    if (isIntermediateGeomaterial(code))
-        return SoilFamily::Intermediate;
-    return SoilFamily::None;
-}
-
-// Basis: the side basis itself is the unit side (the intermediate geomaterials).
-enum class SideForm { Ko, Beta, ChenKulhawy, Basis };
-
-// Gravelly sand and gravel always take the Beta form (the echo records side method 2 for
-// them); sand takes its side method; the others the Ko form.
-SideForm sideForm(int code, Real kside)
-{
-    if (isIntermediateGeomaterial(code))
-        return SideForm::Basis;
-    if (code == kGravellySand || code == kGravel)
-        return SideForm::Beta;
-    if (code != kSand)
-        return SideForm::Ko;
-    if (kside == 1)
-        return SideForm::Ko;
-    return kside == 2 ? SideForm::Beta : SideForm::ChenKulhawy;
-}
-
-// The Beta side of sand and gravelly sand is held at kSandBetaLimit; gravel's is not.
-bool betaSideLimited(int code) { return code == kSand || code == kGravellySand; }
 
 // sv tan(delta) plus the cohesion or rock term (psf).
 Real frictionAndCohesion(Real sv, Real delta, Real term) { return sv * std::tan(delta) + term; }
@@ -79,7 +40,7 @@ struct SideBasis {
 struct Step {
     int i = 0;
     int code = kNoSoil;
-    SoilFamily family = SoilFamily::None; // of code, once per layer
+    const SoilRules* rules = nullptr; // of code, once per layer
     Real top = 0, bottom = 0, t = 0, S = 0, z = 0;
     Int L = 0;
 };
@@ -143,7 +104,7 @@ private:
         Step s;
         s.i = i;
         s.code = soilCode(l_.KSOIL(i));
-        s.family = soilFamily(s.code);
+        s.rules = &soilRules(s.code);
         s.bottom = l_.XBOT(i);
         s.top = i > 2 ? l_.XBOT(i - 1) : Real(0);
         const LayerSteps steps = layerSteps(s.top, s.bottom, in_.TOPLENG);
@@ -177,7 +138,7 @@ private:
         const int i = s.i;
         if (l_.TRANLM.top(i) < 0 || l_.TRANLM.bot(i) < 0)
             emit(WalkMessageKind::NegativeSideLimit, i);
-        if (est_.ICOEF(i) == 0 && !isRockOrIntermediate(s.code)) {
+        if (est_.ICOEF(i) == 0 && s.rules->warnCoefficientAtOneEnd) {
             const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
             if (p.oneEndOnly)
                 emit(WalkMessageKind::CoefficientAtOneEnd, i, p.value);
@@ -189,15 +150,8 @@ private:
         const int i = s.i;
         const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
         Real coef = p.usable ? p.value : 0;
-        if (est_.ICOEF(i) == 1) {
-            if (s.code == kSand && l_.KSIDE(i) == 2)
-                coef = sandBetaCoefficient(s.z, N);
-            coef = clampReal(coef, 0.25f, 1.2f);
-            if (s.code == kGravellySand)
-                coef = gravellySandBeta(s.z);
-            else if (s.code == kGravel)
-                coef = gravelBeta(s.z);
-        }
+        if (est_.ICOEF(i) == 1)
+            coef = s.rules->estimatedCoefficient(coef, s.z, N, l_.KSIDE(i));
         return coef;
     }
 
@@ -213,12 +167,12 @@ private:
     }
 
     // Unit side resistance of the step (tsf); adds the step to the running sums. The
-    // family's rules give the side basis; the uplift, the side form and the limits are
-    // common to all.
+    // type's family gives the side basis and the type the side form and its limit; the
+    // uplift and the side limit are common to all.
     Real unitSide(const Step& s, StepValues& v)
     {
         const int i = s.i;
-        const int code = s.code;
+        const SoilRules& rules = *s.rules;
         const bool uplift = in_.KCYCL == 2;
 
         v.N = at(l_.BLOWS, s);
@@ -227,7 +181,7 @@ private:
         const Real sideLimit = at(l_.TRANLM, s) / kPoundsPerTon;
         v.tipLimit = at(l_.QMAX, s) / kPoundsPerTon;
         v.phi = at(l_.PHIUSE, s) / kDegreesPerRadian;
-        v.cu = code == kSand ? Real(0) : at(l_.CU, s); // sand carries no cohesion
+        v.cu = rules.carriesCohesion ? at(l_.CU, s) : Real(0);
         const Real gamma = at(l_.GAMMA, s);
         unitWeight_(i) = gamma;
         warnAboutStep(s, v, gamma);
@@ -236,8 +190,8 @@ private:
         r_.ZDEP = s.S;
         r_.ZPOINT = s.z;
         r_.SVPOINT = sv;
-        side.perimeter = kPi * in_.DIAM;
-        switch (s.family) {
+        side.perimeter = kCasePi * in_.DIAM;
+        switch (rules.family) {
         case SoilFamily::Granular: granularSide(s, v, sv, side); break;
         case SoilFamily::Cohesive: cohesiveSide(s, v, sv, side); break;
         case SoilFamily::StrongRock: strongRockSide(s, v, sv, side); break;
@@ -254,24 +208,19 @@ private:
                 sbase *= in_.RATIO;
         }
         Real f = 0;
-        switch (sideForm(code, l_.KSIDE(i))) {
+        switch (rules.sideForm(l_.KSIDE(i))) {
         case SideForm::Ko:
             f = koUnitSide(side.coef, sbase);
             break;
-        case SideForm::Beta: {
-            Real stress = midSliceStress(sv, unitWeight_(i), s.z, in_.WTD) / kPoundsPerTon;
-            if (uplift)
-                stress *= in_.RCYCL;
-            f = side.coef * stress;
-            if (betaSideLimited(code))
-                f = std::min(f, kSandBetaLimit);
+        case SideForm::Beta:
+            f = betaUnitSide(side.coef, sv, unitWeight_(i), s.z, in_.WTD, uplift, in_.RCYCL,
+                             rules.betaSideLimited);
             break;
-        }
         case SideForm::ChenKulhawy: {
             // The exponent follows the rule of a coefficient pair: given at one end only,
             // that value holds over the whole layer, as the layer's warning says.
             const PairValue m = givenPairValue(l_.PCEXP.top(i), l_.PCEXP.bot(i), s.S, s.t);
-            f = chenKulhawyCoefficient(v.N, m.value, sv, v.phi) * sbase / kPoundsPerTon;
+            f = chenKulhawyUnitSide(v.N, m.value, sv, v.phi, sbase);
             break;
         }
         case SideForm::Basis:
@@ -284,14 +233,13 @@ private:
         return f;
     }
 
-    // Input warnings of a step, in this order: a sand step with neither blows nor friction
-    // angle, then a unit weight too low for the soil.
+    // Input warnings of a step, in this order: a step with neither blows nor friction angle
+    // (sand), then a unit weight too low for the soil.
     void warnAboutStep(const Step& s, const StepValues& v, Real gamma)
     {
-        const int code = s.code;
-        if (code == kSand && v.N < 0.001f && v.phi < 0.001f)
+        if (s.rules->warnStrengthMissing && v.N < 0.001f && v.phi < 0.001f)
             emit(WalkMessageKind::SandStrengthMissing, s.i);
-        if ((code == kSand || isCohesive(code) || code == kDecomposedRock) && gamma < 50)
+        if (s.rules->warnUnitWeightLow && gamma < 50)
             emit(WalkMessageKind::UnitWeightLow, s.i);
     }
 
@@ -307,7 +255,7 @@ private:
             workingNc_(i) = ncStar(v.cu, (s.z + r_.BS + in_.HBELL) / in_.BASE);
 
         QB = 0;
-        switch (s.family) {
+        switch (s.rules->family) {
         case SoilFamily::Granular: QB = granularTip(s, v); break;
         case SoilFamily::Cohesive: QB = cohesiveTip(s, v, nc); break;
         case SoilFamily::StrongRock:
@@ -323,11 +271,12 @@ private:
         return true;
     }
 
-    // Granular soils: sand, gravelly sand and gravel. Sand takes its side friction angle
-    // (the friction angle when not given) and, without a friction angle, one from the blows.
+    // Granular soils: sand, gravelly sand and gravel. A type with a side friction angle
+    // (sand) takes it (the friction angle when not given) and, without a friction angle, one
+    // from the blows.
     void granularSide(const Step& s, StepValues& v, Real sv, SideBasis& side)
     {
-        const bool sand = s.code == kSand;
+        const bool sand = s.rules->sideFrictionAngle;
         Real delta = 0;
         if (sand) {
             const Real deltaDeg = at(l_.DELTA, s);
@@ -352,21 +301,17 @@ private:
         side.sbase = frictionAndCohesion(sv, 0, v.cu);
         if (!(v.cu < 1e-5f))
             return;
-        if (s.code == kClay) {
-            side.sbase = claySideBasisFromBlows(v.N);
-            if (!clayWarned_) {
-                clayWarned_ = true;
-                emit(WalkMessageKind::ClayFromBlowCounts, s.i);
-            }
-        } else {
-            side.sbase = shaleSideBasisFromBlows(v.N);
+        side.sbase = s.rules->sideBasisFromBlows(v.N);
+        if (s.rules->warnSideFromBlows && !clayWarned_) {
+            clayWarned_ = true;
+            emit(WalkMessageKind::ClayFromBlowCounts, s.i);
         }
     }
 
     Real cohesiveTip(const Step& s, const StepValues& v, const PairValue& nc)
     {
         const int i = s.i;
-        const bool shale = s.code == kShale;
+        const bool shale = s.rules->shaleLimits;
         Real ncv = 0;
         if (est_.ICNC(i) == 0) {
             ncv = nc.usable ? nc.value : 0;
@@ -392,12 +337,12 @@ private:
     Real rockSide(const Step& s, StepValues& v, SideBasis& side)
     {
         v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
-        const RockSideBasis b = rockSideBasis(v.q, s.code == kStrongRockEitherOr && in_.KCYCL == 1);
+        const RockSideBasis b = rockSideBasis(v.q, s.rules->sideOrEndBearing && in_.KCYCL == 1);
         side.coef = b.coef;
-        const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kPi;
+        const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kCasePi;
         if (socketPerimeter >= kMinSocketPerimeter)
             side.perimeter = socketPerimeter;
-        r_.ROCKPSI = v.q / 144.0f;
+        r_.ROCKPSI = v.q / kSquareInchesPerSquareFoot;
         return b.term;
     }
 
@@ -420,7 +365,7 @@ private:
         // Twice the socket diameter, taken from B itself so float noise cannot drop a foot.
         r_.N2B = rockSocketAveragingLength(B);
         rockTipSeen_ = true;
-        const bool carriesTip = s.code == kStrongRockBoth || v.q > kStrongRockEndBearingStrength;
+        const bool carriesTip = !s.rules->sideOrEndBearing || v.q > kStrongRockEndBearingStrength;
         if (carriesTip && in_.KCYCL != 2) {
             const Real spacing = atWithinEnds(l_.CS, s);
             if (!(spacing > 0))
@@ -434,17 +379,18 @@ private:
     // and the tip; the first weak-rock step keeps the side above it.
     void intermediateSide(const Step& s, StepValues& v, Real sv, SideBasis& side)
     {
-        const int code = s.code;
+        const SoilRules& rules = *s.rules;
         rockSide(s, v, side);
         if (in_.METHOD == 1)
             r_.DGH = 0.5f * (s.top + s.bottom) + in_.TOPLENG;
-        if (code == kWeakRock && !weakRockSeen_) {
+        if (rules.keepsSideAbove && !weakRockSeen_) {
             weakRockSeen_ = true;
             r_.QSWR = QS_;
         }
-        const IgmMethod& method = code == kDecomposedRock ? hooks_.decomposedRock : hooks_.weakRock;
+        const IgmMethod& method = rules.igmMethod == IgmMethodKind::DecomposedRock ? hooks_.decomposedRock
+                                                                                   : hooks_.weakRock;
         if (!method)
-            throw EngineError("no side and tip method connected for soil type " + std::to_string(code));
+            throw EngineError("no side and tip method connected for soil type " + std::to_string(rules.code));
         const IgmValues r = method(IgmPoint{s.i, s.S, s.z, sv, r_.DGH, in_.DIAM, in_.DIARAT});
         side.sbase = r.SBASE;
         v.igmTip = r.QTIP;
@@ -461,7 +407,7 @@ private:
         p.QB(L) = QB;
         p.SOIL(L) = rockTipSeen_ ? 0.0f : 1.0f;
         p.LEN(L) = length;
-        p.VOL(L) = (length - in_.HBELL) * (kPi / 4) * in_.DIAM * in_.DIAM / 27.0f + in_.VBELL;
+        p.VOL(L) = (length - in_.HBELL) * (kCasePi / 4) * in_.DIAM * in_.DIAM / 27.0f + in_.VBELL;
         p.highest = std::max(p.highest, L);
 
         const Real depth = length - in_.HBELL - r_.BS;

@@ -1,6 +1,7 @@
 #include "capacity/gravels.h"
 
 #include "capacity/layer_values.h"
+#include "core/soil_type.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,5 +15,29 @@ Real gravellySandBeta(Real z)
 }
 
 Real gravelBeta(Real z) { return clampReal(3.4f * std::exp(-0.025908f * z), 0.25f, 3.0f); }
+
+namespace {
+
+Real gravellySandCoefficient(Real, Real z, Real, Real) { return gravellySandBeta(z); }
+Real gravelCoefficient(Real, Real z, Real, Real) { return gravelBeta(z); }
+
+} // namespace
+
+// The echo records side method 2 for both. Gravelly sand's Beta side is held at the sand
+// limit, gravel's is not.
+const SoilRules kGravellySandRules{
+    .code = kGravellySand,
+    .family = SoilFamily::Granular,
+    .sideForm = alwaysBeta,
+    .estimatedCoefficient = gravellySandCoefficient,
+    .betaSideLimited = true,
+};
+
+const SoilRules kGravelRules{
+    .code = kGravel,
+    .family = SoilFamily::Granular,
+    .sideForm = alwaysBeta,
+    .estimatedCoefficient = gravelCoefficient,
+};
 
 } // namespace quarn::engine

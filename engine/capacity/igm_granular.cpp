@@ -1,6 +1,7 @@
 #include "capacity/igm_granular.h"
 
 #include "capacity/igm_layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr Real kPa = 2115.7f;         // psf
 constexpr Real kFifthPa = 423.14f;    // 0.2 pa, psf
-constexpr Real kWaterWeight = 62.4f;  // pcf
 
 } // namespace
 
@@ -27,7 +27,7 @@ Real granularIgmLayerStress(const Layers& layers, int layer, Real WTD)
     sum += 0.25f * (layers.GAMMA.top(layer) + layers.GAMMA.bot(layer)) * t;
     const Real zmid = top + 0.5f * t;
     if (zmid >= WTD)
-        sum -= kWaterWeight * (zmid - WTD);
+        sum -= kWaterUnitWeight * (zmid - WTD);
     return sum;
 }
 
@@ -68,5 +68,15 @@ GranularIgmResult GranularIgmResistance(const Layers& layers, const GranularIgmI
     out.QTIP = granularIgmTip(N, out.sv, Dt);
     return out;
 }
+
+const SoilRules kDecomposedRockRules{
+    .code = kDecomposedRock,
+    .family = SoilFamily::Intermediate,
+    .sideForm = alwaysBasis,
+    .estimatedCoefficient = clampedCoefficient,
+    .igmMethod = IgmMethodKind::DecomposedRock,
+    .warnUnitWeightLow = true,
+    .warnCoefficientAtOneEnd = false,
+};
 
 } // namespace quarn::engine

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "base/real.h"
+#include "capacity/soil_rules.h"
 #include "core/layers.h"
 
 namespace quarn::engine {
+
+// The rules of decomposed rock or gravel at a step of the depth walk: its connected method gives the side
+// basis and the tip.
+extern const SoilRules kDecomposedRockRules;
 
 // Decomposed rock or gravel (soil code 5), a cohesionless intermediate geomaterial:
 // unit side resistance and tip capacity from the blow count. Stresses in psf, lengths

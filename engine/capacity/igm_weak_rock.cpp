@@ -2,6 +2,7 @@
 
 #include "capacity/igm_charts.h"
 #include "capacity/igm_layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ WeakRockPointValues weakRockValuesAt(const Layers& layers, int layer, Real depth
     v.slump = slumpInches(igmValueAt(layers, layers.SLUMP, layer, depthBelowTop), siProject);
     v.RQD = igmValueAt(layers, layers.RQD, layer, depthBelowTop);
     v.EL = igmValueAt(layers, layers.EL, layer, depthBelowTop);
-    v.delta = igmValueAt(layers, layers.RDELTA, layer, depthBelowTop) * 3.1416f / 180.0f;
+    v.delta = igmValueAt(layers, layers.RDELTA, layer, depthBelowTop) * kSettlementPi / 180.0f;
     v.qu = igmValueAt(layers, layers.QUR, layer, depthBelowTop);
     v.BDS = igmValueAt(layers, layers.BDS, layer, depthBelowTop);
     v.ICOND = layers.ICOND.top(layer);
@@ -74,7 +75,7 @@ Real weakRockTheta(Real Em, Real Omega, Real wt, Real L, Real fa, Real Gamma)
 {
     if (!(Em > 0.0f) || !(L > 0.0f) || !(fa > 0.0f) || !(Gamma > 0.0f))
         return 0.0f;
-    return kPoundsPerTon * Em * Omega * wt / (3.1416f * L * fa * Gamma);
+    return kPoundsPerTon * Em * Omega * wt / (kSettlementPi * L * fa * Gamma);
 }
 
 Real weakRockBaseTerm(Real Em, Real L, Real Ds, const SocketShape& shape)
@@ -183,5 +184,15 @@ WeakRockSideResult WeakRockSideResistance(const Layers& layers, const WeakRockSi
     out.SBASE = isSmoothSocket(v.ICOND) ? out.response.fa : out.response.fs;
     return out;
 }
+
+const SoilRules kWeakRockRules{
+    .code = kWeakRock,
+    .family = SoilFamily::Intermediate,
+    .sideForm = alwaysBasis,
+    .estimatedCoefficient = clampedCoefficient,
+    .igmMethod = IgmMethodKind::WeakRock,
+    .keepsSideAbove = true,
+    .warnCoefficientAtOneEnd = false,
+};
 
 } // namespace quarn::engine

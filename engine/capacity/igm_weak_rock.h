@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "capacity/soil_rules.h"
 #include "capacity/igm_socket.h"
 #include "capacity/igm_socket_warnings.h"
 #include "core/igm_case_state.h"
@@ -10,6 +11,10 @@
 #include <string_view>
 
 namespace quarn::engine {
+
+// The rules of weak rock at a step of the depth walk: its connected method gives the side
+// basis and the tip.
+extern const SoilRules kWeakRockRules;
 
 // Weak rock (soil code 6), a cohesive intermediate geomaterial: unit side resistance
 // and tip capacity of a rock socket. Stresses and strengths in psf, moduli in tsf,

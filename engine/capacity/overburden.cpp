@@ -2,6 +2,7 @@
 
 #include "capacity/layer_values.h"
 #include "capacity/sand.h"
+#include "core/units.h"
 
 #include <algorithm>
 
@@ -110,7 +111,7 @@ Real SptFrictionAngle(Real N, Real sv)
     // No blows, no strength from them.
     if (!(N > 0))
         return 0;
-    const Real s = sv / 144.0f;
+    const Real s = sv / kSquareInchesPerSquareFoot;
     if (s >= 40) {
         if (N <= 10)
             return 3 * N;

@@ -1,5 +1,7 @@
 #include "capacity/rock.h"
 
+#include "capacity/soil_rules.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -15,7 +17,7 @@ RockSideBasis rockSideBasis(Real q, bool endBearingOnly)
         r.term = q;
     } else {
         r.coef = 2.5f;
-        r.term = 144.0f * std::sqrt(q / 144.0f);
+        r.term = kSquareInchesPerSquareFoot * std::sqrt(q / kSquareInchesPerSquareFoot);
     }
     if (endBearingOnly && q > kStrongRockEndBearingStrength)
         r.term = 0;
@@ -35,5 +37,22 @@ RockTip rockTipResistance(Real qu, Real B, Real spacing, Real thickness)
     t.QB = 3.0f * (qu / kPoundsPerTon) * rockSplittingFactor(spacing, B, thickness) * t.area;
     return t;
 }
+
+const SoilRules kStrongRockEitherOrRules{
+    .code = kStrongRockEitherOr,
+    .family = SoilFamily::StrongRock,
+    .sideForm = alwaysKo,
+    .estimatedCoefficient = clampedCoefficient,
+    .sideOrEndBearing = true,
+    .warnCoefficientAtOneEnd = false,
+};
+
+const SoilRules kStrongRockBothRules{
+    .code = kStrongRockBoth,
+    .family = SoilFamily::StrongRock,
+    .sideForm = alwaysKo,
+    .estimatedCoefficient = clampedCoefficient,
+    .warnCoefficientAtOneEnd = false,
+};
 
 } // namespace quarn::engine

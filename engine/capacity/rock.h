@@ -1,9 +1,15 @@
 #pragma once
 
 #include "base/real.h"
+#include "capacity/soil_rules.h"
 #include "core/units.h"
 
 namespace quarn::engine {
+
+// The rules of strong rock at a step of the depth walk: the either-or type (side friction or
+// end bearing) and the type with both.
+extern const SoilRules kStrongRockEitherOrRules;
+extern const SoilRules kStrongRockBothRules;
 
 // 280 psi: up to it the rock side is 0.15 q, above it 2.5 sqrt(q) (psi).
 inline constexpr Real kRockSideStrengthBreak = 40320.0f;

@@ -1,12 +1,46 @@
 #include "capacity/sand.h"
 
 #include "capacity/layer_values.h"
+#include "core/soil_type.h"
 #include "core/units.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace quarn::engine {
+
+namespace {
+
+SideForm sandSideForm(Real kside)
+{
+    if (kside == 1)
+        return SideForm::Ko;
+    return kside == 2 ? SideForm::Beta : SideForm::ChenKulhawy;
+}
+
+// Beta by depth and blows for the Beta side method, within 0.25 to 1.2 in every method.
+Real sandCoefficient(Real coef, Real z, Real N, Real kside)
+{
+    if (kside == 2)
+        coef = sandBetaCoefficient(z, N);
+    return clampReal(coef, 0.25f, 1.2f);
+}
+
+} // namespace
+
+// Sand carries no cohesion; without a friction angle it takes one from the blows, and a
+// step with neither warns.
+const SoilRules kSandRules{
+    .code = kSand,
+    .family = SoilFamily::Granular,
+    .sideForm = sandSideForm,
+    .estimatedCoefficient = sandCoefficient,
+    .betaSideLimited = true,
+    .carriesCohesion = false,
+    .sideFrictionAngle = true,
+    .warnStrengthMissing = true,
+    .warnUnitWeightLow = true,
+};
 
 Real sandBetaCoefficient(Real z, Real N)
 {
@@ -22,6 +56,23 @@ Real midSliceStress(Real sv, Real unitWeight, Real z, Real WTD)
 {
     const Real g = z <= WTD ? unitWeight : unitWeight - kWaterUnitWeight;
     return sv - 0.5f * g;
+}
+
+Real betaUnitSide(Real coef, Real sv, Real unitWeight, Real z, Real WTD, bool uplift, Real RCYCL,
+                  bool limited)
+{
+    Real stress = midSliceStress(sv, unitWeight, z, WTD) / kPoundsPerTon;
+    if (uplift)
+        stress *= RCYCL;
+    Real f = coef * stress;
+    if (limited)
+        f = std::min(f, kSandBetaLimit);
+    return f;
+}
+
+Real chenKulhawyUnitSide(Real N, Real m, Real sv, Real phi, Real sbase)
+{
+    return chenKulhawyCoefficient(N, m, sv, phi) * sbase / kPoundsPerTon;
 }
 
 Real chenKulhawyCoefficient(Real N, Real m, Real sv, Real phi)

@@ -13,7 +13,8 @@ namespace quarn::engine {
 inline bool isEnglish(std::string_view units) { return units == "EN" || units == "en"; }
 inline bool isSI(std::string_view units) { return units == "SI" || units == "si"; }
 
-// Factors from SI input to the engine's working units, as 32-bit reals.
+// Factors from SI input to the engine's working units, as 32-bit reals. kMetresToFeet is
+// feet per metre rounded to four places, as every SI length and every metric print takes it.
 inline constexpr Real kKnToTons = 0.1124f;
 inline constexpr Real kMetresToFeet = 3.2808f;
 inline constexpr Real kKnPerCuMToLbPerCuFt = 6.3659f;
@@ -34,9 +35,27 @@ inline Real feetFromMetres(Real m)
     return m * kMetresToFeet;
 }
 
-// Working-unit constants, as 32-bit reals: pounds in a ton, and pi / 4 (the area of a
-// circle over its diameter squared, and 45 degrees in radians).
+// Working-unit constants, as 32-bit reals.
 inline constexpr Real kPoundsPerTon = 2000.0f;
+// Square inches in a square foot: psf over it is psi.
+inline constexpr Real kSquareInchesPerSquareFoot = 144.0f;
+// Unit weight of water, pcf: what the effective stress takes off below the water table.
+inline constexpr Real kWaterUnitWeight = 62.4f;
+// Degrees in a radian as the friction angles, the side friction angles and the bell angle
+// are turned into radians and back: 57.29, not a closer value.
+inline constexpr Real kDegreesPerRadian = 57.29f;
+
+// The methods round pi differently, and each keeps its own rounding (a closer value would
+// change printed figures); they are not to be unified.
+// pi as 3.142: the case geometry (stem perimeter, stem and base areas, bell volume, the
+// soil tip area) and the depth walk's perimeters and shaft volume.
+inline constexpr Real kCasePi = 3.142f;
+// pi as 3.1416: the t-z solver's side area and the weak-rock methods (their side, their
+// degrees to radians and their settlement).
+inline constexpr Real kSettlementPi = 3.1416f;
+// pi / 4 as 0.7854: the area of a circle over its diameter squared (the rock socket tip,
+// the axial rigidity, the rock settlement methods) and 45 degrees in radians (the passive
+// earth pressure of the Chen-Kulhawy side).
 inline constexpr Real kQuarterPi = 0.7854f;
 
 } // namespace quarn::engine

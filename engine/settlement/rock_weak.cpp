@@ -29,7 +29,7 @@ Real weakRockShaftShortening(Real DGH, Real socketLength, Real topLoad, Real EPI
 {
     // 2000 lb per ton x 12 in per ft over the shaft modulus in psi times the area in sq in.
     return 24000.0f * (DGH - socketLength) * topLoad /
-           ((kPoundsPerTon * EPILE / 144.0f) * 113.097595f * Ds * Ds);
+           ((kPoundsPerTon * EPILE / kSquareInchesPerSquareFoot) * 113.097595f * Ds * Ds);
 }
 
 RockCurveResult WeakRockLoadSettlement(const WeakRockInput& in)
@@ -42,7 +42,7 @@ RockCurveResult WeakRockLoadSettlement(const WeakRockInput& in)
         const Real Qb = kQuarterPi * in.Ds * in.Ds * in.unitTip[i]; // lb
         const Real Qs = std::min(kPoundsPerTon * in.lastQS,
                                  kPoundsPerTon * in.firstWeakRockSide +
-                                     3.1416f * in.Ds * in.socketLength * in.fs[i]); // lb
+                                     kSettlementPi * in.Ds * in.socketLength * in.fs[i]); // lb
         const Real topLoad = (Qs + Qb) / kPoundsPerTon;
         const Real shortening = weakRockShaftShortening(in.DGH, in.socketLength, topLoad, in.EPILE, in.Ds);
         // The tip moves by wt; the head by wt plus the shortening above the socket.

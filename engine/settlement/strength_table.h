@@ -41,6 +41,6 @@ struct SideProfile {
 Real SideProfileValue(const SideProfile& profile, Real z);
 
 // Tons per square foot to pounds per square inch.
-inline Real psiFromTsf(Real tsf) { return tsf * kPoundsPerTon / 144.0f; }
+inline Real psiFromTsf(Real tsf) { return tsf * kPoundsPerTon / kSquareInchesPerSquareFoot; }
 
 } // namespace quarn::engine

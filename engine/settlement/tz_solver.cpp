@@ -1,5 +1,7 @@
 #include "settlement/tz_solver.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -167,7 +169,7 @@ void solveLanes(const PreparedShaft& shaft, Real D, const Real* tipLoads,
             passes[l].rows.resize(shaft.rows.size()); // written in place; cut where a pass stops
     }
     const Real h = shaft.elements.h();
-    const Real sideArea = 3.1416f * D * h;
+    const Real sideArea = kSettlementPi * D * h;
     const Real quarter = h / 4.0f;
     const int cap = std::max(1, options.maxIterations);
     int e = 0;

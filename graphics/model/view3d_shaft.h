@@ -43,7 +43,8 @@ std::vector<TShaftPiece> ShaftPieces(const TSceneProject& p);
 std::vector<TVec3> EllipsePoints(Extended rad1, Extended rad2, int nSec, bool backwards = false);
 
 // The four corners of facet k of a frustum side from x = -h/2 (diameter diam1) to
-// x = +h/2 (diameter diam2), wound as the Part's direction flag says.
+// x = +h/2 (diameter diam2). dir != 0 starts at the -h/2 rim, dir 0 at the +h/2 rim: the
+// two windings face opposite ways.
 std::array<TVec3, 4> FrustumFacet(Extended diam1, Extended diam2, Extended height, int nSec, int k, int dir);
 
 // Which diagrams and how they are drawn.

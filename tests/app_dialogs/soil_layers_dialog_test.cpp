@@ -79,6 +79,12 @@ TEST_F(SoilLayersDialogTest, OpeningAndClosingChangesNothing)
     EXPECT_EQ(file(), before);
 }
 
+// The window's own title, misspelling kept (docs/architecture.md lists such texts).
+TEST_F(SoilLayersDialogTest, TheWindowTitleKeepsItsOwnSpelling)
+{
+    EXPECT_EQ(open().windowTitle(), QStringLiteral("Soill Layers"));
+}
+
 TEST_F(SoilLayersDialogTest, AnEntryReachesDOnlyWhenAccepted)
 {
     TDlgSoilLayers& e = open();

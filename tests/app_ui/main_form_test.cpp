@@ -331,7 +331,8 @@ TEST_F(MainFormTest, OneActionPerCommandSharedByMenuAndToolBar)
     EXPECT_TRUE(form->Menu("FileMenu")->actions().contains(form->Action("FileNew")));
     EXPECT_EQ(form->Action("FileNew")->toolTip(), "New File");
     EXPECT_FALSE(form->Action("FileNew")->isIconVisibleInMenu());
-    // Where the Part gives the item and the button rules of their own, they stay apart.
+    // A menu item and a tool button with rules of their own in the command table stay
+    // two actions.
     EXPECT_NE(form->Action("SoilParameters1"), form->Action("SpeedButton11"));
     EXPECT_NE(form->Action("CompOutput"), form->Action("SpeedButton5"));
 
