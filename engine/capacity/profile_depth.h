@@ -40,7 +40,9 @@ inline Real walkRoundedBottom(Real bottom) { return std::floor(bottom + 0.5f); }
 
 // The steps of the walk through one layer: none when its bottom lies at or above the upper
 // exclusion zone; otherwise from its top, or from TOPLENG when the top lies at or above it,
-// n = int(bottom) - int(start) steps at start + 1 .. start + n (none when n < 1).
+// n = int(bottom) - int(start) steps at start + 1 .. start + n (none when n < 1). A bottom or a
+// start beyond any depth the storage can file (the callers refuse such a layer) gives n = 0
+// rather than an undefined conversion.
 struct LayerSteps {
     bool skipped = true; // the layer lies within the upper exclusion zone
     Real start = 0;
@@ -54,7 +56,8 @@ inline LayerSteps layerSteps(Real top, Real bottom, Real TOPLENG)
         return s;
     s.skipped = false;
     s.start = top <= TOPLENG ? TOPLENG : top;
-    s.n = static_cast<int>(bottom) - static_cast<int>(s.start);
+    if (bottom < 1e6f && s.start > -1e6f)
+        s.n = static_cast<int>(bottom) - static_cast<int>(s.start);
     return s;
 }
 
