@@ -1,4 +1,5 @@
 #include "app/ui/manual_window.h"
+#include "app/ui/text_file_window.h"
 
 #include "app/core/manual_text.h"
 #include "app/core/window_placement.h"
@@ -184,15 +185,7 @@ TManualWindow* OpenManualWindow(QMdiArea& area, const QString& sourceFile, const
     frame->setAttribute(Qt::WA_DeleteOnClose);
     const QFontMetrics metrics(window->document()->defaultFont());
     const QSize wanted(metrics.horizontalAdvance(QLatin1Char('0')) * 90 + 40, metrics.lineSpacing() * 40 + 40);
-    const QSize room = area.viewport()->size();
-    frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
-    frame->show();
-    if (!room.isEmpty()) {
-        const TWindowRect inside =
-            FitInside({frame->x(), frame->y(), frame->width(), frame->height()}, {0, 0, room.width(), room.height()});
-        frame->setGeometry(inside.X, inside.Y, inside.Width, inside.Height);
-    }
-    area.setActiveSubWindow(frame);
+    ShowInsideWorkArea(area, frame, wanted);
     return window;
 }
 

@@ -87,6 +87,12 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
     }
     QMdiSubWindow* frame = area.addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    ShowInsideWorkArea(area, frame, wanted);
+    return window;
+}
+
+void ShowInsideWorkArea(QMdiArea& area, QMdiSubWindow* frame, QSize wanted)
+{
     const QSize room = area.viewport()->size();
     frame->resize(room.isEmpty() ? wanted : wanted.boundedTo(room));
     frame->show();
@@ -97,7 +103,6 @@ TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path)
         frame->setGeometry(inside.X, inside.Y, inside.Width, inside.Height);
     }
     area.setActiveSubWindow(frame);
-    return window;
 }
 
 QMessageBox* NewShowReadOnlyQuestion(QWidget* parent, const std::string& text)

@@ -5,10 +5,12 @@
 
 #include <QFont>
 #include <QPlainTextEdit>
+#include <QSize>
 
 #include <string>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMessageBox;
 
 namespace quarn {
@@ -33,6 +35,10 @@ private:
 // dialog is up (the batch dialog's run messages) a window of its own above that dialog.
 // nullptr (and no window) when the file cannot be read.
 TTextFileWindow* OpenTextFileWindow(QMdiArea& area, const QString& path);
+
+// Shows a new window of the work area at the size wanted (at most the work area's), wholly
+// inside it, and makes it the active one.
+void ShowInsideWorkArea(QMdiArea& area, QMdiSubWindow* frame, QSize wanted);
 
 // The question box after a text editor failed (the failure text, then whether to show the
 // file read only), with Yes as the default button and No.
