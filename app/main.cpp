@@ -1,7 +1,7 @@
 // The program's main block: the application, the main window, the message loop.
 
-#include "app/core/project_files.h"
-#include "app/core/release_info.h"
+#include "app/core/document/project_files.h"
+#include "app/core/shell/release_info.h"
 #include "app/ui/main_form.h"
 #include "app/ui/quarn_application.h"
 

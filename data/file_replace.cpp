@@ -96,48 +96,131 @@ std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempora
     }
 }
 
+TReplacingFile::TReplacingFile(std::string target) : fTarget(std::move(target))
+{
+    std::error_code ec;
+    // Through a link the file it names is replaced, not the link.
+    if (fs::is_symlink(fs::symlink_status(fTarget, ec))) {
+        const fs::path named = fs::weakly_canonical(fTarget, ec);
+        if (ec) {
+            fail("cannot replace " + fTarget, ec.message());
+            return;
+        }
+        fTarget = named.string();
+    }
+    const fs::file_status old = fs::status(fTarget, ec);
+    if (fs::exists(old) && !fs::is_regular_file(old)) {
+        fail("cannot replace " + fTarget, "not a file");
+        return;
+    }
+    fFile = CreateTemporaryBeside(fTarget, fTemporary);
+    if (!fFile)
+        fail("cannot write beside " + fTarget, std::strerror(errno));
+}
+
+TReplacingFile::~TReplacingFile()
+{
+    if (!fDone)
+        Commit();
+}
+
+void TReplacingFile::fail(const std::string& doing, const std::string& reason)
+{
+    fReason = reason;
+    fFailure = doing + ": " + reason;
+}
+
+void TReplacingFile::Write(std::string_view text)
+{
+    if (!fFile || fWriteFailed)
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), fFile) != text.size()) {
+        fWriteFailed = true;
+        fWriteError = errno;
+    }
+}
+
+void TReplacingFile::WriteLine(std::string_view line)
+{
+    Write(line);
+    Write("\r\n");
+    if (fFile && !fWriteFailed && std::fflush(fFile) != 0) {
+        fWriteFailed = true;
+        fWriteError = errno;
+    }
+}
+
+bool TReplacingFile::Finish()
+{
+    if (fDone)
+        return false;
+    if (!fFile)
+        return !fTemporary.empty() && fReason.empty();
+    const bool flushed = fWriteFailed || std::fflush(fFile) == 0;
+    if (!flushed) {
+        fWriteFailed = true;
+        fWriteError = errno;
+    }
+    const bool closed = std::fclose(fFile) == 0;
+    const int closeError = errno;
+    fFile = nullptr;
+    if (fWriteFailed || !closed) {
+        fail("cannot write " + fTemporary, std::strerror(fWriteFailed ? fWriteError : closeError));
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+bool TReplacingFile::Commit()
+{
+    if (fDone || !Finish())
+        return false;
+    fDone = true;
+    std::error_code ec;
+    // The new file keeps the access rights the user gave the old one.
+    const fs::file_status old = fs::status(fTarget, ec);
+    if (fs::exists(old))
+        fs::permissions(fTemporary, old.permissions(), ec);
+    if (std::rename(fTemporary.c_str(), fTarget.c_str()) != 0) {
+        fail("cannot replace " + fTarget, std::strerror(errno));
+        unlink(fTemporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void TReplacingFile::Discard()
+{
+    if (fFile) {
+        std::fclose(fFile);
+        fFile = nullptr;
+    }
+    if (!fTemporary.empty() && !fDone)
+        unlink(fTemporary.c_str());
+    fDone = true;
+}
+
 void ReplaceFileContents(const std::string& FileName, std::string_view contents)
 {
     std::error_code ec;
-    fs::path target(FileName);
-    // Through a link the file it names is replaced, not the link.
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            raiseWriteError(FileName, ec.message());
-    }
-    const fs::file_status old = fs::status(target, ec);
-    const bool replacing = fs::exists(old);
-    if (replacing && !fs::is_regular_file(old))
-        raiseWriteError(FileName, "not a file");
+    const fs::file_status old = fs::status(FileName, ec);
     // A read-only project file is refused, as opening it for writing would be.
-    if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if (fs::is_regular_file(old) && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         raiseWriteError(FileName, "the file is read-only");
+    TReplacingFile file(FileName);
+    file.Write(contents);
+    if (!file.Commit())
+        raiseWriteError(FileName, file.Reason());
+}
 
-    std::string temporary;
-    std::FILE* file = CreateTemporaryBeside(target.string(), temporary);
-    if (!file)
-        raiseWriteError(FileName, std::strerror(errno));
-    const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    const int closeError = errno;
-    auto discard = [&](const std::string& reason) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        raiseWriteError(FileName, reason);
-    };
-    if (!written)
-        discard(std::strerror(writeError));
-    if (!closed)
-        discard(std::strerror(closeError));
-    if (replacing) {
-        // The saved file keeps the access rights the user gave the old one.
-        fs::permissions(temporary, old.permissions(), ec);
-    }
-    fs::rename(temporary, target, ec);
-    if (ec)
-        discard(ec.message());
+void WriteLinesReplacing(const std::string& path, const std::vector<std::string>& lines)
+{
+    TReplacingFile file(path);
+    for (const auto& line : lines)
+        file.WriteLine(line);
+    if (!file.Commit())
+        throw EInOutError("Cannot write the file " + path);
 }
 
 } // namespace quarn

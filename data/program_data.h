@@ -110,7 +110,7 @@ public:
     // Set while a file read has not reached its end: saving then asks for a new name, so
     // the part read never replaces the whole file.
     bool ReadIncomplete = false;
-    // Kept for the input dialogs, which bring it back (app/core/input_dialog_logic.h).
+    // Kept for the input dialogs, which bring it back (app/core/dialogs/input_dialog_logic.h).
     TSetAside SetAside;
 
 private:

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/core/batch_file_list.h"
-#include "app/core/batch_messages.h"
-#include "app/core/batch_run.h"
-#include "app/core/run_file_list.h"
-#include "app/core/run_outcome.h"
-#include "app/core/run_project.h"
+#include "app/core/batch/batch_file_list.h"
+#include "app/core/batch/batch_messages.h"
+#include "app/core/batch/batch_run.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_outcome.h"
+#include "app/core/run/run_project.h"
 #include "data/errors.h"
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"

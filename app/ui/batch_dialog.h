@@ -3,8 +3,8 @@
 // and the run of every listed project, and the log of what happened. It lives as long as
 // the main window; its list and log stay between showings.
 
-#include "app/core/batch_file_list.h"
-#include "app/core/batch_run.h"
+#include "app/core/batch/batch_file_list.h"
+#include "app/core/batch/batch_run.h"
 
 #include <QDialog>
 #include <QStringList>

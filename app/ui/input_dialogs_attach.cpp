@@ -1,6 +1,6 @@
 #include "app/ui/input_dialogs_attach.h"
 
-#include "app/core/release_info.h"
+#include "app/core/shell/release_info.h"
 #include "app/ui/dialogs/about_box.h"
 #include "app/ui/dialogs/control_options_dialog.h"
 #include "app/ui/dialogs/design_charts_dialog.h"

@@ -3,14 +3,14 @@
 // flags and exists flags, and the project commands) in its menus, tool bar and work area
 // of child windows. Its commands come from one command table, one action per command.
 
-#include "app/core/command_table.h"
-#include "app/core/engine_binding.h"
-#include "app/core/menu_rules.h"
-#include "app/core/numeric_locale.h"
-#include "app/core/project_document.h"
-#include "app/core/run_ui.h"
-#include "app/core/shell_view.h"
-#include "app/core/text_editor.h"
+#include "app/core/commands/command_table.h"
+#include "app/core/run/engine_binding.h"
+#include "app/core/commands/menu_rules.h"
+#include "app/core/run/numeric_locale.h"
+#include "app/core/document/project_document.h"
+#include "app/core/run/run_ui.h"
+#include "app/core/document/shell_view.h"
+#include "app/core/shell/text_editor.h"
 #include "graphics/export/dlg_export.h"
 
 #include <QMainWindow>

@@ -5,12 +5,12 @@
 
 #include "app/ui/main_form.h"
 
-#include "app/core/file_names.h"
-#include "app/core/install_layout.h"
-#include "app/core/manual_text.h"
-#include "app/core/run_file_list.h"
-#include "app/core/run_driver.h"
-#include "app/core/table_comments.h"
+#include "app/core/document/file_names.h"
+#include "app/core/shell/install_layout.h"
+#include "app/core/shell/manual_text.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_driver.h"
+#include "app/core/document/table_comments.h"
 #include "app/ui/batch_dialog.h"
 #include "app/ui/program_launcher.h"
 #include "app/ui/manual_window.h"

@@ -1,8 +1,8 @@
 #include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"
 
-#include "app/core/manual_text.h"
-#include "app/core/window_placement.h"
+#include "app/core/shell/manual_text.h"
+#include "app/core/shell/window_placement.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #include "app/ui/program_launcher.h"
 
-#include "app/core/text_editor.h"
+#include "app/core/shell/text_editor.h"
 
 #include <QDateTime>
 #include <QFile>

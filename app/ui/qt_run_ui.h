@@ -2,7 +2,7 @@
 // The run's messages as message boxes over the main window and its wait cursor as the
 // application's override cursor.
 
-#include "app/core/run_ui.h"
+#include "app/core/run/run_ui.h"
 
 #include <QPointer>
 #include <QWidget>

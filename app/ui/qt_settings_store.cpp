@@ -1,6 +1,6 @@
 #include "app/ui/qt_settings_store.h"
 
-#include "app/core/release_info.h"
+#include "app/core/shell/release_info.h"
 
 namespace quarn {
 

@@ -2,7 +2,7 @@
 // The settings key kept in a QSettings file: organisation "Tamrix", program "QUARN", one
 // group per version. Tests redirect it with QSettings::setPath (IniFormat, user scope).
 
-#include "app/core/shell_settings.h"
+#include "app/core/shell/shell_settings.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #include "app/ui/qt_shell_dialogs.h"
 
-#include "app/core/file_names.h"
+#include "app/core/document/file_names.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's message boxes and file dialogs on Qt.
 
-#include "app/core/file_names.h"
-#include "app/core/shell_view.h"
+#include "app/core/document/file_names.h"
+#include "app/core/document/shell_view.h"
 
 #include <QStringList>
 

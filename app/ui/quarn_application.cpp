@@ -1,6 +1,6 @@
 #include "app/ui/quarn_application.h"
 
-#include "app/core/release_info.h"
+#include "app/core/shell/release_info.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,8 @@
 #include "app/ui/text_file_window.h"
 
-#include "app/core/window_placement.h"
+#include "app/core/shell/window_placement.h"
 
-#include "app/core/text_editor.h"
+#include "app/core/shell/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/window_keys.h"
 

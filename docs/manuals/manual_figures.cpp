@@ -5,8 +5,8 @@
 // method, from the analysis library's own tables, drawn by the plot window's drawing;
 // main_window.png, result_plot.png, elevation_view.png: the main window, a plot window and
 // the elevation view on an example project that QUARN (the command-line run) has analysed.
-#include "app/core/project_files.h"
-#include "app/core/shell_view.h"
+#include "app/core/document/project_files.h"
+#include "app/core/document/shell_view.h"
 #include "app/ui/dialogs/shaft_picture.h"
 #include "app/ui/main_form.h"
 #include "graphics/model/graph_plot.h"

@@ -1,4 +1,4 @@
-#include "app/core/batch_file_list.h"
+#include "app/core/batch/batch_file_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/batch_run.h"
+#include "app/core/batch/batch_run.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/core/run_file_list.h"
-#include "app/core/run_isolation.h"
-#include "app/core/run_outcome.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_isolation.h"
+#include "app/core/run/run_outcome.h"
 #include "run_test_support.h"
 
 namespace quarn {

@@ -1,4 +1,4 @@
-#include "app/core/check_data.h"
+#include "app/core/checks/check_data.h"
 
 #include <gtest/gtest.h>
 

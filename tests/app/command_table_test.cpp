@@ -1,6 +1,6 @@
-#include "app/core/command_table.h"
+#include "app/core/commands/command_table.h"
 
-#include "app/core/recent_files.h"
+#include "app/core/document/recent_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/dynamic_library.h"
+#include "app/core/run/dynamic_library.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/core/check_data.h"
-#include "app/core/run_core.h"
-#include "app/core/run_outcome.h"
-#include "app/core/run_project.h"
+#include "app/core/checks/check_data.h"
+#include "app/core/run/run_core.h"
+#include "app/core/run/run_outcome.h"
+#include "app/core/run/run_project.h"
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"

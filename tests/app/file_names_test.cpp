@@ -1,4 +1,4 @@
-#include "app/core/file_names.h"
+#include "app/core/document/file_names.h"
 
 #include <gtest/gtest.h>
 

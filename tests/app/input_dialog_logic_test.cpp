@@ -2,7 +2,7 @@
 // what a design load or a length sets aside and how it comes back, the title, the
 // design-chart points and settlements.
 
-#include "app/core/input_dialog_logic.h"
+#include "app/core/dialogs/input_dialog_logic.h"
 #include "data/project_file_writer.h"
 #include "support/test_host.h"
 

@@ -1,8 +1,8 @@
 // Where the program finds its library and manuals: beside itself in a build folder, in the
 // installed tree's folders once installed, and a missing file named where it belongs.
 
-#include "app/core/engine_binding.h"
-#include "app/core/install_layout.h"
+#include "app/core/run/engine_binding.h"
+#include "app/core/shell/install_layout.h"
 
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
-#include "app/core/manual_text.h"
+#include "app/core/shell/manual_text.h"
 
-#include "app/core/menu_rules.h"
+#include "app/core/commands/menu_rules.h"
 
 #include <gtest/gtest.h>
 

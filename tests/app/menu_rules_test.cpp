@@ -1,6 +1,6 @@
 // The menus' opening rules as tables of project states and the items' expected states.
 
-#include "app/core/menu_rules.h"
+#include "app/core/commands/menu_rules.h"
 
 #include "support/temp_folder.h"
 

@@ -2,8 +2,8 @@
 // as the program writes them"): each is pinned here where no other test reads it, so that
 // a spelling fix shows up as a failing test.
 
-#include "app/core/run_driver.h"
-#include "app/core/table_comments.h"
+#include "app/core/run/run_driver.h"
+#include "app/core/document/table_comments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "app/core/project_commands.h"
+#include "app/core/commands/project_commands.h"
 
-#include "app/core/project_document.h"
+#include "app/core/document/project_document.h"
 
 #include "app_support/stand_in_project_files.h"
 #include "data/program_data.h"

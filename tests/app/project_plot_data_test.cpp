@@ -1,4 +1,4 @@
-#include "app/core/project_plot_data.h"
+#include "app/core/document/project_plot_data.h"
 
 #include "data/main_tables.h"
 #include "data/program_data.h"

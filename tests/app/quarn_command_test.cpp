@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/core/run_isolation.h"
-#include "app/core/run_outcome.h"
+#include "app/core/run/run_isolation.h"
+#include "app/core/run/run_outcome.h"
 
-#include "app/core/batch_run.h"
-#include "app/core/run_file_list.h"
+#include "app/core/batch/batch_run.h"
+#include "app/core/run/run_file_list.h"
 #include "run_test_support.h"
 
 extern char** environ;

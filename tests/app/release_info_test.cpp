@@ -1,4 +1,4 @@
-#include "app/core/release_info.h"
+#include "app/core/shell/release_info.h"
 
 #include "data/errors.h"
 

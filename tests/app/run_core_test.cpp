@@ -1,4 +1,4 @@
-#include "app/core/run_core.h"
+#include "app/core/run/run_core.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/core/run_file_list.h"
-#include "app/core/run_isolation.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_isolation.h"
 #include "run_test_support.h"
 
 namespace quarn {

@@ -1,12 +1,12 @@
-#include "app/core/run_driver.h"
+#include "app/core/run/run_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#include "app/core/run_file_list.h"
-#include "app/core/run_isolation.h"
-#include "app/core/run_outcome.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_isolation.h"
+#include "app/core/run/run_outcome.h"
 #include "run_test_support.h"
 
 namespace quarn {

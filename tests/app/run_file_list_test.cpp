@@ -1,4 +1,4 @@
-#include "app/core/run_file_list.h"
+#include "app/core/run/run_file_list.h"
 
 #include <gtest/gtest.h>
 

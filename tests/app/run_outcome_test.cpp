@@ -1,4 +1,4 @@
-#include "app/core/run_outcome.h"
+#include "app/core/run/run_outcome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/core/run_project.h"
+#include "app/core/run/run_project.h"
 
 #include <gtest/gtest.h>
 

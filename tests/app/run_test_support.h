@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/numeric_locale.h"
-#include "app/core/run_host.h"
-#include "app/core/run_ui.h"
+#include "app/core/run/numeric_locale.h"
+#include "app/core/run/run_host.h"
+#include "app/core/run/run_ui.h"
 
 namespace quarn::runtest {
 

@@ -1,4 +1,4 @@
-#include "app/core/shell_settings.h"
+#include "app/core/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 

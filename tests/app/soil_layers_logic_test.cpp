@@ -2,8 +2,8 @@
 // values a retyping would clear, adding, inserting and deleting layers, and the write-back
 // to D.
 
-#include "app/core/soil_layers_logic.h"
-#include "app/core/soils_logic.h"
+#include "app/core/dialogs/soil_layers_logic.h"
+#include "app/core/dialogs/soils_logic.h"
 #include "app_support/soil_layers_host.h"
 
 #include <gtest/gtest.h>

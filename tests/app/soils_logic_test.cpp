@@ -2,7 +2,7 @@
 // soil type, the page's parameters against the layer's own table, what each sand method shows
 // and stores, the whole-number write-back and the Ko refusal.
 
-#include "app/core/soils_logic.h"
+#include "app/core/dialogs/soils_logic.h"
 #include "data/column_kinds.h"
 #include "data/main_tables.h"
 #include "data/soil_types.h"

@@ -2,8 +2,8 @@
 // a common editor on the PATH), the setting as a program and its arguments, the failure box
 // and the Windows-1252 text of the read-only window.
 
-#include "app/core/menu_rules.h"
-#include "app/core/text_editor.h"
+#include "app/core/commands/menu_rules.h"
+#include "app/core/shell/text_editor.h"
 
 #include <gtest/gtest.h>
 

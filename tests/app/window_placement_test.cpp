@@ -1,4 +1,4 @@
-#include "app/core/window_placement.h"
+#include "app/core/shell/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // What the soil-layer tests share without widgets: a project host that counts the changed
 // marks, an example project read into it, a parameter of a layer's table.
 
-#include "app/core/soils_logic.h"
+#include "app/core/dialogs/soils_logic.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"

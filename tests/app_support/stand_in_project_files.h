@@ -4,7 +4,7 @@
 // (message, then what was read is kept and the project marked read in part); a first line
 // "throw" fails in an unexpected way.
 
-#include "app/core/project_files.h"
+#include "app/core/document/project_files.h"
 #include "data/errors.h"
 #include "data/program_data.h"
 

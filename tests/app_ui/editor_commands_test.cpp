@@ -6,9 +6,9 @@
 #include "main_form_fixture.h"
 #include "ui_support/screenshots.h"
 
-#include "app/core/menu_rules.h"
-#include "app/core/run_file_list.h"
-#include "app/core/text_editor.h"
+#include "app/core/commands/menu_rules.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/shell/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"
 #include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"

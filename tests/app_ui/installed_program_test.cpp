@@ -4,10 +4,10 @@
 
 #include "main_form_fixture.h"
 
-#include "app/core/text_editor.h"
+#include "app/core/shell/text_editor.h"
 
-#include "app/core/install_layout.h"
-#include "app/core/menu_rules.h"
+#include "app/core/shell/install_layout.h"
+#include "app/core/commands/menu_rules.h"
 
 #include <QByteArray>
 #include <QString>

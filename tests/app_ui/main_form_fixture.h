@@ -2,7 +2,7 @@
 // A main window with scripted dialogs, the stand-in project files (or the program's own)
 // and its settings in a temporary folder.
 
-#include "app/core/project_files.h"
+#include "app/core/document/project_files.h"
 #include "app/ui/main_form.h"
 #include "widgets/mdi_child.h"
 #include "app/ui/quarn_application.h"

@@ -4,10 +4,10 @@
 #include "main_form_fixture.h"
 #include "ui_support/screenshots.h"
 
-#include "app/core/batch_file_list.h"
-#include "app/core/menu_rules.h"
-#include "app/core/run_file_list.h"
-#include "app/core/table_comments.h"
+#include "app/core/batch/batch_file_list.h"
+#include "app/core/commands/menu_rules.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/document/table_comments.h"
 #include "app/ui/batch_dialog.h"
 #include "graphics/model/plot_catalogue.h"
 

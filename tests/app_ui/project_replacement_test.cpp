@@ -5,7 +5,7 @@
 
 #include "main_form_fixture.h"
 
-#include "app/core/batch_run.h"
+#include "app/core/batch/batch_run.h"
 #include "app/ui/dialogs/shaft_properties_dialog.h"
 #include "app/ui/dialogs/soil_layers_dialog.h"
 #include "data/project_file_reader.h"

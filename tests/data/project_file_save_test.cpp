@@ -217,6 +217,43 @@ TEST(ReplaceFileContents, FolderInPlaceOfTheFileIsRefused)
     EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"p.qn8d"});
 }
 
+// The streaming form the batch log and the placing of a run's results use: the target keeps
+// its old bytes until the commit, a discard or a failed place leaves it and nothing beside it.
+TEST(ReplacingFile, TargetChangesOnlyAtTheCommit)
+{
+    const auto dir = scratchFolder("replacing_file");
+    const auto path = (dir / "run.qn8o").string();
+    writeBytes(path, "old");
+    {
+        TReplacingFile file(path);
+        ASSERT_TRUE(file.IsOpen());
+        file.WriteLine("first");
+        file.Write("second");
+        ASSERT_TRUE(file.Finish());
+        EXPECT_EQ(fileBytes(path), "old");
+        ASSERT_TRUE(file.Commit());
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(fileBytes(path), "first\r\nsecond");
+    {
+        TReplacingFile file(path);
+        file.WriteLine("dropped");
+        file.Discard();
+    }
+    EXPECT_EQ(fileBytes(path), "first\r\nsecond");
+    {
+        TReplacingFile file(path);
+        file.WriteLine("kept by the destructor");
+    }
+    EXPECT_EQ(fileBytes(path), "kept by the destructor\r\n");
+    fs::create_directory(dir / "folder.qn8o");
+    TReplacingFile folder((dir / "folder.qn8o").string());
+    EXPECT_FALSE(folder.IsOpen());
+    EXPECT_EQ(folder.Failure(), "cannot replace " + (dir / "folder.qn8o").string() + ": not a file");
+    EXPECT_FALSE(folder.Commit());
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"folder.qn8o", "run.qn8o"}));
+}
+
 TEST(NeedsSaveAs, NewOlderOrPartlyReadProjectsAskForAName)
 {
     TFileTestHost host;

@@ -3,11 +3,11 @@
 // from its file, analysed by the analysis library in a folder of its own, its plot data read
 // into the plots; and which plots the Graphics menu then enables.
 
-#include "app/core/engine_binding.h"
-#include "app/core/message_box.h"
-#include "app/core/project_plot_data.h"
-#include "app/core/run_file_list.h"
-#include "app/core/result_flags.h"
+#include "app/core/run/engine_binding.h"
+#include "app/core/run/message_box.h"
+#include "app/core/document/project_plot_data.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/document/result_flags.h"
 #include "support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"

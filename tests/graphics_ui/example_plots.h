@@ -3,7 +3,7 @@
 // read, analysed by the built analysis library in a folder of its own, and its plot data
 // read into the plots with the project's values and soil layers.
 
-#include "app/core/project_plot_data.h"
+#include "app/core/document/project_plot_data.h"
 #include "support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/project_file_reader.h"

@@ -3,7 +3,7 @@
 
 #include "elevation_fixture.h"
 
-#include "app/core/project_plot_data.h"
+#include "app/core/document/project_plot_data.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/model/plot_data_reader.h"
 #include "graphics/model/result_length.h"

@@ -2,7 +2,7 @@
 // A project read from an example file, its soil-layer table, the plots of a run of the
 // built analysis library, and a 3-D view over them, shown on the test's X server.
 
-#include "app/core/project_plot_data.h"
+#include "app/core/document/project_plot_data.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"

@@ -8,7 +8,7 @@
 // of an entry marks it at once.
 
 #include "app/ui/dialogs/input_dialog_host.h"
-#include "app/core/input_dialog_logic.h"
+#include "app/core/dialogs/input_dialog_logic.h"
 #include "widgets/data_edit.h"
 #include "widgets/mdi_child.h"
 

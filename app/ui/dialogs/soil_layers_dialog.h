@@ -5,7 +5,7 @@
 // deleted here. The entries are written to D when the window commits or closes.
 
 #include "app/ui/dialogs/soil_layers_confirm.h"
-#include "app/core/soil_layers_logic.h"
+#include "app/core/dialogs/soil_layers_logic.h"
 #include "widgets/mdi_child.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // soil type with a top and a bottom entry per parameter, written back into the layer's
 // parameter table when it closes.
 
-#include "app/core/soils_logic.h"
+#include "app/core/dialogs/soils_logic.h"
 
 #include <QDialog>
 

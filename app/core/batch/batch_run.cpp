@@ -1,0 +1,427 @@
+#include "app/core/batch/batch_run.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/core/batch/batch_file_list.h"
+#include "data/file_replace.h"
+#include "app/core/run/run_core.h"
+#include "app/core/run/run_driver.h"
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_folder.h"
+#include "app/core/run/run_outcome.h"
+
+namespace quarn {
+
+namespace {
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The extension from the last "." of the name after its folder, with the point.
+std::string extensionOf(const std::string& path)
+{
+    const std::string withoutExtension = WithExtension(path, "");
+    return path.substr(withoutExtension.size());
+}
+
+// A full path against the current directory, "." and ".." folded away as the name says.
+std::string fullPath(const std::string& item)
+{
+    if (item.empty())
+        return item;
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(item, ec);
+    return ec ? item : absolute.lexically_normal().string();
+}
+
+std::string progressLine(int i, int n, const std::string& path)
+{
+    return "File " + std::to_string(i) + "/" + std::to_string(n) + " : " + path;
+}
+
+}  // namespace
+
+bool StopsBatch(TBatchOutcome outcome)
+{
+    return outcome == TBatchOutcome::StillBound || outcome == TBatchOutcome::BindFailed ||
+           outcome == TBatchOutcome::VersionRefused;
+}
+
+bool Succeeded(TBatchOutcome outcome)
+{
+    return outcome == TBatchOutcome::Completed;
+}
+
+std::string BatchCompletedBox(const std::vector<TBatchFileResult>& results, std::size_t n)
+{
+    std::size_t completed = 0;
+    for (const auto& r : results)
+        completed += Succeeded(r.outcome) ? 1 : 0;
+    if (completed == n)
+        return kBatchCompletedBox;
+    return "Computations ended: " + std::to_string(completed) + " of " + std::to_string(n) +
+           kBatchNotAllCompletedBoxEnd;
+}
+
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
+}
+
+// A message's lines, each indented as the log's notes are.
+std::string indented(const std::string& text)
+{
+    std::string lines = "    ";
+    for (char c : text) {
+        lines += c;
+        if (c == '\r')
+            lines += "    ";
+    }
+    return lines;
+}
+
+// A message in one line.
+std::string oneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+}  // namespace
+
+std::string LocalDateTimeText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char date[64] = "";
+    char time[64] = "";
+    std::strftime(date, sizeof date, "%x", &tm);
+    std::strftime(time, sizeof time, "%X", &tm);
+    return std::string(date) + ", " + time;
+}
+
+TBatchRun::TBatchRun(IBatchHost& host, IRunUi& ui, IBatchView& view, TEngineBinding& binding, INumericLocale& locale)
+    : fHost(host), fUi(ui), fView(view), fBinding(binding), fLocale(locale)
+{
+}
+
+void TBatchRun::log(const std::string& text, TReplacingFile* file)
+{
+    // A message's line break is a line of its own in the log and in the message file.
+    std::size_t start = 0;
+    while (true) {
+        const auto end = text.find('\r', start);
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        fLog.push_back(line);
+        fView.lineLogged(line);
+        if (file)
+            file->WriteLine(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}
+
+void TBatchRun::logDateTime(TReplacingFile* file)
+{
+    log(fNow(), file);
+}
+
+void TBatchRun::clearLog()
+{
+    fLog.clear();
+    fView.logCleared();
+}
+
+void TBatchRun::progress(int position, int maximum)
+{
+    fProgressMaximum = maximum;
+    fView.progressChanged(position, maximum);
+}
+
+void TBatchRun::ClearRunMessages()
+{
+    clearLog();
+    progress(0, fProgressMaximum);
+}
+
+void TBatchRun::SaveRunMessages(const std::string& path) const
+{
+    std::vector<std::string> lines = fLog;
+    lines.emplace_back();
+    WriteLinesReplacing(path, lines);
+}
+
+void TBatchRun::CheckFiles(const std::vector<std::string>& items)
+{
+    TWaitCursorScope wait(fUi);
+    const int n = static_cast<int>(items.size());
+    progress(0, n);
+    clearLog();
+    log("* Start Multi-File Check *", nullptr);
+    logDateTime(nullptr);
+    log("", nullptr);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& item = items[i - 1];
+        progress(i, n);
+        log(progressLine(i, n, item), nullptr);
+        log("- Checking File", nullptr);
+        log(FileExists(item) ? kBatchFileExists : isFolder(item) ? kBatchNotAFile : kBatchMissingFile, nullptr);
+        log("", nullptr);
+    }
+    log("* Multi-File Check Completed *", nullptr);
+    logDateTime(nullptr);
+    log("", nullptr);
+    progress(n, n);
+}
+
+std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::string>& items,
+                                                        const std::string& listFile)
+{
+    std::vector<TBatchFileResult> results;
+    if (!fHost.ConfirmAction())
+        return results;
+
+    // A message file that cannot be created is not written; the log is complete all the same.
+    std::unique_ptr<TReplacingFile> messages;
+    if (!listFile.empty()) {
+        messages = std::make_unique<TReplacingFile>(WithExtension(listFile, kMessageFileExtension));
+        if (!messages->IsOpen())
+            messages.reset();
+    }
+    TReplacingFile* file = messages.get();
+
+    TWaitCursorScope wait(fUi);
+    const int n = static_cast<int>(items.size());
+    progress(0, n);
+    clearLog();
+    log("* Start Multi-File Analysis *", file);
+    logDateTime(file);
+    log("", file);
+
+    // Opening a project changes the current directory: relative items all name files
+    // against the folder current when the batch starts.
+    std::vector<std::string> paths;
+    for (const auto& item : items)
+        paths.push_back(fullPath(item));
+
+    for (int i = 1; i <= n; ++i) {
+        TBatchFileResult result;
+        result.path = paths[i - 1];
+        progress(i, n);
+        log(progressLine(i, n, result.path), file);
+        log("- Reading File", file);
+        std::string msg;
+        bool goOn = true;
+        try {
+            if (OpenFileBatch(result.path, msg, result)) {
+                log("- Analyzing File", file);
+                goOn = RunFileBatch(msg, result);
+            }
+        } catch (const std::exception& e) {
+            // Whatever the file system or the file did, the batch goes on with the next file.
+            msg = std::string("  * ") + e.what() + ". Please check.";
+            result.outcome = TBatchOutcome::Failed;
+            result.reason = e.what();
+        }
+        // A project that was found but not run: its result files on disk are not this run's.
+        const bool found = result.outcome != TBatchOutcome::Missing && result.outcome != TBatchOutcome::NotAFile &&
+                           result.outcome != TBatchOutcome::WrongVersion;
+        if (found && (result.status < 0 || result.outcome == TBatchOutcome::Failed) && !Succeeded(result.outcome))
+            result.earlierOutputs = ExistingResultFiles(result.path);
+        if (!result.earlierOutputs.empty())
+            msg += std::string("\r") + kBatchEarlierOutputs;
+        log(msg, file);
+        results.push_back(result);
+        if (!goOn)
+            break;
+        log("", file);
+    }
+
+    log("* Multi-File Analysis Completed *", file);
+    logDateTime(file);
+    log("", file);
+    progress(n, n);
+    fHost.OpenNewFile();
+    wait.restore();
+    fUi.showInformation(BatchCompletedBox(results, items.size()));
+    if (messages)
+        messages->Commit();
+    return results;
+}
+
+bool TBatchRun::OpenFileBatch(const std::string& path, std::string& msg, TBatchFileResult& result)
+{
+    if (!FileExists(path)) {
+        const bool folder = isFolder(path);
+        msg = folder ? kBatchNotAFile : kBatchMissingFile;
+        result.outcome = folder ? TBatchOutcome::NotAFile : TBatchOutcome::Missing;
+        result.reason = folder ? "not a file" : "not found";
+        return false;
+    }
+    if (lowerAscii(extensionOf(path)) != ".qn8d") {
+        msg = kBatchWrongExtension;
+        result.outcome = TBatchOutcome::WrongVersion;
+        return false;
+    }
+    MakeCurrentFolder(FolderOf(path));
+    fHost.SetCurDir(CurrentFolder());
+    bool read = false;
+    std::vector<std::string> messages;
+    try {
+        read = fHost.OpenProjectForBatch(path, messages);
+    } catch (const std::exception& e) {
+        read = false;
+        result.reason = e.what();
+    }
+    if (result.reason.empty() && !messages.empty())
+        result.reason = oneLine(messages.front());
+    if (!read) {
+        msg = kBatchNotRead;
+        for (const std::string& message : messages)
+            msg += "\r" + indented(message);
+        result.outcome = TBatchOutcome::NotRead;
+        if (result.reason.empty())
+            result.reason = "the project could not be read whole; the data checks were not run on the part read";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// One file's run in the batch's words: its message, outcome and reason; true to go on with
+// the next file.
+bool putRunOutcome(const TRunCoreResult& run, const std::vector<std::string>& binderTexts,
+                   std::string& msg, TBatchFileResult& result)
+{
+    switch (run.outcome) {
+    case TRunCoreOutcome::NameRefused:
+        msg = std::string(kBatchNameRefused) + "\r" + indented(run.refusal);
+        result.outcome = TBatchOutcome::NameRefused;
+        result.reason = oneLine(run.refusal);
+        return true;
+    case TRunCoreOutcome::Locked:
+        msg = kBatchLocked;
+        result.outcome = TBatchOutcome::Locked;
+        result.reason = oneLine(run.refusal);
+        return true;
+    case TRunCoreOutcome::NoLock:
+        msg = std::string(kBatchNoLock) + "\r" + indented(run.refusal);
+        result.outcome = TBatchOutcome::NoLock;
+        result.reason = oneLine(run.refusal);
+        return true;
+    case TRunCoreOutcome::NoScratchFolder:
+        msg = kBatchNoScratchFolder;
+        result.outcome = TBatchOutcome::ListNotWritten;
+        result.reason = "no scratch folder could be made in the temporary folder";
+        return true;
+    case TRunCoreOutcome::ListNotWritten:
+        msg = kBatchListNotWritten;
+        result.outcome = TBatchOutcome::ListNotWritten;
+        result.reason = "names.dat could not be written";
+        return true;
+    case TRunCoreOutcome::StillBound:
+        msg = kBatchReinitialize;
+        result.outcome = TBatchOutcome::StillBound;
+        result.reason = "the analysis library was still bound";
+        return false;
+    case TRunCoreOutcome::BindFailed:
+        msg = kBatchInitializeFailed;
+        for (const std::string& message : binderTexts)
+            msg += "\r" + indented(message);
+        result.outcome = TBatchOutcome::BindFailed;
+        result.reason = "the analysis library could not be bound";
+        return false;
+    case TRunCoreOutcome::Ran:
+        break;
+    }
+
+    result.status = run.status;
+    std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
+    if (result.status != kStatusVersionRefused && (result.status != kStatusFinished || !run.resultsPlaced)) {
+        result.reason = run.failure.empty() ? RunNotesReason(run.runNotes) : run.failure;
+        if (!result.reason.empty())
+            statusLine += "\r    Reason: " + result.reason;
+    }
+    if (!run.resultsPlaced && result.status != kStatusVersionRefused && result.status != kStatusIoFailure) {
+        // The run ended, but its results could not be put beside the project.
+        msg = kBatchFailed + statusLine;
+        result.outcome = TBatchOutcome::Failed;
+        return true;
+    }
+    switch (result.status) {
+    case kStatusFinished:
+        msg = kBatchCompleted;
+        result.outcome = TBatchOutcome::Completed;
+        return true;
+    case kStatusVersionRefused:
+        msg = kBatchNotConsistent;
+        result.outcome = TBatchOutcome::VersionRefused;
+        result.reason = StatusWords(result.status);
+        return false;
+    case kStatusIoFailure:
+        msg = kBatchFailed + statusLine;
+        result.outcome = TBatchOutcome::Failed;
+        return true;
+    default:
+        msg = kBatchStoppedEarly + statusLine;
+        result.outcome = TBatchOutcome::StoppedEarly;
+        return true;
+    }
+}
+
+}  // namespace
+
+bool TBatchRun::RunFileBatch(std::string& msg, TBatchFileResult& result)
+{
+    const TRunProject project = fHost.RunProject();
+    if (project.FileName == kDefaultProjectFileName) {
+        msg = kBatchCheckFailed;
+        result.outcome = TBatchOutcome::CheckFailed;
+        return true;
+    }
+    if (const auto failure = CheckDataFailure(project.check)) {
+        // Logged, not shown: the batch waits for no answer.
+        msg = std::string(kBatchCheckFailed) + "\r" + indented(*failure);
+        result.outcome = TBatchOutcome::CheckFailed;
+        result.reason = oneLine(*failure);
+        return true;
+    }
+
+    // The binder's own messages go to the log: the batch waits for no answer. The file's
+    // words are put while its run's lock and the C locale still hold. Outlives the binding,
+    // which keeps it as its message box while the library is bound.
+    struct TSteps : IMessageBox, IRunCoreSteps {
+        std::string& msg;
+        TBatchFileResult& result;
+        std::vector<std::string> binderTexts;
+        bool goOn = true;
+
+        TSteps(std::string& text, TBatchFileResult& file) : msg(text), result(file) {}
+        void showMessage(const std::string& text) override { binderTexts.push_back(text); }
+        void Ended(const TRunCoreResult& run) override { goOn = putRunOutcome(run, binderTexts, msg, result); }
+    } steps(msg, result);
+
+    TRunCoreJob job{project.FileName};
+    job.privateFolder = fPrivateRunFolders;
+    job.restoreCurrentFolder = true;
+    RunCore(job, fBinding, fLocale, steps, steps);
+    return steps.goOn;
+}
+
+}  // namespace quarn

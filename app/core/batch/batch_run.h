@@ -1,0 +1,149 @@
+#pragma once
+// The batch run: each project file of a list is opened and analysed in turn without
+// questions, and what happened to it is logged (and written to a message file beside the
+// file list when there is one).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/core/run/engine_binding.h"
+#include "app/core/run/numeric_locale.h"
+#include "app/core/run/run_host.h"
+#include "app/core/run/run_ui.h"
+
+namespace quarn {
+
+class TReplacingFile;
+
+inline constexpr const char* kBatchMissingFile = "  * Input file does not exist. Please check";
+inline constexpr const char* kBatchWrongExtension =
+    "  * File extension is not compatible with current version of the program. Please check";
+inline constexpr const char* kBatchNotAFile = "  * Input file is not a file (a folder?). Please check";
+inline constexpr const char* kBatchNotRead = "  * Input file could not be read. Please check";
+inline constexpr const char* kBatchLocked = "  * The project is being analysed by another run. Please check.";
+inline constexpr const char* kBatchNameRefused =
+    "  * The name of the project file holds a control character. Please check.";
+inline constexpr const char* kBatchNoLock = "  * The lock file of the project could not be created. Please check.";
+inline constexpr const char* kBatchNoScratchFolder = "  * No scratch folder could be made for the run. Please check.";
+inline constexpr const char* kBatchCheckFailed = "  * Input data check failed. Please check";
+inline constexpr const char* kBatchListNotWritten = "  * File list names.dat could not be written. Please check.";
+inline constexpr const char* kBatchReinitialize = "  * Attempt to reinitialize DLL. Please check.";
+inline constexpr const char* kBatchInitializeFailed = "  * Attempt to initialize DLL failed. Please check.";
+inline constexpr const char* kBatchNotConsistent = "  * Executable files are not consistent. Please check.";
+inline constexpr const char* kBatchFailed = "  * Computation failed. Please check the run notes.";
+inline constexpr const char* kBatchCompleted = "  * Computation completed.\r    Please check your results";
+// A run that ended with a status other than 0, 1 and 3: its files are written, its analysis is
+// not whole, so the log does not call it completed; the status line follows.
+inline constexpr const char* kBatchStoppedEarly = "  * Computation stopped early.\r    Please check your results";
+inline constexpr const char* kBatchEarlierOutputs = "    The output files beside it are from an earlier run.";
+inline constexpr const char* kBatchFileExists = "  Input file Exists ";
+inline constexpr const char* kBatchCompletedBox =
+    "Computations Completed\rPlease check the output file and/or processor notes files";
+// The final box when not every file was analysed to its end: "Computations ended: ", the
+// count, " of ", the number of files and the rest of this text.
+inline constexpr const char* kBatchNotAllCompletedBoxEnd =
+    " analyses completed\rPlease check the run messages, the output file and/or processor notes files";
+
+// What became of one file of a batch.
+enum class TBatchOutcome {
+    Missing,         // no such file
+    NotAFile,        // a folder or another thing that is no file
+    WrongVersion,    // not a ".qn8d" file
+    NotRead,         // the project could not be read whole from it
+    CheckFailed,     // the data checks refused it
+    NameRefused,     // the file name holds a control character: not run
+    Locked,          // another run of the same project was going on
+    NoLock,          // the project's lock file could not be made: not run
+    ListNotWritten,  // names.dat (or the run's scratch folder) could not be made
+    StillBound,      // a binding was alive: the batch stopped
+    BindFailed,      // the library could not be bound: the batch stopped
+    VersionRefused,  // status 1: the batch stopped
+    Failed,          // status 3 (input/output failure), results not put beside the project, or an
+                     // error while the file was handled
+    StoppedEarly,    // statuses 2, 4, 5 and 7: the files are written, the analysis is not whole
+    Completed,       // status 0
+};
+
+struct TBatchFileResult {
+    std::string path;
+    TBatchOutcome outcome = TBatchOutcome::Missing;
+    int status = -1;  // the engine status when the library was called
+    // Why the file was not analysed to its end, in one line: the check's message, the reason
+    // in the run notes, the error; empty otherwise.
+    std::string reason;
+    // The run's results are not beside the project (not called, or not completed) and result
+    // files of an earlier run lie there.
+    std::vector<std::string> earlierOutputs;
+};
+
+// Whether the batch goes on after a file: a stop ends it.
+bool StopsBatch(TBatchOutcome outcome);
+// Whether the file was analysed to its end: status 0.
+bool Succeeded(TBatchOutcome outcome);
+// The final box of a run of n files.
+std::string BatchCompletedBox(const std::vector<TBatchFileResult>& results, std::size_t n);
+
+// What the batch shows while it runs: the dialog repaints after each call.
+class IBatchView {
+public:
+    virtual ~IBatchView() = default;
+    virtual void logCleared() = 0;
+    virtual void lineLogged(const std::string& line) = 0;
+    // Position from 0 to maximum.
+    virtual void progressChanged(int position, int maximum) = 0;
+};
+
+// The user's short date, ", " and the long time of now.
+std::string LocalDateTimeText();
+
+class TBatchRun {
+public:
+    TBatchRun(IBatchHost& host, IRunUi& ui, IBatchView& view, TEngineBinding& binding, INumericLocale& locale);
+
+    // Each analysis in a scratch folder of its own (the command line) rather than in the
+    // project's folder (the program): the results still land beside the project, the scratch
+    // and fixed-name files go with the folder, and runs of projects of one folder never meet.
+    void SetPrivateRunFolders(bool on) { fPrivateRunFolders = on; }
+
+    // The clock of the start and end lines; LocalDateTimeText unless set.
+    void SetDateTimeText(std::function<std::string()> now) { fNow = std::move(now); }
+
+    // "Run All Analyses": the items in order, relative ones against the current directory
+    // of the start; listFile, when not empty, gives the message file beside it. Nothing is
+    // done when the save prompt is cancelled.
+    std::vector<TBatchFileResult> RunAllAnalyses(const std::vector<std::string>& items, const std::string& listFile);
+    // "Check Files": whether each item exists, as listed, into the log only.
+    void CheckFiles(const std::vector<std::string>& items);
+
+    // The log's lines, a message's line breaks split into lines.
+    const std::vector<std::string>& Log() const { return fLog; }
+    void ClearRunMessages();
+    // The log and one empty line, written over path; raises EInOutError.
+    void SaveRunMessages(const std::string& path) const;
+
+    // One file: opening it as the project (false with msg set when it cannot be opened),
+    // then running it (true to go on with the next file). outcome tells which.
+    bool OpenFileBatch(const std::string& path, std::string& msg, TBatchFileResult& result);
+    bool RunFileBatch(std::string& msg, TBatchFileResult& result);
+
+private:
+    void log(const std::string& text, TReplacingFile* file);
+    void logDateTime(TReplacingFile* file);
+    void clearLog();
+    void progress(int position, int maximum);
+
+    IBatchHost& fHost;
+    IRunUi& fUi;
+    IBatchView& fView;
+    TEngineBinding& fBinding;
+    INumericLocale& fLocale;
+    bool runFile(const std::string& path, std::string& msg, TBatchFileResult& result);
+
+    std::function<std::string()> fNow = LocalDateTimeText;
+    bool fPrivateRunFolders = false;
+    std::vector<std::string> fLog;
+    int fProgressMaximum = 0;
+};
+
+}  // namespace quarn

@@ -1,0 +1,278 @@
+#include "app/core/checks/check_data.h"
+
+#include "data/format_settings.h"
+#include "data/number_text.h"
+#include "engine/capacity/profile_depth.h"
+#include "engine/capacity/rock.h"
+#include "engine/core/soil_type.h"
+#include "engine/core/units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarn {
+
+namespace {
+
+// The program's default real-to-text conversion.
+std::string realText(Extended value)
+{
+    return FormatGeneral(value, 15, FormatSettings().DecimalSeparator);
+}
+
+// A length worked out here (not typed), to 6 significant digits.
+std::string derivedText(Extended value)
+{
+    return FormatGeneral(value, 6, FormatSettings().DecimalSeparator);
+}
+
+std::string refusal(const std::string& field, Extended value, const std::string& unit, const std::string& rule)
+{
+    return field + " should be " + rule + ".\rDefined: " + realText(value) + unit + "\rPlease check !";
+}
+
+// The analysis works in feet and 32-bit reals; what follows reads the project as its reader
+// and its walk do, with their own rules (engine/capacity/profile_depth.h).
+
+static_assert(kLongestShaftFt == engine::kLengthEntries, "the storage of per-length results");
+
+Real toFeet(const TCheckDataInput& in, Extended value)
+{
+    const Real v = static_cast<Real>(value);
+    return in.fUnits == 2 ? engine::feetFromMetres(v) : v;
+}
+
+// A ratio of exactly 1 is a straight shaft, as the reader settles it.
+Real ratioOf(const TCheckDataInput& in)
+{
+    const Real RATIO = static_cast<Real>(in.RATIO);
+    return RATIO == 1.0f ? 0.0f : RATIO;
+}
+
+// The walk through the profile for one stem diameter: the layers it steps through, the
+// shortest and the longest length it files, the averaging zone a strong-rock layer sets.
+struct TWalkedLengths {
+    bool beyond = false; // a depth or a length the walk cannot file at all
+    bool any = false;
+    long shortest = 0;
+    long longest = 0;
+    Real bell = 0;
+    Real lastTop = 0;    // the top of the last layer as the walk takes it
+    Real lastBottom = 0; // the rounded bottom of the last layer
+    int rockN2B = 0;
+    std::vector<bool> walked;
+};
+
+TWalkedLengths walkedLengths(const TCheckDataInput& in, Real D)
+{
+    TWalkedLengths w;
+    const Real TOPLENG = toFeet(in, in.TOPLENG);
+    const Real BS = toFeet(in, in.BS);
+    if (!(std::abs(BS) < 1e6f)) {
+        w.beyond = true;
+        return w;
+    }
+    w.bell = engine::caseGeometryRule(D, ratioOf(in), static_cast<Real>(in.BELANGL)).H;
+    const Real filedBelow = std::round(BS) + w.bell;
+    w.walked.assign(in.bottomDepths.size(), false);
+    Real above = 0;
+    for (std::size_t layer = 0; layer < in.bottomDepths.size(); ++layer) {
+        Real bottom = toFeet(in, in.bottomDepths[layer]);
+        if (bottom > TOPLENG)
+            bottom = engine::walkRoundedBottom(bottom);
+        w.lastTop = above;
+        w.lastBottom = bottom;
+        above = bottom;
+        const engine::LayerSteps steps = engine::layerSteps(w.lastTop, bottom, TOPLENG);
+        if (steps.skipped)
+            continue;
+        if (!(bottom < 1e6f) || !(steps.start > -1e6f) || !(std::abs(bottom + filedBelow) < 1e6f)) {
+            w.beyond = true;
+            return w;
+        }
+        if (steps.n < 1)
+            continue;
+        w.walked[layer] = true;
+        const long first = std::lround(steps.start + 1 + filedBelow);
+        const long last = std::lround(steps.start + static_cast<Real>(steps.n) + filedBelow);
+        w.shortest = w.any ? std::min(w.shortest, first) : first;
+        w.longest = w.any ? std::max(w.longest, last) : last;
+        w.any = true;
+    }
+    for (const TCheckDataInput::TRockLayer& rock : in.rockLayers)
+        if (static_cast<std::size_t>(rock.layer) < w.walked.size() && w.walked[static_cast<std::size_t>(rock.layer)])
+            w.rockN2B = engine::rockLayerAveragingLength(toFeet(in, rock.socketDiameter[1]), D,
+                                                         toFeet(in, in.DSTART));
+    return w;
+}
+
+// The largest stem diameter of the run: it needs the deepest profile.
+Real largestDiameter(const TCheckDataInput& in)
+{
+    const Real DSTART = toFeet(in, in.DSTART);
+    return engine::largestSeriesDiameter(DSTART, std::max(DSTART, toFeet(in, in.DIALIM)), toFeet(in, in.DIAMINCR),
+                                         in.IChart);
+}
+
+std::optional<std::string> storageFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    const TWalkedLengths w = walkedLengths(in, largestDiameter(in));
+    if (!w.beyond && (!w.any || (w.shortest >= 1 && w.longest <= kLongestShaftFt)))
+        return std::nullopt;
+    const Extended f = in.fUnits == 2 ? engine::kMetresToFeet : 1.0L;
+    const std::string holds = "The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\r";
+    const std::string bell = w.bell > 0 ? " and the bell, " + derivedText(w.bell / f) + unit : std::string();
+    const std::string with = "(with the Length of Bottom Portion of Shaft without Skin Friction, Lle, " +
+                             realText(in.BS) + unit + bell + ")";
+    if (in.bottomDepths.empty())
+        return holds + with + "\rPlease check !";
+    if (w.beyond || w.longest > kLongestShaftFt)
+        return holds + "Depth of Bottom Layer, " + realText(in.bottomDepths.back()) + unit +
+               ", gives a shaft length of " +
+               (w.beyond ? std::string("more than 504 ft") : derivedText(static_cast<Extended>(w.longest) / f) + unit) +
+               "\r" + with +
+               ".\rPlease check !";
+    return holds + "The shortest shaft below the upper exclusion zone, Lue, " + realText(in.TOPLENG) + unit +
+           ", is " + derivedText(static_cast<Extended>(w.shortest) / f) + unit + " long\r" + with +
+           ".\rPlease check !";
+}
+
+// A given length needs the profile to reach below it the bottom portion without skin
+// friction, the bell and the averaging zone of two base diameters, in whole feet as the
+// capacity table counts them; a shallower profile stops the analysis with status 7.
+std::optional<std::string> profileDepthFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    if (in.METHOD != 2 || in.bottomDepths.empty())
+        return std::nullopt;
+    const Real D = largestDiameter(in);
+    const TWalkedLengths w = walkedLengths(in, D);
+    engine::ProfileDepthInput depth;
+    depth.D = D;
+    depth.RATIO = ratioOf(in);
+    depth.BELANGL = static_cast<Real>(in.BELANGL);
+    depth.BS = toFeet(in, in.BS);
+    depth.TOPLENG = toFeet(in, in.TOPLENG);
+    depth.DGH = toFeet(in, in.PD);
+    depth.lastTop = w.lastTop;
+    depth.rockN2B = w.rockN2B;
+    const engine::ProfileDepthNeed need = engine::profileDepthNeeded(depth);
+    if (w.lastBottom >= static_cast<Real>(need.bottom))
+        return std::nullopt;
+    // In metres, rounded up to the millimetre, so that the depth named is enough.
+    const Extended needed = in.fUnits == 2
+                                ? std::ceil(static_cast<Extended>(need.bottom) / engine::kMetresToFeet * 1000) / 1000
+                                : static_cast<Extended>(need.bottom);
+    return "Depth of Bottom Layer, " + realText(in.bottomDepths.back()) + unit + "\r" +
+           "should be at least " + realText(needed) + unit + " for the shaft length of " + realText(in.PD) + unit +
+           ":\rthe analysis needs two base diameters below the shaft's tip to compute the tip "
+           "resistance.\rPlease check !";
+}
+
+// A strong-rock layer whose tip resistance is computed at every step of the walk (type 7
+// always, type 4 when the weaker of the rock and the concrete is stronger than the end
+// bearing strength at both ends), in compression, with no spacing of the discontinuities
+// above 0 at either end: the library stops there.
+std::optional<std::string> rockTipFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    if (in.KCYCL == 2)
+        return std::nullopt;
+    const TWalkedLengths w = walkedLengths(in, toFeet(in, in.DSTART));
+    const Real toPsf = in.fUnits == 2 ? engine::kKnPerSqMToLbPerSqFt : 1.0f;
+    for (const TCheckDataInput::TRockLayer& rock : in.rockLayers) {
+        const auto index = static_cast<std::size_t>(rock.layer);
+        if (index >= w.walked.size() || !w.walked[index])
+            continue;
+        bool carriesTip = rock.type == engine::kStrongRockBoth;
+        if (rock.type == engine::kStrongRockEitherOr) {
+            carriesTip = true;
+            for (int end = 0; end < 2; ++end) {
+                const Real q = std::min(static_cast<Real>(rock.rockStrength[end]) * toPsf,
+                                        static_cast<Real>(rock.concreteStrength[end]) * toPsf);
+                carriesTip = carriesTip && q > engine::kStrongRockEndBearingStrength;
+            }
+        }
+        if (!carriesTip || rock.spacing[0] > 0 || rock.spacing[1] > 0)
+            continue;
+        return "Spacing of discontinuities of layer " + std::to_string(rock.layer + 1) +
+               " (strong rock) should be greater than 0\rfor the tip resistance of rock.\rDefined: " +
+               realText(rock.spacing[0]) + unit + " at the top, " + realText(rock.spacing[1]) + unit +
+               " at the bottom\rPlease check !";
+    }
+    return std::nullopt;
+}
+
+// What the analysis library refuses before or while it walks the profile.
+std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::string& unit)
+{
+    if (!(in.DSTART > 0) || !std::isfinite(in.DSTART))
+        return refusal("Minimum Shaft Diameter, B, to be Considered", in.DSTART, unit, "greater than 0");
+    const Real RATIO = ratioOf(in);
+    if (engine::isBelled(RATIO)) {
+        if (!(RATIO >= 1))
+            return refusal("Ratio of Base Diameter to Shaft Diameter, Bb/B", in.RATIO, "",
+                           "0 for a straight shaft, or at least 1 for a belled one");
+        if (!engine::bellIsBuildable(RATIO, static_cast<Real>(in.BELANGL)))
+            return refusal("Angle of Bell with Respect to Vertical, Ang", in.BELANGL, " deg",
+                           "greater than 0 and less than 90 for a belled shaft");
+    }
+    if (in.NLRFD != 1) {
+        if (!(in.FST > 0))
+            return refusal("The F.S. applied to the ultimate side friction", in.FST, "", "greater than 0");
+        if (!(in.FSB > 0))
+            return refusal("The F.S. applied to the ultimate base capacity", in.FSB, "", "greater than 0");
+    }
+    if (in.METHOD == 2 && !(in.PD > 0))
+        return refusal("The proposed shaft length", in.PD, unit, "greater than 0");
+    if (auto failure = storageFailure(in, unit))
+        return failure;
+    if (auto failure = rockTipFailure(in, unit))
+        return failure;
+    return profileDepthFailure(in, unit);
+}
+
+}  // namespace
+
+Extended MinimumLayerThickness(int fUnits)
+{
+    return fUnits == 2 ? 0.6L : 2.0L;
+}
+
+std::optional<std::string> CheckDataFailure(const TCheckDataInput& in)
+{
+    const Extended minimum = MinimumLayerThickness(in.fUnits);
+    const std::string unit = in.fUnits == 2 ? " m" : " ft";
+
+    Extended previousBottom = 0;
+    for (std::size_t r = 0; r < in.bottomDepths.size(); ++r) {
+        const Extended thickness = in.bottomDepths[r] - previousBottom;
+        if (minimum > thickness)
+            return "Thickness of layer should be at least " + realText(minimum) + unit + "\r" +
+                   "to avoid numerical errors. " + "\r" + "Please check layer " + std::to_string(r + 1) +
+                   " . Thickness = " + realText(thickness) + unit;
+        previousBottom = in.bottomDepths[r];
+    }
+
+    const Extended bottom = in.bottomDepths.empty() ? 0 : in.bottomDepths.back();
+    const Extended needed = 2 * in.DSTART + in.PD;
+    if (in.bottomDepths.empty() || bottom < needed)
+        return "Depth of Bottom Layer, " + realText(bottom) + unit + "\r" +
+               "should be at least the shaft length plus two shaft diameters " + realText(needed) + unit + "\r" +
+               "to perform analysis. " + "\r" + "Please check !";
+
+    if (in.IPENT == 1) {
+        const Extended minimumLength = 6 * in.DSTART + in.TOPLENG + in.BS;
+        if (minimumLength > in.PD)
+            return "Minimum Depth for Mutiple Shaft Lengths should be \rat least six shaft diameters plus "
+                   "exclusion zone\rto perform analysis. \rDefined maximum length: " +
+                   realText(in.PD) + " " + unit + "\r" + "is smaller than minimum required: " +
+                   realText(minimumLength) + " " + unit + "\r" + "Please check !";
+    }
+    // The library writes the chart block for any switch above 0; anything but 0 and 1 is a
+    // damaged or hand-made file.
+    if (in.IChart != 0 && in.IChart != 1)
+        return "Design chart option should be 0 (no design charts) or 1 (design charts).\r"
+               "The project gives " + std::to_string(in.IChart) + ".\r" + "Please check !";
+    return engineFailure(in, unit);
+}
+
+}  // namespace quarn

@@ -1,0 +1,247 @@
+#include "app/core/commands/menu_rules.h"
+
+#include "graphics/model/plot_catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace quarn {
+
+namespace {
+
+TItemState& add(TMenuStates& states, const char* name)
+{
+    states.push_back(TItemState{name, {}, {}, {}, {}});
+    return states.back();
+}
+
+constexpr const char* kDesignChartItems[10] = {"DesignChart1", "Designchart2", "DesignChart3", "DesignChart4",
+                                               "DesignChart5", "DesignChart6", "DesignChart7", "DesignChart8",
+                                               "DesignChart9", "DesignChart10"};
+
+}  // namespace
+
+TMenuStates DataMenuStates(const TMenuProject& project)
+{
+    TMenuStates states;
+    add(states, "SoilParameters1").Enabled = project.NLRFD == 2;
+    TItemState lengths{"Penetration1", {}, {}, {}, {}};
+    TItemState charts{"DesignCharts1", {}, {}, {}, {}};
+    if (project.METHOD == 1) {
+        // Their check marks stay as they were.
+        lengths.Enabled = false;
+        charts.Enabled = false;
+    } else {
+        // Multiple lengths and design charts exclude each other.
+        lengths.Checked = project.IPENT != 0;
+        lengths.Enabled = project.IChart == 0;
+        charts.Checked = project.IChart != 0;
+        charts.Enabled = project.IPENT == 0;
+    }
+    states.push_back(lengths);
+    states.push_back(charts);
+    add(states, "EnglishUnits").Checked = project.Units == 1;
+    add(states, "SIUnits").Checked = project.Units == 2;
+    add(states, "LRFDLoad1").Checked = project.NLRFD == 1;
+    add(states, "ASDAllowable1").Checked = project.NLRFD == 2;
+    add(states, "shaftload").Checked = project.METHOD == 1;
+    add(states, "shaftlength").Checked = project.METHOD == 2;
+    return states;
+}
+
+TMenuStates ComputationMenuStates(const TMenuFiles& files)
+{
+    TMenuStates states;
+    add(states, "CompInput").Enabled = files.InputExists;
+    add(states, "CompKernel").Enabled = files.KernelExists;
+    add(states, "CompOutput").Enabled = files.OutputExists;
+    add(states, "N16").Visible = files.BatchNumber == 1;
+    add(states, "BatchAnalysis1").Visible = files.BatchNumber == 1;
+    return states;
+}
+
+const std::vector<TPlotItem>& GraphicsPlotItems()
+{
+    using P = TPlotCatalogue;
+    static const std::vector<TPlotItem> items = [] {
+        std::vector<TPlotItem> list = {
+            {"mSkin", P::pltSkin},
+            {"mTip", P::pltTip},
+            {"mTotal", P::pltTotal},
+            {"mCombine", P::pltCombine},
+            {"fsmSkin", P::FSpltSkin},
+            {"fsmTip", P::FSpltTip},
+            {"fsmTotal", P::FSpltTotal},
+            {"dCombine", P::pltCombineD},
+            {"mAxial", P::pltAxial},
+            {"AxialLoadvsSettlementupperbound1", P::pltUpper},
+            {"AxialLoadvsSettlementlowerbound1", P::pltLower},
+            {"CombinedSettlement1", P::pltCombinedSettle},
+            {"Tzcurvesaveraged", P::pltTz},
+            {"Qwcurvesaveraged", P::pltQw},
+            {"AddTzcurvesaveraged", P::pltTzAdd},
+            {"mload", P::pltLoad},
+        };
+        for (int k = 0; k < 10; ++k)
+            list.push_back({kDesignChartItems[k], P::PltChart1 + k});
+        return list;
+    }();
+    return items;
+}
+
+TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& results)
+{
+    TMenuStates states;
+    const bool any = results.Flags.ShowOutput && results.PlotFileExists;
+    for (const TPlotItem& item : GraphicsPlotItems())
+        add(states, item.Name).Enabled = any;
+    add(states, "ExportExcel").Enabled = any;
+    const auto at = [&](const char* name) -> TItemState& {
+        for (TItemState& state : states)
+            if (state.Name == name)
+                return state;
+        return add(states, name);
+    };
+    if (project.ID2 == 0)
+        for (const char* name :
+             {"AxialLoadvsSettlementupperbound1", "AxialLoadvsSettlementlowerbound1", "CombinedSettlement1"})
+            at(name).Enabled = false;
+    at("mload").Enabled = *at("mload").Enabled && results.Flags.showloadcurves;
+    for (const char* name : {"Tzcurvesaveraged", "Qwcurvesaveraged"})
+        at(name).Enabled = *at(name).Enabled && results.Flags.showtzcurves;
+    at("AddTzcurvesaveraged").Enabled =
+        *at("AddTzcurvesaveraged").Enabled && project.PrintTZCurves == 1 && results.AdditionalTzCurves > 0;
+
+    const bool lengths = project.IPENT == 1;
+    const std::string depth =
+        lengths ? "Combined Plots vs Depth (Initial Length)" : "Combined Plots vs Depth (Initial Diameter)";
+    if (project.IPENT == 0 || lengths) {
+        at("mCombine").Caption = depth;
+        // The ASD/LRFD one is told from the ultimate one as the other items of its group are.
+        at("dCombine").Caption = "ASD/LRFD " + depth;
+        at("CombinedSettlement1").Caption = lengths ? "Combined Plots of Load vs Settlement (Initial Length)"
+                                                    : "Combined Plots of Load vs Settlement (Initial Diameter)";
+    }
+
+    at("N13");
+    for (int k = 1; k <= 10; ++k)
+        at(kDesignChartItems[k - 1]).Caption = "Design Chart " + std::to_string(k);
+    const std::size_t runCharts = any ? std::min<std::size_t>(results.ChartCaptions.size(), 10) : 0;
+    if (runCharts > 0) {
+        // The charts of the last run, named and counted as it gave them: settlements edited
+        // since then name nothing until the next run.
+        at("N13").Visible = true;
+        for (std::size_t k = 0; k < 10; ++k) {
+            TItemState& chart = at(kDesignChartItems[k]);
+            chart.Visible = k < runCharts;
+            chart.Enabled = k < runCharts;
+            if (k < runCharts)
+                chart.Caption = results.ChartCaptions[k];
+        }
+    } else if (project.IChart == 0) {
+        at("N13").Visible = false;
+        for (const char* name : kDesignChartItems) {
+            at(name).Visible = false;
+            at(name).Enabled = false;
+        }
+    } else if (project.IChart == 1) {
+        // Asked for but not computed: listed as the project asks for them, none enabled.
+        at("N13").Visible = project.NPOINTPD > 0;
+        for (int k = 1; k <= 10; ++k) {
+            TItemState& chart = at(kDesignChartItems[k - 1]);
+            chart.Visible = project.NPOINTPD >= k;
+            chart.Enabled = false;
+            const double settlement =
+                static_cast<std::size_t>(k - 1) < project.PDSETT.size() ? project.PDSETT[static_cast<std::size_t>(k - 1)] : 0.0;
+            chart.Caption = DesignChartCaption(settlement, project.Units);
+        }
+    }
+    return states;
+}
+
+const TItemState* FindItemState(const TMenuStates& states, std::string_view name)
+{
+    for (const TItemState& state : states)
+        if (state.Name == name)
+            return &state;
+    return nullptr;
+}
+
+std::string ShortestNumberText(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15G", value);
+    return text;
+}
+
+std::string PlotItemTitle(const std::string& caption)
+{
+    std::string title;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') {
+                title += '&';
+                ++i;
+            }
+            continue;
+        }
+        title += caption[i];
+    }
+    const std::size_t first = title.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return title.substr(first, title.find_last_not_of(' ') - first + 1);
+}
+
+std::string DesignChartCaption(double settlement, int units)
+{
+    return "Design Chart (" + ShortestNumberText(settlement) + (units == 2 ? "-m" : "-in") + " movement)";
+}
+
+int BatchInNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    std::size_t end = i;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
+        ++end;
+    const std::string_view token = text.substr(i, end - i);
+    if (token.empty())
+        return 0;
+    std::string_view digits = token;
+    if (digits.front() == '+')
+        digits.remove_prefix(1);
+    int number = 0;
+    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || last != digits.data() + digits.size())
+        return 0;
+    return number;
+}
+
+int ReadBatchInNumber(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return 0;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return BatchInNumber(text.str());
+}
+
+std::string MissingFileMessage(const std::string& path)
+{
+    return "The file \"" + path + "\" does not exist.";
+}
+
+std::string EditorFailedMessage(const std::string& path)
+{
+    return std::string(kEditorFailedMessage) + "\rFile: " + path;
+}
+
+}  // namespace quarn

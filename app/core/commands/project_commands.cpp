@@ -1,0 +1,348 @@
+#include "app/core/commands/project_commands.h"
+
+#include "app/core/commands/command_line.h"
+#include "app/core/document/file_names.h"
+#include "app/core/document/project_document.h"
+#include "data/program_data.h"
+#include "data/project_file_reader.h"
+#include "data/project_file_writer.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace quarn {
+
+namespace {
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string currentFolder()
+{
+    std::error_code ec;
+    const auto folder = std::filesystem::current_path(ec);
+    return ec ? std::string() : folder.string();
+}
+
+// What a reader failure that is no input/output error says.
+constexpr const char* kUnreadableFile = "This file either invalid or incomplete.";
+
+// Whether two names are one file (the second need not exist).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec))
+        return true;
+    const auto normal = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored).lexically_normal();
+    };
+    return normal(a) == normal(b);
+}
+
+}  // namespace
+
+TProjectCommands::TProjectCommands(TProjectDocument& document, IProjectFiles& files, ISettingsStore& store)
+    : fDocument(document), fFiles(files), fStore(store)
+{
+}
+
+TProgramData& TProjectCommands::Project() const
+{
+    return fDocument.Project();
+}
+
+bool TProjectCommands::HasProject() const
+{
+    return fDocument.HasProject();
+}
+
+void TProjectCommands::ReadCreateSettings(const std::string& defaultWordProcessor, const std::string& programFolder)
+{
+    quarn::ReadCreateSettings(fStore, Settings, defaultWordProcessor, programFolder);
+}
+
+void TProjectCommands::Start(const std::string* firstArgument, const std::string& startFolder)
+{
+    ReadShowSettings(fStore, Settings);
+    if (firstArgument) {
+        if (auto request = CommandLineProject(*firstArgument, startFolder, fileExists)) {
+            OpenFileName(request->FileName, request->Filter);
+            return;
+        }
+    }
+    replaceByNewProject();
+    fDocument.View().SetCaption(caption());
+    ApplyLrfdColumns();
+}
+
+bool TProjectCommands::ConfirmAction()
+{
+    if (!fDocument.DataChanged())
+        return true;
+    switch (fDocument.Dialogs().AskSaveChanges()) {
+    case TSaveAnswer::Cancel:
+        return false;
+    case TSaveAnswer::No:
+        return true;
+    case TSaveAnswer::Yes:
+        break;
+    }
+    // Only a save that happened lets the command go on; a cancelled Save As keeps the changes.
+    return FileSave();
+}
+
+bool TProjectCommands::ReleaseProject()
+{
+    // The windows first: what they show goes into the project that the guard may save.
+    return fDocument.View().ReleaseChildWindows() && ConfirmAction();
+}
+
+void TProjectCommands::FileNew()
+{
+    if (!fDocument.View().ReleaseChildWindows())
+        return;
+    // Cancelled (or refused by a window), the project stays as it was, results and all.
+    if (!ConfirmAction() || !replaceByNewProject())
+        return;
+    fDocument.View().SetCaption(caption());
+    afterReplace();
+}
+
+void TProjectCommands::OpenNewFile()
+{
+    if (replaceByNewProject())
+        fDocument.View().SetCaption(caption());
+    afterReplace();
+}
+
+void TProjectCommands::FileOpen()
+{
+    if (!ReleaseProject())
+        return;
+    if (auto choice = fDocument.Dialogs().ChooseProjectToOpen(DialogFolder()))
+        OpenFileName(choice->FileName, choice->FilterIndex);
+}
+
+void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
+{
+    // Resolved before the current folder moves, so that a relative name keeps its file.
+    const std::string path = AbsolutePath(fileName, currentFolder());
+    if (replaceByFile(path, filter) != TReplaced::Read)
+        return;
+    fDocument.View().SetCaption(caption());
+    if (Project().ReadIncomplete) {
+        fReadInPartFrom = path;
+        // The reader's own message names no file: at start-up nothing else would.
+        fDocument.Dialogs().ShowMessage(PartialProjectMessage(path));
+    }
+
+    TResultFlags results;
+    const std::string plotFile = ChangeFileExt(Project().FileName, ".qn8p");
+    if (fileExists(plotFile))
+        results.ShowOutput = fDocument.ReadPlotData(plotFile, false, results);
+    results.ReportExists = fileExists(ChangeFileExt(Project().FileName, ".qn8o"));
+    fDocument.ShowResults(results);
+
+    UpdatePrevFile(Project().FileName);
+    ApplyLrfdColumns();
+    if (fDocument.BlockExists())
+        fDocument.Close3DView();
+}
+
+bool TProjectCommands::OpenFileBatch(const std::string& fileName)
+{
+    const std::string path = AbsolutePath(fileName, currentFolder());
+    if (replaceByFile(path, kFilterCurrent) != TReplaced::Read)
+        return false;
+    fDocument.View().SetCaption(caption());
+    // A project read only in part is not run: its checks would judge the part that was read.
+    return !Project().ReadIncomplete;
+}
+
+TProjectCommands::TReplaced TProjectCommands::replaceByFile(const std::string& path, int filter)
+{
+    // A window left open would show, and later write, the old project's values over the new.
+    if (!fDocument.View().HideAll())
+        return TReplaced::Kept;
+    fDocument.SetProject(nullptr);
+    fReadInPartFrom.clear();
+    changeFolder(ExtractFilePath(path));
+    try {
+        readProject(path, filter);
+        return TReplaced::Read;
+    } catch (const std::exception& e) {
+        fDocument.SetProject(nullptr);
+        fDocument.ShowMessage(e.what());
+    } catch (...) {
+        fDocument.SetProject(nullptr);
+        fDocument.ShowMessage(kUnreadableFile);
+    }
+    OpenNewFile();
+    return TReplaced::Failed;
+}
+
+bool TProjectCommands::FileSave()
+{
+    if (NeedsSaveAs(Project()))
+        return FileSaveAs();
+    fFiles.Write(Project());
+    return true;
+}
+
+bool TProjectCommands::FileSaveAs()
+{
+    TProgramData& project = Project();
+    const std::string& current = project.FileName;
+    const auto chosen = fDocument.Dialogs().ChooseProjectToSave(SaveAsTitle(current), DialogFolder(), SaveAsProposedName(current));
+    if (chosen && project.ReadIncomplete && !fReadInPartFrom.empty() && sameFile(*chosen, fReadInPartFrom)) {
+        // Writing the part that was read over the file it came from would lose the rest.
+        fDocument.Dialogs().ShowMessage(PartialSaveRefusedMessage(fReadInPartFrom));
+        filesaved = false;
+        ResetResultCommands();
+        fDocument.View().HideAll();
+        return false;
+    }
+    if (chosen) {
+        project.FileName = AbsolutePath(*chosen, currentFolder());
+        // The project's new folder is the one the next dialog starts in.
+        changeFolder(ExtractFilePath(project.FileName));
+        fDocument.View().SetCaption(caption());
+        fFiles.Write(project);
+        // Written whole now: no longer a project read in part.
+        fDocument.View().SetCaption(caption());
+        fReadInPartFrom.clear();
+        UpdatePrevFile(project.FileName);
+        UpdateRegister();
+    } else {
+        filesaved = false;
+    }
+    ResetResultCommands();
+    fDocument.View().HideAll();
+    return chosen.has_value();
+}
+
+std::string TProjectCommands::DialogFolder() const
+{
+    if (HasProject()) {
+        std::string folder = ExtractFilePath(Project().FileName);
+        std::error_code ec;
+        if (!folder.empty() && std::filesystem::is_directory(folder, ec)) {
+            if (folder.size() > 1 && folder.back() == '/')
+                folder.pop_back();
+            return folder;
+        }
+    }
+    return Settings.CurDir;
+}
+
+std::string TProjectCommands::caption() const
+{
+    const std::string text = MainCaption(Project().FileName);
+    return Project().ReadIncomplete ? text + kPartialProjectCaptionMark : text;
+}
+
+std::string PartialProjectMessage(const std::string& fileName)
+{
+    return "The project file " + fileName + " could be read only in part.\r"
+           "What was read is open; the rest of the project has its default values.\r"
+           "Save As will not write it over this file.";
+}
+
+std::string PartialSaveRefusedMessage(const std::string& fileName)
+{
+    return "This project was read only in part from " + fileName + ".\r"
+           "Saving it there would replace the whole file by the part that was read.\r"
+           "Please choose another file name.";
+}
+
+void TProjectCommands::OpenRecentFile(int index)
+{
+    if (index < 0 || index >= TRecentFiles::Capacity)
+        return;
+    const std::string path = Settings.Recent.PrevFile(index);
+    if (path.empty() || !ReleaseProject())
+        return;
+    if (const int filter = FilterForExtension(path))
+        OpenFileName(path, filter);
+}
+
+void TProjectCommands::FileDropped(const std::string& path)
+{
+    if (!ReleaseProject())
+        return;
+    const std::string absolute = AbsolutePath(path, currentFolder());
+    changeFolder(ExtractFilePath(absolute));
+    if (const int filter = FilterForExtension(absolute))
+        OpenFileName(absolute, filter);
+}
+
+void TProjectCommands::UpdatePrevFile(const std::string& newfile)
+{
+    if (Settings.Recent.UpdatePrevFile(newfile))
+        UpdateRegister();
+}
+
+void TProjectCommands::UpdateRegister()
+{
+    quarn::UpdateRegister(fStore, Settings);
+}
+
+void TProjectCommands::ResetResultCommands()
+{
+    fDocument.ShowResults(TResultFlags{});
+}
+
+void TProjectCommands::ApplyLrfdColumns()
+{
+    if (Project().NLRFD == 1)
+        fDocument.SetLrfdColumnsVisible(true);
+    else if (Project().NLRFD == 2)
+        fDocument.SetLrfdColumnsVisible(false);
+}
+
+bool TProjectCommands::replaceByNewProject()
+{
+    // The child windows go before the project they show, so none writes into a freed one.
+    if (!fDocument.View().HideAll() && fDocument.HasProject())
+        return false;
+    fDocument.SetProject(nullptr);
+    fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
+    return true;
+}
+
+void TProjectCommands::readProject(const std::string& fileName, int filter)
+{
+    fDocument.SetProject(std::make_unique<TProgramData>(fDocument, TProgramData::TBlank{}));
+    TProgramData& project = Project();
+    // "All Files" and names without a dialog go by the extension.
+    const TFileVersion version = VersionForFilter(filter, fileName);
+    if (version == TFileVersion::Current) {
+        fFiles.ReadCurrent(project, fileName);
+    } else {
+        fFiles.ReadOlder(project, fileName, version == TFileVersion::Previous);
+        project.InitPDSET();
+    }
+}
+
+void TProjectCommands::afterReplace()
+{
+    ResetResultCommands();
+    ApplyLrfdColumns();
+    if (fDocument.BlockExists())
+        fDocument.Close3DView();
+}
+
+void TProjectCommands::changeFolder(const std::string& folder)
+{
+    std::error_code ec;
+    if (!folder.empty())
+        std::filesystem::current_path(folder, ec);
+    // The folder as the system reports it, even when the change failed.
+    Settings.CurDir = currentFolder();
+}
+
+}  // namespace quarn

@@ -1,0 +1,138 @@
+#include "app/core/run/run_driver.h"
+
+#include "app/core/run/run_file_list.h"
+#include "app/core/run/run_folder.h"
+#include "app/core/run/run_core.h"
+#include "app/core/run/run_outcome.h"
+#include "data/errors.h"
+
+namespace quarn {
+
+std::string CompletionMessage(int status, const std::string& reason)
+{
+    if (status == kStatusFinished)
+        return kCompletedMessage;
+    std::string text = kCompletedWithErrorsMessage;
+    if (!reason.empty())
+        text += "\rReason: " + reason;
+    return text;
+}
+
+std::string CompletionMessage(const TRunCoreResult& result, const std::string& projectFile)
+{
+    if (result.resultsPlaced || result.status == kStatusVersionRefused)
+        return CompletionMessage(result.status, RunEndReason(result.status, result.runNotes));
+    std::string reason = result.failure;
+    if (reason.empty())
+        reason = RunEndReason(result.status == kStatusFinished ? kStatusIoFailure : result.status, result.runNotes);
+    std::string text = std::string(kCompletedWithErrorsMessage) + "\rReason: " + reason;
+    if (!ExistingResultFiles(projectFile).empty())
+        text += std::string("\r") + kEarlierResultsMessage;
+    return text;
+}
+
+bool CheckData(const TRunProject& project, IRunUi& ui)
+{
+    if (const auto failure = CheckDataFailure(project.check)) {
+        ui.showWarning(*failure);
+        return false;
+    }
+    return true;
+}
+
+TRunDriver::TRunDriver(IRunHost& host, IRunUi& ui, TEngineBinding& binding, INumericLocale& locale)
+    : fHost(host), fUi(ui), fBinding(binding), fLocale(locale)
+{
+}
+
+bool TRunDriver::CheckData()
+{
+    return quarn::CheckData(fHost.RunProject(), fUi);
+}
+
+void TRunDriver::CompRunClick()
+{
+    bool saved = false;
+    try {
+        saved = fHost.FileSaveClick();
+    } catch (const Exception& e) {
+        // Running the file left on disk would analyse something other than what the user sees.
+        fUi.showMessage(std::string(kSaveFailedMessage) + (e.Message().empty() ? "" : "\r" + e.Message()));
+        return;
+    }
+    if (!saved)
+        return;
+    const TRunProject project = fHost.RunProject();
+    if (project.FileName == kDefaultProjectFileName || !quarn::CheckData(project, fUi))
+        return;
+
+    TSteps steps(*this, project.FileName);
+    RunCore(TRunCoreJob{project.FileName}, fBinding, fLocale, fUi, steps);
+}
+
+int TRunDriver::TSteps::Call(const TEngineBinding& binding)
+{
+    TWaitCursorScope wait(fDriver.fUi);
+    return CallEngine(binding);
+}
+
+void TRunDriver::TSteps::Called(const TRunCoreResult& result)
+{
+    fDriver.fUi.showInformation(CompletionMessage(result, fFileName));
+    fDriver.fHost.ApplyRunResults(fDriver.readResults(fFileName));
+    DeleteFileIfExists(result.folder + kTzDiamFile);
+    for (const char* extension : {".qn8w", ".qn8t", ".qn8q", ".qn8l"})
+        DeleteFileIfExists(WithExtension(fFileName, extension));
+}
+
+void TRunDriver::TSteps::Ended(const TRunCoreResult& result)
+{
+    IRunUi& ui = fDriver.fUi;
+    switch (result.outcome) {
+    case TRunCoreOutcome::NameRefused:
+    case TRunCoreOutcome::Locked:
+    case TRunCoreOutcome::NoLock:
+        ui.showInformation(result.refusal);
+        return;
+    case TRunCoreOutcome::NoScratchFolder:
+        ui.showInformation(kNoScratchFolderMessage);
+        return;
+    case TRunCoreOutcome::ListNotWritten:
+        ui.showInformation(kFileListNotWrittenMessage);
+        return;
+    case TRunCoreOutcome::StillBound:
+        ui.showInformation(kReinitializeMessage);
+        return;
+    case TRunCoreOutcome::BindFailed:
+        ui.showInformation(kInitializeFailedMessage);
+        return;
+    case TRunCoreOutcome::Ran:
+        fDriver.fHost.HideAll();
+        return;
+    }
+}
+
+void TRunDriver::TSteps::Left(const TRunCoreResult&)
+{
+    MakeCurrentFolder(FolderOf(fFileName));
+    fDriver.fHost.SetCurDir(CurrentFolder());
+}
+
+TResultFlags TRunDriver::readResults(const std::string& fileName)
+{
+    TResultFlags results;
+    const std::string plotFile = WithExtension(fileName, ".qn8p");
+    if (FileExists(plotFile)) {
+        TPlotDataProject project = fHost.PlotDataProject();
+        TPlotResultFlags flags;
+        results.ShowOutput = ReadPlotData(plotFile, true, fHost.Plots(), project, flags,
+                                          [this](const std::string& text) { fUi.showInformation(text); });
+        fHost.SetID2(project.ID2);
+        results.showtzcurves = flags.showtzcurves;
+        results.showloadcurves = flags.showloadcurves;
+    }
+    results.ReportExists = FileExists(WithExtension(fileName, ".qn8o"));
+    return results;
+}
+
+}  // namespace quarn

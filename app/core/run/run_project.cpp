@@ -1,0 +1,50 @@
+#include "app/core/run/run_project.h"
+
+#include "data/main_tables.h"
+#include "data/soil_types.h"
+
+namespace quarn {
+
+TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
+{
+    TRunProject project;
+    project.FileName = data.FileName;
+    TCheckDataInput& c = project.check;
+    c.fUnits = data.Units();
+    c.DSTART = data.DSTART;
+    c.DIALIM = data.DIALIM;
+    c.DIAMINCR = data.DIAMINCR;
+    c.PD = data.PD;
+    c.TOPLENG = data.TOPLENG;
+    c.BS = data.BS;
+    c.IPENT = data.IPENT;
+    c.IChart = data.IChart;
+    c.METHOD = data.METHOD;
+    c.NLRFD = data.NLRFD;
+    c.RATIO = data.RATIO;
+    c.BELANGL = data.BELANGL;
+    c.FST = data.FST;
+    c.FSB = data.FSB;
+    c.KCYCL = data.KCYCL;
+    for (int r = 0; r < D.RowCount(); ++r) {
+        c.bottomDepths.push_back(D.Data(kBottomDepthCol, r).Float());
+        const int type = D.Data(kSoilTypeCol, r).Int();
+        const TGridTable* parameters = D.Data(kLayerDataCol, r).Data();
+        if ((type != kStrongRockEitherOr && type != kStrongRockBoth) || !parameters ||
+            parameters->ColCount() <= strong_rock_col::kSocketDiameter || parameters->RowCount() < 2)
+            continue;
+        TCheckDataInput::TRockLayer rock;
+        rock.layer = r;
+        rock.type = type;
+        for (int end = 0; end < 2; ++end) {
+            rock.spacing[end] = parameters->Data(strong_rock_col::kDiscontinuitySpacing, end).Float();
+            rock.rockStrength[end] = parameters->Data(strong_rock_col::kRockStrength, end).Float();
+            rock.concreteStrength[end] = parameters->Data(strong_rock_col::kConcreteStrength, end).Float();
+            rock.socketDiameter[end] = parameters->Data(strong_rock_col::kSocketDiameter, end).Float();
+        }
+        c.rockLayers.push_back(rock);
+    }
+    return project;
+}
+
+}  // namespace quarn
