@@ -119,7 +119,7 @@ LayerEstimates completeLayerParameters(Layers& l, const CorrelationInput& in)
     return e;
 }
 
-Real modulusToTsf(Real modulus, bool si) { return modulus * (si ? 20.885f : kSquareInchesPerSquareFoot) / kPoundsPerTon; }
+Real modulusToTsf(Real modulus, bool si) { return modulus * (si ? kKnPerSqMToLbPerSqFt : kSquareInchesPerSquareFoot) / kPoundsPerTon; }
 
 void convertLayerModuliToTsf(Layers& l, bool si)
 {

@@ -18,6 +18,7 @@
 #include "app/core/run/run_outcome.h"
 #include "app/core/run/run_project.h"
 #include "data/main_tables.h"
+#include "support/test_host.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
 #include "run_test_support.h"
@@ -27,15 +28,7 @@ namespace {
 
 using namespace quarn::runtest;
 
-struct TablesHost : TProjectHost {
-    TMainTables tables;
-    std::vector<std::string> messages;
-    TMainTables& Tables() override { return tables; }
-    void CloseChildWindows() override {}
-    void SetDataChanged(bool) override {}
-    void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
+using TablesHost = test::TTestHost;
 
 // The example with one given length (no series), its shaft line, its length and its last
 // layer's bottom replaced; the clay above ends at 30 ft.

@@ -6,21 +6,14 @@
 #include <vector>
 
 #include "data/main_tables.h"
+#include "support/test_host.h"
 #include "data/project_file_reader.h"
 #include "data/soil_types.h"
 
 namespace quarn {
 namespace {
 
-struct TablesHost : TProjectHost {
-    TMainTables tables;
-    std::vector<std::string> messages;
-    TMainTables& Tables() override { return tables; }
-    void CloseChildWindows() override {}
-    void SetDataChanged(bool) override {}
-    void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
+using TablesHost = test::TTestHost;
 
 TEST(RunProject, TakesTheChecksAndThePlotValuesFromAReadProject)
 {

@@ -4,6 +4,7 @@
 
 #include "app/core/document/project_plot_data.h"
 #include "data/main_tables.h"
+#include "support/test_host.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
 #include "graphics/model/plot_catalogue.h"
@@ -29,15 +30,7 @@ namespace quarn::test {
 
 namespace fs = std::filesystem;
 
-struct TablesHost : TProjectHost {
-    TMainTables tables;
-    std::vector<std::string> messages;
-    TMainTables& Tables() override { return tables; }
-    void CloseChildWindows() override {}
-    void SetDataChanged(bool) override {}
-    void ReloadUnitDialogs() override {}
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-};
+using TablesHost = TTestHost;
 
 class View3dFixture : public ::testing::Test {
 public:
