@@ -2,6 +2,7 @@
 // committed by the menus and the commands that commit, and their edits saved.
 
 #include "main_form_fixture.h"
+#include "app_dialogs/dialog_test_support.h"
 
 #include "app/ui/dialogs/shaft_length_dialog.h"
 #include "app/ui/dialogs/shaft_properties_dialog.h"
@@ -9,7 +10,6 @@
 #include "app/ui/dialogs/water_depth_dialog.h"
 #include "data/project_file_writer.h"
 #include "ui_support/screenshots.h"
-#include "widgets/widget_test_support.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,13 +21,14 @@ namespace {
 
 class InputDialogsInMainFormTest : public MainFormTest {
 protected:
-    TRecordingMessages messages;
+    TScriptedPrompts prompts;
     std::string path;
 
     void SetUp() override
     {
         MainFormTest::SetUp();
         projectFiles = &realFiles;
+        dialogPrompts = &prompts;
         make();
         path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "pier.qn8d");
         dialogs.opens = {TOpenChoice{path, 1}};
@@ -83,7 +84,7 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form->Exists(TChildKind::cPP));
     EXPECT_EQ(form->Project().METHOD, 1);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(prompts.information.empty());
 }
 
 // Multiple lengths and design charts exclude each other and are offered only with the shaft
@@ -132,7 +133,7 @@ TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)
     trigger("FileSave");  // Ctrl+S, the menu closed
     EXPECT_EQ(ReadWholeFile(path), original);
     EXPECT_TRUE(form->Exists(TChildKind::PI));
-    EXPECT_EQ(messages.Shown.size(), 4u);
+    EXPECT_EQ(prompts.information.size(), 4u);
     EXPECT_EQ(dialog->Entries()[0]->text(), QStringLiteral("5*"));
 
     // The project holds nothing of the refused edit.
