@@ -44,7 +44,7 @@ bool isOperatorKey(const QString& text)
 
 }  // namespace
 
-TDataEdit::TDataEdit(QWidget* parent) : QLineEdit(parent)
+TDataEdit::TDataEdit(QWidget* parent, IEntryMessages* messages) : QLineEdit(parent), fMessages(messages)
 {
     setText(QStringLiteral("0"));
     SetMinVal(-kEntryLimit);
@@ -171,7 +171,7 @@ bool TDataEdit::validate()
     pushText();
     if (!check.OK()) {
         const TRefusalScope scope;
-        EntryMessages().ShowInformation(window(), check.Message);
+        MessagesOrQt(fMessages).ShowInformation(window(), check.Message);
         if (isVisible())
             setFocus(Qt::OtherFocusReason);
     }

@@ -16,11 +16,14 @@
 
 namespace quarn {
 
+class IEntryMessages;
+
 class TDataEdit : public QLineEdit {
     Q_OBJECT
 public:
-    // Text "0", no limits (kEntryLimit either side), English units, not hexadecimal.
-    explicit TDataEdit(QWidget* parent = nullptr);
+    // Text "0", no limits (kEntryLimit either side), English units, not hexadecimal. A refusal
+    // shows its message in messages (the Qt message box when none).
+    explicit TDataEdit(QWidget* parent = nullptr, IEntryMessages* messages = nullptr);
 
     // The text evaluated as an expression; EAssignError when it does not evaluate. Dialogs
     // read it after CloseQuery succeeded.
@@ -80,6 +83,7 @@ private:
 
     TDataEditLogic fLogic;
     QPointer<QLabel> fEditLabel;
+    IEntryMessages* fMessages;
 };
 
 }  // namespace quarn

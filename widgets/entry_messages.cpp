@@ -5,35 +5,17 @@
 
 namespace quarn {
 
-namespace {
-
-class TQtEntryMessages : public IEntryMessages {
-public:
-    void ShowInformation(QWidget* parent, const std::string& text) override
-    {
-        QString message = QString::fromStdString(text);
-        message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox::information(parent, QStringLiteral("Information"), message, QMessageBox::Ok);
-    }
-};
-
-TQtEntryMessages& qtMessages()
+void TQtEntryMessages::ShowInformation(QWidget* parent, const std::string& text)
 {
-    static TQtEntryMessages messages;
-    return messages;
+    QString message = QString::fromStdString(text);
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox::information(parent, QStringLiteral("Information"), message, QMessageBox::Ok);
 }
 
-IEntryMessages* current = nullptr;
-
-}  // namespace
-
-IEntryMessages& EntryMessages() { return current ? *current : qtMessages(); }
-
-IEntryMessages* SetEntryMessages(IEntryMessages* messages)
+IEntryMessages& MessagesOrQt(IEntryMessages* messages)
 {
-    IEntryMessages* previous = current;
-    current = messages;
-    return previous;
+    static TQtEntryMessages qt;
+    return messages ? *messages : qt;
 }
 
 }  // namespace quarn

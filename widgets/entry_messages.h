@@ -1,6 +1,6 @@
 #pragma once
-// The information boxes of the entries and the grid editor. The program shows a message
-// box with OK; tests put a recorder in its place.
+// The information boxes of the entries and the grid editor. Whoever makes an entry or a grid
+// editor window may give it the boxes to show; without, it shows the Qt message box.
 
 #include <string>
 
@@ -15,9 +15,13 @@ public:
     virtual void ShowInformation(QWidget* parent, const std::string& text) = 0;
 };
 
-// The boxes in use: the Qt message box unless replaced.
-IEntryMessages& EntryMessages();
-// Puts messages in place (none: the Qt message box again) and gives the previous ones.
-IEntryMessages* SetEntryMessages(IEntryMessages* messages);
+// The Qt message box.
+class TQtEntryMessages : public IEntryMessages {
+public:
+    void ShowInformation(QWidget* parent, const std::string& text) override;
+};
+
+// messages, or the Qt message box when there are none.
+IEntryMessages& MessagesOrQt(IEntryMessages* messages);
 
 }  // namespace quarn

@@ -74,10 +74,11 @@ void TTableGrid::scrollContentsBy(int dx, int dy)
 
 // ---- TTableForm ----
 
-TTableForm::TTableForm(TGridTable& table, QWidget* parent)
+TTableForm::TTableForm(TGridTable& table, QWidget* parent, IEntryMessages* messages)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       fTable(&table),
+      fMessages(messages),
       fGrid(new TTableGrid(this)),
       fCellEdit(new QLineEdit(fGrid->viewport())),
       fBtnAdd(new QPushButton(QStringLiteral("&Add Row"), this)),
@@ -363,7 +364,7 @@ bool TTableForm::CommitCell()
     try {
         column.SetStringValue(row, item ? item->text().toStdString() : std::string());
     } catch (const EAssignError& error) {
-        EntryMessages().ShowInformation(this, error.Message());
+        MessagesOrQt(fMessages).ShowInformation(this, error.Message());
         fCellEdit->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -572,7 +573,7 @@ void TTableFormHook::ShowModal()
 {
     // A window that closed is on its way out (deleteLater): a new one takes its place.
     if (!IsOpen())
-        fForm = new TTableForm(*fTable, QApplication::activeWindow());
+        fForm = new TTableForm(*fTable, QApplication::activeWindow(), fMessages);
     // The table may drop this adapter during the modal loop (Hide): only the local pointer
     // is used after it.
     const QPointer<TTableForm> form = fForm;
@@ -599,9 +600,9 @@ void TTableFormHook::HelpPictureChanged()
         fForm->HelpPictureChanged();
 }
 
-void InstallTableForms(TGridTableRegistry& registry)
+void InstallTableForms(TGridTableRegistry& registry, IEntryMessages* messages)
 {
-    registry.EditorFactory = [](TGridTable& table) { return std::make_unique<TTableFormHook>(table); };
+    registry.EditorFactory = [messages](TGridTable& table) { return std::make_unique<TTableFormHook>(table, messages); };
 }
 
 }  // namespace quarn

@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace quarn {
 
+class IEntryMessages;
+
 // The grid of the window: a click on another cell first asks the window.
 class TTableGrid : public QTableWidget {
     Q_OBJECT
@@ -39,8 +41,9 @@ signals:
 class TTableForm : public QDialog {
     Q_OBJECT
 public:
-    // Attached to the table from now until it closes.
-    TTableForm(TGridTable& table, QWidget* parent = nullptr);
+    // Attached to the table from now until it closes. A refused cell shows its message in
+    // messages (the Qt message box when none).
+    TTableForm(TGridTable& table, QWidget* parent = nullptr, IEntryMessages* messages = nullptr);
     ~TTableForm() override;
 
     // Shown in its normal state, modally; returns when it closed.
@@ -91,6 +94,7 @@ private:
     int rowHeight() const;
 
     TGridTable* fTable;
+    IEntryMessages* fMessages;
     TTableGrid* fGrid;
     QLineEdit* fCellEdit;
     QPushButton* fBtnAdd;
@@ -111,7 +115,11 @@ private:
 // loop returned; each ShowModal after that makes a new one.
 class TTableFormHook : public TTableEditor {
 public:
-    explicit TTableFormHook(TGridTable& table) : fTable(&table) {}
+    // Its windows show their messages in messages (the Qt message box when none).
+    explicit TTableFormHook(TGridTable& table, IEntryMessages* messages = nullptr)
+        : fTable(&table), fMessages(messages)
+    {
+    }
     // Closes a window still open and lets Qt delete it.
     ~TTableFormHook() override;
     void ShowModal() override;
@@ -123,10 +131,12 @@ public:
 
 private:
     TGridTable* fTable;
+    IEntryMessages* fMessages;
     QPointer<TTableForm> fForm;
 };
 
-// The registry's tables open their grid editor windows from now on.
-void InstallTableForms(TGridTableRegistry& registry);
+// The registry's tables open their grid editor windows from now on; the windows show their
+// messages in messages (the Qt message box when none).
+void InstallTableForms(TGridTableRegistry& registry, IEntryMessages* messages = nullptr);
 
 }  // namespace quarn

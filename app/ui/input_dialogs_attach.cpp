@@ -60,19 +60,19 @@ QWidget* openDialog(TMainForm& form, TChildKind kind, IInputDialogHost& host, ID
 void AttachInputDialogs(TMainForm& form)
 {
     // The t-z depth table's grid editor is opened from the control options.
-    InstallTableForms(form.Document().Tables().Registry);
+    InstallTableForms(form.Document().Tables().Registry, &form.InputPrompts());
     auto host = std::make_shared<TDocumentDialogHost>(form);
     TMainForm* f = &form;
 
-    const auto title = [f, host] { openDialog<TdlgTitle>(*f, TChildKind::Title, *host, DialogPrompts()); };
+    const auto title = [f, host] { openDialog<TdlgTitle>(*f, TChildKind::Title, *host, f->InputPrompts()); };
     form.SetHandler("DataTitle", title);
     form.SetHandler("PileProperties1",
-                    [f, host] { openDialog<TfrmShaftpeneta>(*f, TChildKind::DSP, *host, DialogPrompts()); });
-    const auto safety = [f, host] { openDialog<TfrmSafetyFactor>(*f, TChildKind::SP, *host, DialogPrompts()); };
+                    [f, host] { openDialog<TfrmShaftpeneta>(*f, TChildKind::DSP, *host, f->InputPrompts()); });
+    const auto safety = [f, host] { openDialog<TfrmSafetyFactor>(*f, TChildKind::SP, *host, f->InputPrompts()); };
     form.SetHandler("SoilParameters1", safety);
     form.SetHandler("SpeedButton11", safety);
     form.SetHandler("PrintingIncrements1",
-                    [f, host] { openDialog<TfrmWaterDepth>(*f, TChildKind::PI, *host, DialogPrompts()); });
+                    [f, host] { openDialog<TfrmWaterDepth>(*f, TChildKind::PI, *host, f->InputPrompts()); });
     // Turning to the other way of design brings back what the last one set aside (after the
     // closing dialog of the other way wrote its value back); open dialogs show it.
     const auto broughtBack = [f](bool changed) {
@@ -84,21 +84,22 @@ void AttachInputDialogs(TMainForm& form)
     form.SetHandler("shaftlength", [f, host, broughtBack] {
         f->ChangeComputationMethod(2);
         broughtBack(ReturnToShaftLength(f->Project()));
-        openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, DialogPrompts());
+        openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, f->InputPrompts());
     });
     form.SetHandler("shaftload", [f, host, broughtBack] {
         f->ChangeComputationMethod(1);
         broughtBack(ReturnToDesignLoad(f->Project()));
-        openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, DialogPrompts());
+        openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, f->InputPrompts());
     });
     form.SetHandler("Penetration1",
-                    [f, host] { openDialog<TfrmVaryLength>(*f, TChildKind::ncvary, *host, DialogPrompts()); });
+                    [f, host] { openDialog<TfrmVaryLength>(*f, TChildKind::ncvary, *host, f->InputPrompts()); });
     form.SetHandler("DesignCharts1",
-                    [f, host] { openDialog<TfrmDesignCharts>(*f, TChildKind::ncchart, *host, DialogPrompts()); });
+                    [f, host] { openDialog<TfrmDesignCharts>(*f, TChildKind::ncchart, *host, f->InputPrompts()); });
     form.SetHandler("OptionsControl",
-                    [f, host] { openDialog<TDlgOptions>(*f, TChildKind::Options, *host, DialogPrompts()); });
+                    [f, host] { openDialog<TDlgOptions>(*f, TChildKind::Options, *host, f->InputPrompts()); });
     form.SetHandler("HelpAbout", [f] {
-        auto* box = new TAboutBox(DialogPrompts(), QString::fromLatin1(kVersionText), TMainForm::GetReleaseDate(), f);
+        auto* box =
+            new TAboutBox(f->InputPrompts(), QString::fromLatin1(kVersionText), TMainForm::GetReleaseDate(), f);
         box->exec();
         box->deleteLater();
     });

@@ -6,6 +6,7 @@
 #include "app/core/shell/release_info.h"
 #include "app/core/shell/window_placement.h"
 #include "app/ui/batch_dialog.h"
+#include "app/ui/dialogs/input_dialog_host.h"
 #include "app/ui/program_launcher.h"
 #include "app/ui/qt_run_ui.h"
 #include "app/ui/qt_settings_store.h"
@@ -73,6 +74,11 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     if (!fBatchFiles) {
         fOwnBatchFiles = std::make_unique<TQtBatchFileDialogs>();
         fBatchFiles = fOwnBatchFiles.get();
+    }
+    fDialogPrompts = services.DialogPrompts;
+    if (!fDialogPrompts) {
+        fOwnDialogPrompts = std::make_unique<TQtDialogPrompts>();
+        fDialogPrompts = fOwnDialogPrompts.get();
     }
     fLauncher = services.LaunchWatchMilliseconds > 0 ? new TProgramLauncher(this, services.LaunchWatchMilliseconds)
                                                      : new TProgramLauncher(this);

@@ -32,6 +32,7 @@ class QToolBar;
 namespace quarn {
 
 class IBatchFileDialogs;
+class IDialogPrompts;
 class TDlgBlock;
 class TDlgSideView;
 class TProgramLauncher;
@@ -46,6 +47,9 @@ struct TMainFormServices {
     IRunUi* RunUi = nullptr;
     // The batch dialog's file dialogs.
     IBatchFileDialogs* BatchFiles = nullptr;
+    // The prompts of the input dialogs and the About box, and the information boxes of the
+    // entries and grid editors of the windows the main window opens.
+    IDialogPrompts* DialogPrompts = nullptr;
     // Opens a document (a manual) in the desktop's viewer; false when it could not.
     std::function<bool(const QString& path)> OpenDocument;
     // The text editor used while the editor setting is empty; the desktop's when not given.
@@ -134,6 +138,8 @@ public:
     TMenuFiles MenuFiles() const;
     // The batch dialog, made on first use; it lives as long as the main window.
     TDlgBatch& BatchDialog();
+    // The prompts the main window gives the windows it opens (see TMainFormServices).
+    IDialogPrompts& InputPrompts() const { return *fDialogPrompts; }
     TEngineBinding& EngineBinding() { return fBinding; }
     // The elevation view of the project and its layer table (View Shaft Elevation).
     TDlgSideView* OpenSideView();
@@ -229,6 +235,8 @@ private:
     IRunUi* fRunUi = nullptr;
     std::unique_ptr<IBatchFileDialogs> fOwnBatchFiles;
     IBatchFileDialogs* fBatchFiles = nullptr;
+    std::unique_ptr<IDialogPrompts> fOwnDialogPrompts;
+    IDialogPrompts* fDialogPrompts = nullptr;
     // Opens a document; the callback runs when the viewer stopped at once with an error.
     // Opens a document in the desktop's viewer: onFailure when the viewer fails, onSettled
     // once it has started or failed (the wait cursor ends then).

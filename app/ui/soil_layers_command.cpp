@@ -1,5 +1,6 @@
 #include "app/ui/soil_layers_command.h"
 
+#include "app/ui/dialogs/input_dialog_host.h"
 #include "app/ui/dialogs/soil_layers_dialog.h"
 #include "app/ui/main_form.h"
 
@@ -12,6 +13,7 @@ void AttachSoilLayerCommand(TMainForm& form)
             return;
         form.OpenChild(TChildKind::SoilLayers, [&form](QWidget* parent) -> QWidget* {
             TSoilLayersServices services;
+            services.Messages = &form.InputPrompts();
             services.SetSoilExists = [&form](bool exists) { form.Document().SetExists(TChildKind::Soil, exists); };
             TDlgSoilLayers::TProjectSource project = [&form]() -> TProgramData* {
                 return form.Document().HasProject() ? &form.Project() : nullptr;

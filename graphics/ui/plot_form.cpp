@@ -45,16 +45,17 @@ private:
     TPlotForm& fForm;
 };
 
-TPlotForm* TPlotForm::Create(TGraphPlot& plot, QWidget* parent)
+TPlotForm* TPlotForm::Create(TGraphPlot& plot, QWidget* parent, IPlotPrompts* prompts)
 {
     const std::optional<TFloatRect> bounds = ComputeLogicBounds(plot);
     if (!bounds)
         return nullptr;
-    return new TPlotForm(plot, *bounds, parent);
+    return new TPlotForm(plot, *bounds, parent, prompts);
 }
 
-TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent)
-    : TMdiChild(parent), fPlot(&plot), fLogicBounds(bounds), fMaxLogicBounds(bounds)
+TPlotForm::TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent, IPlotPrompts* prompts)
+    : TMdiChild(parent), fPlot(&plot), fLogicBounds(bounds), fMaxLogicBounds(bounds),
+      fPrompts(prompts ? prompts : &QtPlotPrompts())
 {
     setObjectName(QStringLiteral("PlotForm"));
     // Named after its plot from the start, so that the Window menu and minimised windows
@@ -265,13 +266,13 @@ void TPlotForm::PlotChanged()
     fPaintBox->update();
 }
 
-PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area)
+PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area, IPlotPrompts* prompts)
 {
     QPointer<QMdiArea> guard(&area);
-    return [guard](TGraphPlot& plot) -> IPlotWindow* {
+    return [guard, prompts](TGraphPlot& plot) -> IPlotWindow* {
         if (!guard)
             return nullptr;
-        TPlotForm* form = TPlotForm::Create(plot);
+        TPlotForm* form = TPlotForm::Create(plot, nullptr, prompts);
         if (!form)
             return nullptr;
         QMdiSubWindow* frame = guard->addSubWindow(form);

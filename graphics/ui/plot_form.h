@@ -50,7 +50,8 @@ public:
     // The window of plot, or nullptr when the plot's ranges cannot be computed (data that are
     // not finite): such a window closes as it opens. Curves beyond the 20th are made inactive
     // when the plot's LimitActive holds, the legend is set up and the ranges are computed once.
-    static TPlotForm* Create(TGraphPlot& plot, QWidget* parent = nullptr);
+    // The commands' dialogs and messages go through prompts (Qt's when none).
+    static TPlotForm* Create(TGraphPlot& plot, QWidget* parent = nullptr, IPlotPrompts* prompts = nullptr);
     ~TPlotForm() override;
 
     // The plot; nullptr once the plot has let go of its window.
@@ -97,7 +98,6 @@ public:
     // The window's "&Plot" menu, which the main window shows while this window is active.
     QMenu* PlotMenu() const;
     TPlotMenu* Menu() const { return fMenu; }
-    void SetPrompts(IPlotPrompts* prompts) { fPrompts = prompts ? prompts : &QtPlotPrompts(); }
     // Print and Page Setup are offered whenever Qt can print (a PDF file included).
     void SetPrintingAvailable(bool available);
     QPrinter& Printer();
@@ -155,7 +155,7 @@ private:
 
     std::string fWindowCaption;
 
-    TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent);
+    TPlotForm(TGraphPlot& plot, const TFloatRect& bounds, QWidget* parent, IPlotPrompts* prompts);
     void createMenu();
     void refreshCurveRows();
     void paintPlot(QPainter& painter);
@@ -179,7 +179,7 @@ private:
     bool fShown = false;
 
     TPlotMenu* fMenu = nullptr;
-    IPlotPrompts* fPrompts = &QtPlotPrompts();
+    IPlotPrompts* fPrompts;
     std::unique_ptr<QPrinter> fPrinter;
     bool fZooming = false;
     TPixelPoint fZoomOrigin;
@@ -188,7 +188,8 @@ private:
     TPixelPoint fDragPoint;
 };
 
-// The window factory of the plots: plot windows as child windows of area, opened maximised.
-PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area);
+// The window factory of the plots: plot windows as child windows of area, opened maximised,
+// their commands prompting through prompts (Qt's when none).
+PlotWindowFactory MdiPlotWindowFactory(QMdiArea& area, IPlotPrompts* prompts = nullptr);
 
 }  // namespace quarn

@@ -1,6 +1,7 @@
 #pragma once
-// What the dialog tests share: a host with an example project, the dialogs' prompts scripted
-// and recorded, and the dialog shown in a work area as the main window shows it.
+// What the dialog tests share: a host with an example project, a recorder of the dialogs'
+// prompts with scripted answers, given to the dialogs, and the dialog shown in a work area as
+// the main window shows it.
 
 #include "app/ui/dialogs/input_dialog.h"
 #include "widgets/widget_test_support.h"
@@ -14,13 +15,11 @@
 
 namespace quarn::test {
 
+// Records every prompt it is given (the entries' information boxes too) and answers the
+// file dialog with browseAnswer.
 class TScriptedPrompts : public IDialogPrompts {
 public:
-    TScriptedPrompts() : fPrevious(SetDialogPrompts(this)) {}
-    ~TScriptedPrompts() override { SetDialogPrompts(fPrevious); }
-    TScriptedPrompts(const TScriptedPrompts&) = delete;
-    TScriptedPrompts& operator=(const TScriptedPrompts&) = delete;
-
+    void ShowInformation(QWidget*, const std::string& text) override { information.push_back(text); }
     void ShowError(QWidget*, const std::string& text) override { errors.push_back(text); }
     std::optional<std::string> BrowseProgram(QWidget*, const std::string& start) override
     {
@@ -33,13 +32,11 @@ public:
         return true;
     }
 
+    std::vector<std::string> information;
     std::vector<std::string> errors;
     std::vector<std::string> browseStarts;
     std::optional<std::string> browseAnswer;
     std::vector<std::string> links;
-
-private:
-    IDialogPrompts* fPrevious;
 };
 
 class TTestDialogHost : public IInputDialogHost {

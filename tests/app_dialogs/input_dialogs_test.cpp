@@ -45,7 +45,6 @@ std::vector<std::string> texts(const TInputDialog& dialog)
 
 class InputDialogsTest : public ::testing::Test {
 protected:
-    TRecordingMessages messages;
     TScriptedPrompts prompts;
 };
 
@@ -160,8 +159,8 @@ TEST_F(InputDialogsTest, AValueBeyondItsBoundIsShownAsItIsAndRefusedWithNothingW
     const TProjectValues before = ProjectValues(*host.project);
     EXPECT_FALSE(dialog.CommitEntries());
     EXPECT_EQ(ProjectValues(*host.project), before);
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_EQ(messages.Shown[0], "Entry must be less than or equal to 100"
+    ASSERT_EQ(prompts.information.size(), 1u);
+    EXPECT_EQ(prompts.information[0], "Entry must be less than or equal to 100"
                                  "\rField: Length of Bottom Portion of Shaft without Skin Friction, Lle (ft)");
     EXPECT_TRUE(dialog.Entries()[5]->hasFocus());
 
@@ -182,7 +181,7 @@ TEST_F(InputDialogsTest, TheCloseBoxWithARefusedEntryLeavesTheDialogOpenAndWrite
         EXPECT_TRUE(shown.frame->isVisible());
         EXPECT_EQ(ProjectValues(*host.project), before);
     }
-    EXPECT_EQ(messages.Shown.size(), 2u);
+    EXPECT_EQ(prompts.information.size(), 2u);
     EXPECT_EQ(shown.dialog->Entries()[6]->text(), QStringLiteral("4000000*"));
 }
 
@@ -203,7 +202,7 @@ TEST_F(InputDialogsTest, ARefusedEntryAtAnotherWindowsActivationKeepsTheDialogAn
     typeInto(dialog->Entries()[0], QStringLiteral("2+"));
     area.setActiveSubWindow(other);
     QApplication::processEvents();
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(prompts.information.size(), 1u);
     EXPECT_EQ(host.project->WTD, wtd);
     EXPECT_EQ(area.activeSubWindow(), frame);
     EXPECT_EQ(dialog->Entries()[0]->text(), QStringLiteral("2+"));
@@ -212,7 +211,7 @@ TEST_F(InputDialogsTest, ARefusedEntryAtAnotherWindowsActivationKeepsTheDialogAn
     area.setActiveSubWindow(other);
     QApplication::processEvents();
     EXPECT_EQ(host.project->WTD, 12.0L);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(prompts.information.size(), 1u);
 }
 
 TEST_F(InputDialogsTest, ShaftLengthAndDesignLoadWriteTheLoading)
@@ -319,7 +318,7 @@ TEST_F(InputDialogsTest, ControlOptionsWithARefusedEntryWriteNothing)
     shown.frame->close();
     EXPECT_TRUE(shown.frame->isVisible());
     EXPECT_EQ(ProjectValues(*host.project), before);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(prompts.information.size(), 1u);
     EXPECT_FALSE(host.changed);
 }
 
@@ -395,9 +394,10 @@ TEST_F(InputDialogsTest, ACellThatIsNotANumberWritesNothing)
     EXPECT_FALSE(dialog.CommitEntries());
     // As every number entry tells it: the field and the row named.
     EXPECT_TRUE(prompts.errors.empty());
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_NE(messages.Shown[0].find("\rField: Settlement (m), row 1"), std::string::npos) << messages.Shown[0];
-    messages.Shown.clear();
+    ASSERT_EQ(prompts.information.size(), 1u);
+    EXPECT_NE(prompts.information[0].find("\rField: Settlement (m), row 1"), std::string::npos)
+        << prompts.information[0];
+    prompts.information.clear();
     EXPECT_EQ(ProjectValues(*host.project), before);
     EXPECT_FALSE(dialog.close());
     EXPECT_TRUE(dialog.isVisible());
@@ -431,11 +431,12 @@ TEST_F(InputDialogsTest, SettlementCellsTakeExpressionsAndRefuseAtEnter)
     // An expression, as in every number entry: its value in the cell.
     enter(1, QStringLiteral("2*0.005"));
     EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("0.01"));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(prompts.information.empty());
     // "abc" is refused at Enter, naming the field and the row; the cell is edited again.
     enter(2, QStringLiteral("abc"));
-    ASSERT_EQ(messages.Shown.size(), 1u);
-    EXPECT_NE(messages.Shown[0].find("\rField: Settlement (m), row 3"), std::string::npos) << messages.Shown[0];
+    ASSERT_EQ(prompts.information.size(), 1u);
+    EXPECT_NE(prompts.information[0].find("\rField: Settlement (m), row 3"), std::string::npos)
+        << prompts.information[0];
     EXPECT_TRUE(prompts.errors.empty());
     QApplication::processEvents();
     EXPECT_EQ(grid->currentRow(), 2);
@@ -458,7 +459,7 @@ TEST_F(InputDialogsTest, AnOlderProjectWithoutChartPointsOpensAndClosesDesignCha
     EXPECT_EQ(dialog.PointCount()->text(), QStringLiteral("5"));
     EXPECT_EQ(dialog.Grid()->rowCount(), 5);
     EXPECT_TRUE(dialog.close());
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(prompts.information.empty());
     EXPECT_TRUE(prompts.errors.empty());
     EXPECT_EQ(host.project->NPOINTPD, 5);
 }

@@ -22,18 +22,16 @@ namespace {
 template <class Dialog>
 void shootInFrame(const std::string& example, const std::string& name)
 {
-    TRecordingMessages messages;
     TScriptedPrompts prompts;
     TTestDialogHost host(example);
     TShownDialog<Dialog> shown(host, prompts);
     EXPECT_TRUE(SaveScreenshot(*shown.frame, name));
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(prompts.information.empty());
 }
 
 template <class Dialog>
 void shootWindow(const std::string& example, const std::string& name)
 {
-    TRecordingMessages messages;
     TScriptedPrompts prompts;
     TTestDialogHost host(example);
     Dialog dialog(host, prompts);

@@ -39,6 +39,7 @@ protected:
     {
         TSoilLayersServices services;
         services.Confirm = &confirm;
+        services.Messages = &messages;
         services.SetSoilExists = [this](bool exists) { soilExists.push_back(exists); };
         services.RunSoilDialog = [this](TDlgSoils& dialog) {
             if (runDialog)

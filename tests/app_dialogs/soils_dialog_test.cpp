@@ -34,7 +34,7 @@ protected:
     }
     std::unique_ptr<TDlgSoils> open(int type, int units = 1)
     {
-        auto dialog = std::make_unique<TDlgSoils>(layer(type), 1, type, units, [this] { ++marks; });
+        auto dialog = std::make_unique<TDlgSoils>(layer(type), 1, type, units, [this] { ++marks; }, nullptr, &messages);
         dialog->show();
         return dialog;
     }
@@ -264,7 +264,8 @@ TEST(SoilsDialogExamples, OpenAndCloseWithoutEditsChangeNothing)
         for (int r = 0; r < D.RowCount(); ++r) {
             SCOPED_TRACE(std::string(name) + " layer " + std::to_string(r + 1));
             const int type = D.Data(kSoilTypeCol, r).Int();
-            TDlgSoils dialog(*D.Data(kLayerDataCol, r).Data(), r + 1, type, project->Units(), [] {});
+            TDlgSoils dialog(*D.Data(kLayerDataCol, r).Data(), r + 1, type, project->Units(), [] {}, nullptr,
+                         &messages);
             dialog.show();
             // The window's own close button: no Ko check.
             dialog.reject();
@@ -287,7 +288,8 @@ TEST(SoilsDialogScreens, OnePageOfEachFamily)
             if (D.Data(kSoilTypeCol, r).Int() == type)
                 row = r;
         ASSERT_GE(row, 0) << example << " has no layer of type " << type;
-        TDlgSoils dialog(*D.Data(kLayerDataCol, row).Data(), row + 1, type, project->Units(), [] {});
+        TDlgSoils dialog(*D.Data(kLayerDataCol, row).Data(), row + 1, type, project->Units(), [] {}, nullptr,
+                         &messages);
         dialog.show();
         dialog.adjustSize();
         EXPECT_TRUE(SaveScreenshot(dialog, file));

@@ -2,32 +2,42 @@
 // committed by the menus and the commands that commit, and their edits saved.
 
 #include "main_form_fixture.h"
+#include "app_dialogs/dialog_test_support.h"
 
+#include "app/ui/dialogs/about_box.h"
+#include "app/ui/dialogs/control_options_dialog.h"
 #include "app/ui/dialogs/shaft_length_dialog.h"
 #include "app/ui/dialogs/shaft_properties_dialog.h"
+#include "app/ui/dialogs/soil_layers_dialog.h"
+#include "app/ui/dialogs/soils_dialog.h"
 #include "app/ui/dialogs/title_dialog.h"
 #include "app/ui/dialogs/water_depth_dialog.h"
 #include "data/project_file_writer.h"
 #include "ui_support/screenshots.h"
-#include "widgets/widget_test_support.h"
+#include "widgets/table_form.h"
 
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace quarn::test {
 namespace {
 
 class InputDialogsInMainFormTest : public MainFormTest {
 protected:
-    TRecordingMessages messages;
+    TScriptedPrompts prompts;
     std::string path;
 
     void SetUp() override
     {
         MainFormTest::SetUp();
         projectFiles = &realFiles;
+        dialogPrompts = &prompts;
         make();
         path = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "pier.qn8d");
         dialogs.opens = {TOpenChoice{path, 1}};
@@ -83,7 +93,7 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form->Exists(TChildKind::cPP));
     EXPECT_EQ(form->Project().METHOD, 1);
-    EXPECT_TRUE(messages.Shown.empty());
+    EXPECT_TRUE(prompts.information.empty());
 }
 
 // Multiple lengths and design charts exclude each other and are offered only with the shaft
@@ -132,7 +142,7 @@ TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)
     trigger("FileSave");  // Ctrl+S, the menu closed
     EXPECT_EQ(ReadWholeFile(path), original);
     EXPECT_TRUE(form->Exists(TChildKind::PI));
-    EXPECT_EQ(messages.Shown.size(), 4u);
+    EXPECT_EQ(prompts.information.size(), 4u);
     EXPECT_EQ(dialog->Entries()[0]->text(), QStringLiteral("5*"));
 
     // The project holds nothing of the refused edit.
@@ -223,6 +233,81 @@ TEST_F(InputDialogsInMainFormTest, ADesignLoadSaysWhatItSetsAsideAndTheLengthCom
     EXPECT_NE(length->Note()->text().indexOf(QStringLiteral("design load of 250 tons aside")), -1);
     trigger("FileSave");
     EXPECT_EQ(ReadWholeFile(lengths), original);
+}
+
+// The prompts given to the main window answer in every window it opens: the grid editor of
+// the t-z depths, the soil-layer editor and its layer dialog, the About box.
+TEST_F(InputDialogsInMainFormTest, TheWindowsItOpensAnswerThroughItsPrompts)
+{
+    trigger("OptionsControl");
+    auto* options = active<TDlgOptions>();
+    ASSERT_NE(options, nullptr);
+    options->PrintTZ()->setChecked(true);
+    bool worked = false;
+    QTimer::singleShot(0, [&] {
+        auto* hook = dynamic_cast<TTableFormHook*>(form->Document().Tables().TblTZDepth->Form());
+        ASSERT_NE(hook, nullptr);
+        TTableForm* grid = hook->Form();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), grid);
+        const QString shown = grid->CellEditor()->text();
+        grid->CellEditor()->selectAll();
+        QTest::keyClicks(grid->CellEditor(), QStringLiteral("abc"));
+        QTest::keyClick(grid->CellEditor(), Qt::Key_Return);
+        EXPECT_EQ(prompts.information,
+                  std::vector<std::string>{"Entry could not be evaluated:\rinvalid character(s) in expression"});
+        grid->CellEditor()->selectAll();
+        QTest::keyClicks(grid->CellEditor(), shown);
+        grid->close();
+        worked = true;
+    });
+    options->EditDepthsButton()->click();
+    ASSERT_TRUE(worked);
+    options->parentWidget()->close();
+    QApplication::processEvents();
+    prompts.information.clear();
+
+    trigger("SoilLayerCoordinates1");
+    auto* layers = active<TDlgSoilLayers>();
+    ASSERT_NE(layers, nullptr);
+    const QString depth = layers->Entry(0, 0)->text();
+    layers->Entry(0, 0)->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(layers->CommitEntries());
+    ASSERT_EQ(prompts.information.size(), 1u);
+    EXPECT_EQ(prompts.information[0], "Entry could not be evaluated:\rinvalid character(s) in expression"
+                                      "\rField: Layer 1, Depth at Bottom of each layer (ft)");
+    layers->Entry(0, 0)->setText(depth);
+    worked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TDlgSoils*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QString shown = dialog->TopEdit(1)->text();
+        dialog->TopEdit(1)->setText(QStringLiteral("abc"));
+        dialog->CloseButton()->click();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->TopEdit(1)->setText(shown);
+        dialog->CloseButton()->click();
+        EXPECT_FALSE(dialog->isVisible());
+        worked = true;
+    });
+    layers->LayerButton(0)->click();
+    ASSERT_TRUE(worked);
+    ASSERT_EQ(prompts.information.size(), 2u);
+    EXPECT_EQ(prompts.information[1].rfind("Entry could not be evaluated:\rinvalid character(s) in expression", 0), 0u)
+        << prompts.information[1];
+
+    worked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        emit box->MailLink()->linkActivated(QStringLiteral("#"));
+        box->OkButton()->click();
+        worked = true;
+    });
+    trigger("HelpAbout");
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(prompts.links, std::vector<std::string>{std::string("mailto:") + kSupportAddress});
+    EXPECT_TRUE(prompts.errors.empty());
 }
 
 }  // namespace

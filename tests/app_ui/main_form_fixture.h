@@ -112,6 +112,9 @@ protected:
     // Optional stand-ins of the run's messages, the batch's file dialogs and the document viewer.
     IRunUi* runUi = nullptr;
     IBatchFileDialogs* batchFiles = nullptr;
+    // The prompts of the input dialogs and the entries; the program's own unless a test gives
+    // a recorder.
+    IDialogPrompts* dialogPrompts = nullptr;
     std::function<bool(const QString&)> openDocument;
     // The desktop's text editor as the window sees it (none unless a test gives one), the
     // questions to show a file read only when the editor failed, with their answer, and how
@@ -141,6 +144,7 @@ protected:
         services.ProgramFolder = QString::fromStdString(folder.File("program"));
         services.RunUi = runUi;
         services.BatchFiles = batchFiles;
+        services.DialogPrompts = dialogPrompts;
         services.OpenDocument = openDocument;
         services.DefaultTextEditor = desktopEditor;
         services.AskShowReadOnly = [this](const std::string& text) {

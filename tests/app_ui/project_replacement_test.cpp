@@ -4,13 +4,13 @@
 // on, the window closes first, and a Save writes the new project as it was read.
 
 #include "main_form_fixture.h"
+#include "app_dialogs/dialog_test_support.h"
 
 #include "app/core/batch/batch_run.h"
 #include "app/ui/dialogs/shaft_properties_dialog.h"
 #include "app/ui/dialogs/soil_layers_dialog.h"
 #include "data/project_file_reader.h"
 #include "widgets/data_edit.h"
-#include "widgets/widget_test_support.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,7 +48,7 @@ struct TFixedLocale : INumericLocale {
 
 class ProjectReplacementTest : public MainFormTest {
 protected:
-    TRecordingMessages messages;
+    TScriptedPrompts prompts;
     TRecordingRunUi run;
     std::string pier;
     std::string other;
@@ -58,6 +58,7 @@ protected:
         MainFormTest::SetUp();
         projectFiles = &realFiles;
         runUi = &run;
+        dialogPrompts = &prompts;
         make();
         pier = copyFile(QUARN_SOURCE_DIR "/examples/sand_clay_english.qn8d", "pier.qn8d");
         // The other project: a shaft of 2.5 ft with Lue 3 ft and Lle 1 ft, its last layer
@@ -154,13 +155,13 @@ TEST_F(ProjectReplacementTest, ARefusedShaftEntryKeepsTheProjectOnEveryPath)
         TfrmShaftpeneta* shaft = openShaftDialog();
         ASSERT_NE(shaft, nullptr);
         type(shaft->Entries()[0], QStringLiteral("abc"));
-        messages.Shown.clear();
+        prompts.information.clear();
         const int questions = dialogs.questions;
         run.messages.clear();
 
         replaceBy(path);
         EXPECT_EQ(form->Project().FileName, pier);
-        EXPECT_EQ(messages.Shown.size(), 1u);
+        EXPECT_EQ(prompts.information.size(), 1u);
         EXPECT_EQ(dialogs.questions, questions);
         EXPECT_TRUE(form->Exists(TChildKind::DSP));
         EXPECT_EQ(shaft->Entries()[0]->text(), QStringLiteral("abc"));
@@ -210,11 +211,11 @@ TEST_F(ProjectReplacementTest, TheBatchCommandDoesNotRunPastARefusedMenuCommit)
     TfrmShaftpeneta* shaft = openShaftDialog();
     ASSERT_NE(shaft, nullptr);
     type(shaft->Entries()[0], QStringLiteral("abc"));
-    messages.Shown.clear();
+    prompts.information.clear();
     openMenu("ComputationMenu");
     trigger("BatchAnalysis1");
     EXPECT_EQ(batches, 0);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(prompts.information.size(), 1u);
     // Mended, the same pick runs it.
     type(shaft->Entries()[0], QStringLiteral("3"));
     openMenu("ComputationMenu");
@@ -237,12 +238,12 @@ TEST_F(ProjectReplacementTest, ASoilLayerEditorLeftWithARefusedEntryKeepsItsProj
     // The user clicks the other window: the editor's commit refuses as it is left.
     form->MdiArea()->setActiveSubWindow(shaftFrame);
     QApplication::processEvents();
-    messages.Shown.clear();
+    prompts.information.clear();
 
     replaceBy(TPath::Drop);
     EXPECT_EQ(form->Project().FileName, pier);
     // The editor's refusal (the focus it takes back may have it refuse its leaving again).
-    EXPECT_GE(messages.Shown.size(), 1u);
+    EXPECT_GE(prompts.information.size(), 1u);
     EXPECT_TRUE(form->Exists(TChildKind::SoilLayers));
     EXPECT_EQ(form->MdiArea()->currentSubWindow()->widget(), editor);
     EXPECT_EQ(editor->Entry(2, 0)->text(), QStringLiteral("abc"));

@@ -4,6 +4,7 @@
 // opens wholly on the screen or in the work area.
 
 #include "main_form_fixture.h"
+#include "app_dialogs/dialog_test_support.h"
 
 #include "app/ui/dialogs/design_charts_dialog.h"
 #include "app/ui/dialogs/soil_layers_dialog.h"
@@ -13,7 +14,6 @@
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/ui/plot_form.h"
 #include "ui_support/screenshots.h"
-#include "widgets/widget_test_support.h"
 
 #include <QCheckBox>
 #include <QMdiArea>
@@ -31,12 +31,13 @@ namespace {
 
 class WindowKeysTest : public MainFormTest {
 protected:
-    TRecordingMessages messages;
+    TScriptedPrompts prompts;
     std::string path;
 
     void open(const char* example)
     {
         projectFiles = &realFiles;
+        dialogPrompts = &prompts;
         make();
         path = copyFile(std::string(QUARN_SOURCE_DIR "/examples/") + example, "pier.qn8d");
         dialogs.opens = {TOpenChoice{path, 1}};
@@ -103,8 +104,8 @@ TEST_F(WindowKeysTest, EscapeAndCtrlF4CloseTheActiveDataWindowAsItsCloseBoxDoes)
         QTest::keyClick(entry, key, modifiers);
         settle();
         EXPECT_TRUE(form->Exists(TChildKind::PI));
-        ASSERT_EQ(messages.Shown.size(), 1u);
-        messages.Shown.clear();
+        ASSERT_EQ(prompts.information.size(), 1u);
+        prompts.information.clear();
 
         // Accepted: written back, the window gone.
         type(entry, QStringLiteral("12.5"));
@@ -112,7 +113,7 @@ TEST_F(WindowKeysTest, EscapeAndCtrlF4CloseTheActiveDataWindowAsItsCloseBoxDoes)
         settle();
         EXPECT_FALSE(form->Exists(TChildKind::PI));
         EXPECT_EQ(form->Project().WTD, 12.5L);
-        EXPECT_TRUE(messages.Shown.empty());
+        EXPECT_TRUE(prompts.information.empty());
     }
     // Other keys, and Escape with a modifier, leave the window open.
     trigger("PrintingIncrements1");
@@ -175,7 +176,7 @@ TEST_F(WindowKeysTest, AltLettersOpenTheMenusFromEveryWindowAndNeverType)
     type(entry, QStringLiteral("abc"));
     QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(openMenuAction(), nullptr);
-    EXPECT_EQ(messages.Shown.size(), 1u);
+    EXPECT_EQ(prompts.information.size(), 1u);
     type(entry, QStringLiteral("0.5"));
     charts->close();
     settle();

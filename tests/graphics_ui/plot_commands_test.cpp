@@ -127,13 +127,10 @@ protected:
     }
     TPlotForm* show(TGraphPlot& plot)
     {
-        plot.SetWindowFactory(MdiPlotWindowFactory(*area));
+        plot.SetWindowFactory(MdiPlotWindowFactory(*area, &prompts));
         plot.Show();
         settle();
-        auto* form = area->activeSubWindow() ? qobject_cast<TPlotForm*>(area->activeSubWindow()->widget()) : nullptr;
-        if (form)
-            form->SetPrompts(&prompts);
-        return form;
+        return area->activeSubWindow() ? qobject_cast<TPlotForm*>(area->activeSubWindow()->widget()) : nullptr;
     }
     void close()
     {

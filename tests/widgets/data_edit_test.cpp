@@ -26,11 +26,13 @@ namespace {
 struct TEntryDialog {
     QDialog dialog;
     QLabel* firstLabel = new QLabel(&dialog);
-    TDataEdit* first = new TDataEdit(&dialog);
-    TDataEdit* second = new TDataEdit(&dialog);
+    TDataEdit* first;
+    TDataEdit* second;
     QPushButton* ok = new QPushButton(QStringLiteral("OK"), &dialog);
 
-    TEntryDialog()
+    // The entries show their refusals in messages (the Qt message box when none).
+    explicit TEntryDialog(IEntryMessages* messages = nullptr)
+        : first(new TDataEdit(&dialog, messages)), second(new TDataEdit(&dialog, messages))
     {
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(firstLabel);
@@ -75,7 +77,7 @@ TEST(DataEdit, StartsWithItsDefaults)
 TEST(DataEdit, TabRewritesAnExpressionAsItsNumber)
 {
     TRecordingMessages messages;
-    TEntryDialog d;
+    TEntryDialog d(&messages);
     ASSERT_TRUE(d.Show());
     d.Type(*d.first, QStringLiteral("2*3.5+1/3"));
     QTest::keyClick(d.first, Qt::Key_Tab);
@@ -96,7 +98,7 @@ TEST(DataEdit, TabRewritesAnExpressionAsItsNumber)
 TEST(DataEdit, EnterValidatesSelectsAllAndNeverPressesTheDefaultButton)
 {
     TRecordingMessages messages;
-    TEntryDialog d;
+    TEntryDialog d(&messages);
     ASSERT_TRUE(d.Show());
     QSignalSpy clicked(d.ok, &QPushButton::clicked);
     d.Type(*d.first, QStringLiteral("1+1"));
@@ -122,7 +124,7 @@ TEST(DataEdit, EnterValidatesSelectsAllAndNeverPressesTheDefaultButton)
 TEST(DataEdit, ARefusedEntryShowsOneMessageAndKeepsTheFocus)
 {
     TRecordingMessages messages;
-    TEntryDialog d;
+    TEntryDialog d(&messages);
     d.first->SetMinVal(0.0L);
     // The next entry holds a text that would be refused too: taking the focus back from it
     // must not start its own message.
@@ -144,7 +146,7 @@ TEST(DataEdit, ARefusedEntryShowsOneMessageAndKeepsTheFocus)
 TEST(DataEdit, LosingTheWindowOrAPopupValidatesNothing)
 {
     TRecordingMessages messages;
-    TEntryDialog d;
+    TEntryDialog d(&messages);
     ASSERT_TRUE(d.Show());
     d.Type(*d.first, QStringLiteral("abc"));
     QWidget other;
@@ -195,8 +197,7 @@ public:
 TEST(DataEdit, ARefusedEntryNamesItsFieldAndTheDecimalMark)
 {
     TPictureMessages pictures;
-    IEntryMessages* previous = SetEntryMessages(&pictures);
-    TEntryDialog d;
+    TEntryDialog d(&pictures);
     ASSERT_TRUE(d.Show());
     d.Type(*d.first, QStringLiteral("2,5"));
     EXPECT_FALSE(d.first->CloseQuery());
@@ -204,7 +205,6 @@ TEST(DataEdit, ARefusedEntryNamesItsFieldAndTheDecimalMark)
     EXPECT_EQ(pictures.Shown[0], "Entry could not be evaluated:\rinvalid character(s) in expression"
                                  "\rThe decimal mark is \".\", as in 2.5.\rField: Depth of water table (ft)");
     EXPECT_TRUE(pictures.Saved);
-    SetEntryMessages(previous);
 
     // The name as the label shows it: no accelerator mark, an "&&" as one "&", no colon.
     TRecordingMessages messages;
@@ -221,7 +221,7 @@ TEST(DataEdit, ARefusedEntryNamesItsFieldAndTheDecimalMark)
         EXPECT_EQ(d.first->FieldName(), c.name);
     }
     // Without a label: the caption with its units, else the accessible name, else none.
-    TDataEdit bare;
+    TDataEdit bare(nullptr, &messages);
     EXPECT_EQ(bare.FieldName(), "");
     bare.setAccessibleName(QStringLiteral("Settlement 3"));
     EXPECT_EQ(bare.FieldName(), "Settlement 3");
@@ -253,7 +253,7 @@ TEST(DataEdit, AltWithALetterNeverTypes)
 TEST(DataEdit, SettersKeepTheNumberInsideTheLimits)
 {
     TRecordingMessages messages;
-    TDataEdit entry;
+    TDataEdit entry(nullptr, &messages);
     entry.SetNumber(50.0L);
     entry.SetMaxVal(20.0L);
     EXPECT_EQ(entry.text(), QStringLiteral("20"));

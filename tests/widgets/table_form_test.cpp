@@ -58,7 +58,7 @@ int windowsOfKind()
 TEST_F(TDepthEditor, ShowsTheTableWithHeadingsAndRowNumbers)
 {
     ASSERT_EQ(values(), (std::vector<std::string>{"15", "50"}));
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Generated t-z curves "));
     EXPECT_EQ(form.Grid()->rowCount(), 2);
@@ -75,7 +75,7 @@ TEST_F(TDepthEditor, ShowsTheTableWithHeadingsAndRowNumbers)
 
 TEST_F(TDepthEditor, AddsInsertsAndDeletesWithinTheLimits)
 {
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     form.AddButton()->click();
     EXPECT_EQ(values(), (std::vector<std::string>{"15", "50", "0"}));
@@ -114,7 +114,7 @@ TEST_F(TDepthEditor, AddsInsertsAndDeletesWithinTheLimits)
 
 TEST_F(TDepthEditor, AddRowMovesToTheNewRowSoTheNextValueGoesThere)
 {
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     // On the first depth, Add Row by mouse, then a value typed: the new row takes it.
     form.Grid()->setCurrentCell(0, 0);
@@ -130,7 +130,7 @@ TEST_F(TDepthEditor, AddRowMovesToTheNewRowSoTheNextValueGoesThere)
 
 TEST_F(TDepthEditor, EditsACellWithAnExpressionAndMovesWithEnter)
 {
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     ASSERT_TRUE(form.CellEditor()->hasFocus());
     type(form, QStringLiteral("2*3.5"));
@@ -148,7 +148,7 @@ TEST_F(TDepthEditor, EditsACellWithAnExpressionAndMovesWithEnter)
 
 TEST_F(TDepthEditor, RefusesABadCellAndKeepsTheOldValue)
 {
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     type(form, QStringLiteral("abc"));
     QTest::keyClick(form.CellEditor(), Qt::Key_Return);
@@ -188,7 +188,7 @@ TEST_F(TDepthEditor, DraggingTheBottomEdgeSnapsToWholeRows)
 {
     for (int n = 0; n < 10; ++n)
         depths.AddRowGroup();
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     ASSERT_EQ(form.RowsVisible(), 10);
     const int rowHeight = form.Grid()->verticalHeader()->defaultSectionSize();
@@ -201,7 +201,7 @@ TEST_F(TDepthEditor, DraggingTheBottomEdgeSnapsToWholeRows)
 
 TEST_F(TDepthEditor, OpenedTwiceFromTheTableLeavesNoWindowBehind)
 {
-    InstallTableForms(host.tables.Registry);
+    InstallTableForms(host.tables.Registry, &messages);
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, [&] {
             auto* hook = dynamic_cast<TTableFormHook*>(depths.Form());
@@ -224,7 +224,7 @@ TEST_F(TDepthEditor, OpenedTwiceFromTheTableLeavesNoWindowBehind)
 
 TEST_F(TDepthEditor, HidingTheTableClosesItsWindow)
 {
-    InstallTableForms(host.tables.Registry);
+    InstallTableForms(host.tables.Registry, &messages);
     QTimer::singleShot(0, [&] { depths.Hide(); });
     depths.ShowModal();
     EXPECT_FALSE(depths.FormVisible());
@@ -240,7 +240,7 @@ TEST_F(TDepthEditor, HidingTheTableClosesItsWindow)
 
 TEST_F(TDepthEditor, ScreenshotWithThreeDepths)
 {
-    TTableForm form(depths);
+    TTableForm form(depths, nullptr, &messages);
     ASSERT_TRUE(ShowActive(form));
     form.AddButton()->click();
     form.Grid()->setCurrentCell(2, 0);

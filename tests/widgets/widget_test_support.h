@@ -1,6 +1,6 @@
 #pragma once
-// What the widget tests share: the information boxes recorded instead of shown, and the
-// example projects read into a set of tables.
+// What the widget tests share: a recorder of the information boxes, given to the entries
+// instead of the shown boxes, and the example projects read into a set of tables.
 
 #include "widgets/entry_messages.h"
 
@@ -17,20 +17,12 @@
 
 namespace quarn::test {
 
-// Records every information box while it lives.
+// Records every information box it is given.
 class TRecordingMessages : public IEntryMessages {
 public:
-    TRecordingMessages() : fPrevious(SetEntryMessages(this)) {}
-    ~TRecordingMessages() override { SetEntryMessages(fPrevious); }
-    TRecordingMessages(const TRecordingMessages&) = delete;
-    TRecordingMessages& operator=(const TRecordingMessages&) = delete;
-
     void ShowInformation(QWidget*, const std::string& text) override { Shown.push_back(text); }
 
     std::vector<std::string> Shown;
-
-private:
-    IEntryMessages* fPrevious;
 };
 
 // Shows a window and makes it the active one, as a user's window is.

@@ -1,6 +1,5 @@
 #include "app/ui/dialogs/design_charts_dialog.h"
 
-#include "widgets/entry_messages.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -155,7 +154,7 @@ void TfrmDesignCharts::settlementEntered()
         item->setText(QString::fromStdString(SettlementText(check.Value)));
         return;
     }
-    EntryMessages().ShowInformation(this, check.Message);
+    Prompts().ShowInformation(this, check.Message);
     // Edited again once this editing has ended.
     QPointer<QTableWidget> grid(fGrid);
     const int row = item->row();
@@ -177,7 +176,7 @@ bool TfrmDesignCharts::checkOthers()
     for (int row = 0; row < fGrid->rowCount(); ++row) {
         const QString text = fGrid->item(row, 1) ? fGrid->item(row, 1)->text() : QString();
         if (const TEntryCheck check = CheckSettlement(text.toStdString(), fUnits, row); !check.OK()) {
-            EntryMessages().ShowInformation(this, check.Message);
+            Prompts().ShowInformation(this, check.Message);
             fGrid->setCurrentCell(row, 1);
             fGrid->setFocus(Qt::OtherFocusReason);
             return false;

@@ -56,7 +56,7 @@ TDataEdit* TInputDialog::addEntry(QGridLayout* grid, int row, const std::string&
                                   const std::string& unitsString, Extended maxVal, const std::string& hint)
 {
     auto* label = new QLabel(this);
-    auto* entry = new TDataEdit(this);
+    auto* entry = new TDataEdit(this, &fPrompts);
     entry->SetMaxVal(maxVal);
     entry->SetCaption(caption);
     entry->SetUnitsString(unitsString);

@@ -1,9 +1,11 @@
 #pragma once
 // What the input dialogs use of the main window, and the prompts they show: small
-// interfaces, so that tests give their own project and script the answers.
+// interfaces given to each dialog at construction, so that tests give their own project and
+// script the answers.
 
 #include "data/grid_table.h"
 #include "data/program_data.h"
+#include "widgets/entry_messages.h"
 
 #include <optional>
 #include <string>
@@ -26,9 +28,9 @@ public:
     virtual TGridTable& TZDepthTable() = 0;
 };
 
-class IDialogPrompts {
+// The dialog's own prompts; its entries show their information boxes here too.
+class IDialogPrompts : public IEntryMessages {
 public:
-    virtual ~IDialogPrompts() = default;
     // An error box with OK.
     virtual void ShowError(QWidget* parent, const std::string& text) = 0;
     // The file dialog of the text editor's Browse button, starting from start; none when
@@ -38,10 +40,13 @@ public:
     virtual bool OpenLink(const QUrl& url) = 0;
 };
 
-// The prompts in use: the program's own (Qt message box, file dialog and desktop services)
-// unless replaced.
-IDialogPrompts& DialogPrompts();
-// Puts prompts in place (none: the program's own again) and gives the previous ones.
-IDialogPrompts* SetDialogPrompts(IDialogPrompts* prompts);
+// The program's own prompts: Qt message boxes, file dialog and desktop services.
+class TQtDialogPrompts : public IDialogPrompts {
+public:
+    void ShowInformation(QWidget* parent, const std::string& text) override;
+    void ShowError(QWidget* parent, const std::string& text) override;
+    std::optional<std::string> BrowseProgram(QWidget* parent, const std::string& start) override;
+    bool OpenLink(const QUrl& url) override;
+};
 
 }  // namespace quarn

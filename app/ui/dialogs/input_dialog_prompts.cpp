@@ -16,60 +16,46 @@ namespace {
 const QString kProgramsFilter = QStringLiteral("Programs (*)");
 const QString kAllFilesFilter = QStringLiteral("All Files (*)");
 
-class TQtDialogPrompts : public IDialogPrompts {
-public:
-    void ShowError(QWidget* parent, const std::string& text) override
-    {
-        QMessageBox::critical(parent, QStringLiteral("Error"), QString::fromStdString(text));
-    }
-
-    std::optional<std::string> BrowseProgram(QWidget* parent, const std::string& start) override
-    {
-        QString startPath = QString::fromStdString(start);
-        // A program named without its folder ("xdg-open") is looked for where it is run from.
-        if (!startPath.isEmpty() && QFileInfo(startPath).isRelative()) {
-            const QString found = QStandardPaths::findExecutable(startPath);
-            if (!found.isEmpty())
-                startPath = found;
-        }
-        QFileDialog dialog(parent, QString(), QFileInfo(startPath).absolutePath());
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        // The listing is filtered by the proxy, which a desktop's own dialog would not use.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        auto* programs = new TProgramFileFilter(&dialog);
-        dialog.setProxyModel(programs);
-        dialog.setNameFilters({kProgramsFilter, kAllFilesFilter});
-        if (!startPath.isEmpty())
-            dialog.selectFile(startPath);
-        // "Programs": folders and the files that may be run; "All Files": every file.
-        QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs](const QString& filter) {
-            programs->SetProgramsOnly(filter == kProgramsFilter);
-        });
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst().toStdString();
-    }
-
-    bool OpenLink(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-};
-
 }  // namespace
 
-namespace {
-IDialogPrompts* replaced = nullptr;
-}  // namespace
-
-IDialogPrompts& DialogPrompts()
+void TQtDialogPrompts::ShowInformation(QWidget* parent, const std::string& text)
 {
-    static TQtDialogPrompts own;
-    return replaced ? *replaced : own;
+    TQtEntryMessages boxes;
+    boxes.ShowInformation(parent, text);
 }
 
-IDialogPrompts* SetDialogPrompts(IDialogPrompts* prompts)
+void TQtDialogPrompts::ShowError(QWidget* parent, const std::string& text)
 {
-    IDialogPrompts* previous = replaced;
-    replaced = prompts;
-    return previous;
+    QMessageBox::critical(parent, QStringLiteral("Error"), QString::fromStdString(text));
 }
+
+std::optional<std::string> TQtDialogPrompts::BrowseProgram(QWidget* parent, const std::string& start)
+{
+    QString startPath = QString::fromStdString(start);
+    // A program named without its folder ("xdg-open") is looked for where it is run from.
+    if (!startPath.isEmpty() && QFileInfo(startPath).isRelative()) {
+        const QString found = QStandardPaths::findExecutable(startPath);
+        if (!found.isEmpty())
+            startPath = found;
+    }
+    QFileDialog dialog(parent, QString(), QFileInfo(startPath).absolutePath());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The listing is filtered by the proxy, which a desktop's own dialog would not use.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* programs = new TProgramFileFilter(&dialog);
+    dialog.setProxyModel(programs);
+    dialog.setNameFilters({kProgramsFilter, kAllFilesFilter});
+    if (!startPath.isEmpty())
+        dialog.selectFile(startPath);
+    // "Programs": folders and the files that may be run; "All Files": every file.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, programs, [programs](const QString& filter) {
+        programs->SetProgramsOnly(filter == kProgramsFilter);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+bool TQtDialogPrompts::OpenLink(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 }  // namespace quarn

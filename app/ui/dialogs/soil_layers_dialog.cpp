@@ -178,7 +178,7 @@ void TDlgSoilLayers::rebuild()
         for (int v = 0; v < fLogic.ValueCount(); ++v) {
             auto* edit = qobject_cast<TDataEdit*>(fGrid->cellWidget(r, v + 2));
             if (!edit) {
-                edit = new TDataEdit;
+                edit = new TDataEdit(nullptr, fServices.Messages);
                 edit->installEventFilter(this);
                 connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
                 fGrid->setCellWidget(r, v + 2, edit);
@@ -321,7 +321,7 @@ void TDlgSoilLayers::ButtonClick(int layer)
     if (fServices.SetSoilExists)
         fServices.SetSoilExists(true);
     auto* dialog = new TDlgSoils(*table, fLayerNumber, fLogic.Row(layer).Type, project()->Units(),
-                                 [this] { markChanged(); }, this);
+                                 [this] { markChanged(); }, this, fServices.Messages);
     if (fServices.RunSoilDialog)
         fServices.RunSoilDialog(*dialog);
     else

@@ -19,6 +19,7 @@ class QTableWidget;
 
 namespace quarn {
 
+class IEntryMessages;
 class TDataEdit;
 class TDlgSoils;
 class TProgramData;
@@ -32,6 +33,9 @@ struct TSoilLayersServices {
     // Called with each parameter dialog before it is shown modally; it shows it (exec) when
     // none. Tests work the dialog from here.
     std::function<void(TDlgSoils&)> RunSoilDialog;
+    // The information boxes of the entries and of the parameter dialog; the Qt message box
+    // when none.
+    IEntryMessages* Messages = nullptr;
 };
 
 class TDlgSoilLayers : public TMdiChild {

@@ -31,9 +31,9 @@ QLabel* note(QVBoxLayout* layout, const char* name, const char* text)
 }  // namespace
 
 TDlgSoils::TDlgSoils(TGridTable& table, int layerNumber, int layerType, int units,
-                     std::function<void()> markChanged, QWidget* parent)
+                     std::function<void()> markChanged, QWidget* parent, IEntryMessages* messages)
     : QDialog(parent), fTable(table), fLayerNumber(layerNumber), fLayerType(layerType), fUnits(units),
-      fPage(PageForType(layerType)), fMarkChanged(std::move(markChanged))
+      fPage(PageForType(layerType)), fMarkChanged(std::move(markChanged)), fMessages(messages)
 {
     setWindowTitle(QStringLiteral("Layer"));
     fPages = new QTabWidget(this);
@@ -101,8 +101,8 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
             grid->addWidget(fConditionTop, gridRow, 1);
             grid->addWidget(fConditionBottom, gridRow, 2);
         } else {
-            row.Top = new TDataEdit;
-            row.Bottom = new TDataEdit;
+            row.Top = new TDataEdit(nullptr, fMessages);
+            row.Bottom = new TDataEdit(nullptr, fMessages);
             for (TDataEdit* edit : {row.Top, row.Bottom}) {
                 edit->SetCaption(p.Caption);
                 edit->SetUnitsString(p.UnitsString);
@@ -326,7 +326,7 @@ void TDlgSoils::CloseClicked()
         if (!top->CloseQuery() || !bottom->CloseQuery())
             return;
         if (SandCloseRefused(Method(), top->Number(), bottom->Number())) {
-            EntryMessages().ShowInformation(this, kKoMessage);
+            MessagesOrQt(fMessages).ShowInformation(this, kKoMessage);
             return;
         }
     }

@@ -19,15 +19,17 @@ class QTabWidget;
 
 namespace quarn {
 
+class IEntryMessages;
 class TDataEdit;
 
 class TDlgSoils : public QDialog {
     Q_OBJECT
 public:
     // table: the layer's parameter table (row 0 top, row 1 bottom); markChanged is called
-    // when a stored value changed.
+    // when a stored value changed. The dialog and its entries show their information boxes
+    // in messages (the Qt message box when none).
     TDlgSoils(TGridTable& table, int layerNumber, int layerType, int units, std::function<void()> markChanged,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, IEntryMessages* messages = nullptr);
 
     int LayerNumber() const { return fLayerNumber; }
     int LayerType() const { return fLayerType; }
@@ -93,6 +95,7 @@ private:
     int fUnits;
     TSoilPage fPage;
     std::function<void()> fMarkChanged;
+    IEntryMessages* fMessages;
     QTabWidget* fPages = nullptr;
     std::array<TPageWidgets, 6> fWidgets;
     std::array<QRadioButton*, 3> fMethods{};
