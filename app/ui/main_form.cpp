@@ -102,12 +102,6 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
         };
     }
     fDefaultTextEditor = services.DefaultTextEditor ? services.DefaultTextEditor : [] { return DesktopTextEditor(); };
-    fAskShowReadOnly = services.AskShowReadOnly;
-    if (!fAskShowReadOnly)
-        fAskShowReadOnly = [this](const std::string& text) {
-            const std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(this, text));
-            return box->exec() == QMessageBox::Yes;
-        };
     fProgramFolder = services.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : services.ProgramFolder;
     fDocument = std::make_unique<TProjectDocument>(*this, *fDialogs, files, *store);
     // A plot's Show opens its window as a child window of the work area.

@@ -54,9 +54,6 @@ struct TMainFormServices {
     std::function<bool(const QString& path)> OpenDocument;
     // The text editor used while the editor setting is empty; the desktop's when not given.
     std::function<std::string()> DefaultTextEditor;
-    // After a text editor failed: the question whether to show the file in the program's
-    // read-only window (true for Yes); the program's own box when not given.
-    std::function<bool(const std::string& text)> AskShowReadOnly;
     // How long a started editor or viewer is watched for a failure (0: the usual time).
     int LaunchWatchMilliseconds = 0;
     // The spreadsheet export's opener, message box and folder.
@@ -243,7 +240,6 @@ private:
     std::function<bool(const QString&, std::function<void()> onFailure, std::function<void()> onSettled)>
         fOpenDocument;
     std::function<std::string()> fDefaultTextEditor;
-    std::function<bool(const std::string&)> fAskShowReadOnly;
     TProgramLauncher* fLauncher = nullptr;
     TEngineBinding fBinding;
     TProcessNumericLocale fLocale;

@@ -240,7 +240,7 @@ void TMainForm::OpenInEditor(const QString& path)
 void TMainForm::editorFailed(const QString& path, const std::string& editor, TEditorFailure failure)
 {
     const std::string text = EditorFailureText(QFile::encodeName(path).toStdString(), editor, failure);
-    if (fAskShowReadOnly(text + "\r\r" + kShowReadOnlyQuestion) && !OpenTextFileWindow(*fMdiArea, path))
+    if (fDialogs->AskShowReadOnly(text + "\r\r" + kShowReadOnlyQuestion) && !OpenTextFileWindow(*fMdiArea, path))
         fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
 }
 
@@ -283,7 +283,7 @@ void TMainForm::offerManualWindow(const QString& fileName, const std::string& fa
         fDialogs->ShowMessage(failure);
         return;
     }
-    if (fAskShowReadOnly(failure + "\r\r" + kShowManualQuestion))
+    if (fDialogs->AskShowReadOnly(failure + "\r\r" + kShowManualQuestion))
         OpenManualWindow(*fMdiArea, source, QString::fromStdString(ManualTitleOf(name)));
 }
 

@@ -1,9 +1,12 @@
 #include "app/ui/qt_shell_dialogs.h"
+#include "app/ui/text_file_window.h"
 
 #include "app/core/document/file_names.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace quarn {
 
@@ -65,6 +68,12 @@ std::optional<std::string> TQtShellDialogs::ChooseProjectToSave(const std::strin
 void TQtShellDialogs::ShowMessage(const std::string& text)
 {
     QMessageBox::information(fParent, QStringLiteral("Information"), MessageText(text));
+}
+
+bool TQtShellDialogs::AskShowReadOnly(const std::string& text)
+{
+    const std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(fParent, text));
+    return box->exec() == QMessageBox::Yes;
 }
 
 }  // namespace quarn

@@ -42,6 +42,7 @@ public:
         return std::nullopt;
     }
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "manual_figures: %s\n", text.c_str()); }
+    bool AskShowReadOnly(const std::string&) override { return false; }
 };
 
 bool save(const QImage& image, const QString& folder, const char* name)
@@ -179,7 +180,6 @@ int main(int argc, char** argv)
     services.Dialogs = &dialogs;
     services.OpenDocument = [](const QString&) { return false; };
     services.DefaultTextEditor = [] { return std::string(); };
-    services.AskShowReadOnly = [](const std::string&) { return false; };
     TMainForm form(files, services);
     form.Start({});
     form.Commands().OpenFileName(project.toStdString(), 1);

@@ -72,6 +72,12 @@ public:
     }
     void ReloadUnitDialogs() override {}
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    // The project commands never start an editor: no read-only question is asked.
+    bool AskShowReadOnly(const std::string& text) override
+    {
+        ADD_FAILURE() << "unexpected read-only question: " << text;
+        return false;
+    }
 
     TSaveAnswer AskSaveChanges() override
     {

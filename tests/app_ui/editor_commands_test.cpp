@@ -62,7 +62,7 @@ protected:
     }
     bool waitForQuestions(std::size_t count, int ms = 4000)
     {
-        return QTest::qWaitFor([&] { return readOnlyQuestions.size() >= count; }, ms);
+        return QTest::qWaitFor([&] { return dialogs.readOnlyQuestions.size() >= count; }, ms);
     }
     std::vector<TTextFileWindow*> textWindows() const
     {
@@ -101,7 +101,7 @@ TEST_F(EditorCommandsTest, FailingEditorsNameTheFileAndWhereTheEditorIsSet)
         form->Commands().OpenFileName(path, 1);
         trigger("CompOutput");
         ASSERT_TRUE(waitForQuestions(++asked)) << c.what;
-        const std::string& text = readOnlyQuestions.back();
+        const std::string& text = dialogs.readOnlyQuestions.back();
         EXPECT_EQ(text.rfind(EditorFailedMessage(report), 0), 0u) << c.what << ": " << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
         EXPECT_NE(text.find(kEditorSettingPlace), std::string::npos) << c.what;
@@ -134,7 +134,7 @@ TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
     form->Settings().WordProcessor = script("late.sh", "sleep 3.5\nexit 1\n");
     trigger("CompKernel");
     QTest::qWait(4200);
-    EXPECT_TRUE(readOnlyQuestions.empty()) << readOnlyQuestions.front();
+    EXPECT_TRUE(dialogs.readOnlyQuestions.empty()) << dialogs.readOnlyQuestions.front();
     EXPECT_TRUE(dialogs.messages.empty());
     std::ifstream in(log);
     std::vector<std::string> lines;
@@ -163,11 +163,11 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowShowsTheReportOfARun)
     form->Settings().WordProcessor = script("failing.sh", "echo 'cannot open display' >&2\nexit 1\n");
     bool pictured = false;
     // The question as the program shows it, pictured, then answered Yes.
-    showReadOnly = true;
+    dialogs.showReadOnly = true;
     trigger("CompOutput");
     ASSERT_TRUE(waitForQuestions(1));
     {
-        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), readOnlyQuestions.back()));
+        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), dialogs.readOnlyQuestions.back()));
         box->show();
         QApplication::processEvents();
         pictured = SaveScreenshot(*box, "editor_failed_message.png");
@@ -207,7 +207,7 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowDecodesWindows1252)
     make();
     form->Commands().OpenFileName(path, 1);
     form->Settings().WordProcessor = "";
-    showReadOnly = true;
+    dialogs.showReadOnly = true;
     trigger("CompOutput");
     ASSERT_TRUE(waitForQuestions(1));
     ASSERT_EQ(textWindows().size(), 1u);
@@ -243,7 +243,7 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
     const std::string path = projectWithReport("messages\r\n");
     make();
     form->Settings().WordProcessor = "";
-    showReadOnly = true;
+    dialogs.showReadOnly = true;
     QDialog dialog(form.get());
     TTextFileWindow* shown = nullptr;
     bool visible = false;
@@ -254,7 +254,7 @@ TEST_F(EditorCommandsTest, ReadOnlyWindowOverAModalDialog)
         dialog.accept();
     });
     dialog.exec();
-    ASSERT_EQ(readOnlyQuestions.size(), 1u);
+    ASSERT_EQ(dialogs.readOnlyQuestions.size(), 1u);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(visible);
     EXPECT_EQ(shown->toPlainText(), QStringLiteral("messages\n"));
@@ -283,19 +283,19 @@ TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
     make();
     form->resize(1100, 760);
     form->show();
-    showReadOnly = true;
+    dialogs.showReadOnly = true;
     trigger("HelpUser");
     // The wait cursor while the opener looks for a viewer.
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    const bool told = QTest::qWaitFor([&] { return !readOnlyQuestions.empty(); }, 4000);
+    const bool told = QTest::qWaitFor([&] { return !dialogs.readOnlyQuestions.empty(); }, 4000);
     qputenv("PATH", savedPath);
     ASSERT_TRUE(told);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(readOnlyQuestions.back(), ManualNotOpenedText(manual) + "\r\r" + kShowManualQuestion);
+    EXPECT_EQ(dialogs.readOnlyQuestions.back(), ManualNotOpenedText(manual) + "\r\r" + kShowManualQuestion);
     EXPECT_TRUE(dialogs.messages.empty());
     {
-        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), readOnlyQuestions.back()));
+        std::unique_ptr<QMessageBox> box(NewShowReadOnlyQuestion(form.get(), dialogs.readOnlyQuestions.back()));
         box->show();
         QApplication::processEvents();
         EXPECT_TRUE(SaveScreenshot(*box, "manual_not_opened_message.png"));
@@ -324,12 +324,12 @@ TEST_F(EditorCommandsTest, ManualThatNoViewerOpensIsNamed)
         documents.push_back(path);
         return false;
     };
-    readOnlyQuestions.clear();
-    showReadOnly = false;
+    dialogs.readOnlyQuestions.clear();
+    dialogs.showReadOnly = false;
     make();
     trigger("HelpTechnical");
-    ASSERT_EQ(readOnlyQuestions.size(), 1u);
-    EXPECT_NE(readOnlyQuestions.back().find(kTechnicalManualFile), std::string::npos);
+    ASSERT_EQ(dialogs.readOnlyQuestions.size(), 1u);
+    EXPECT_NE(dialogs.readOnlyQuestions.back().find(kTechnicalManualFile), std::string::npos);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_EQ(documents.size(), 1u);
     EXPECT_TRUE(form->MdiArea()->subWindowList().isEmpty());

@@ -63,8 +63,8 @@ TEST_F(InstalledProgramTest, ManualsFromTheInstalledDocumentationFolder)
     trigger("HelpTechnical");
     EXPECT_EQ(documents.size(), 1u);
     EXPECT_TRUE(dialogs.messages.empty());
-    ASSERT_EQ(readOnlyQuestions.size(), 1u);
-    EXPECT_EQ(readOnlyQuestions.back(),
+    ASSERT_EQ(dialogs.readOnlyQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.readOnlyQuestions.back(),
               MissingFileMessage(installedDoc(kTechnicalManualFile)) + "\r\r" + kShowManualQuestion);
 }
 

@@ -52,6 +52,14 @@ public:
         return take(saves, std::optional<std::string>());
     }
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    // The read-only questions asked, each answered by showReadOnly.
+    std::vector<std::string> readOnlyQuestions;
+    bool showReadOnly = false;
+    bool AskShowReadOnly(const std::string& text) override
+    {
+        readOnlyQuestions.push_back(text);
+        return showReadOnly;
+    }
 
 private:
     template <class T>
@@ -116,12 +124,9 @@ protected:
     // a recorder.
     IDialogPrompts* dialogPrompts = nullptr;
     std::function<bool(const QString&)> openDocument;
-    // The desktop's text editor as the window sees it (none unless a test gives one), the
-    // questions to show a file read only when the editor failed, with their answer, and how
-    // long a started editor is watched.
+    // The desktop's text editor as the window sees it (none unless a test gives one), and how
+    // long a started editor is watched (the read-only questions are the dialogs').
     std::function<std::string()> desktopEditor = [] { return std::string(); };
-    std::vector<std::string> readOnlyQuestions;
-    bool showReadOnly = false;
     int launchWatchMs = 0;
 
     void SetUp() override
@@ -147,10 +152,6 @@ protected:
         services.DialogPrompts = dialogPrompts;
         services.OpenDocument = openDocument;
         services.DefaultTextEditor = desktopEditor;
-        services.AskShowReadOnly = [this](const std::string& text) {
-            readOnlyQuestions.push_back(text);
-            return showReadOnly;
-        };
         services.LaunchWatchMilliseconds = launchWatchMs;
         services.Export = exportServices;
         form = std::make_unique<TMainForm>(*projectFiles, services);

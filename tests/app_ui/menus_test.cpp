@@ -296,16 +296,16 @@ TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
 
     form->Settings().WordProcessor = folder.File("no such editor");
     trigger("CompInput");
-    ASSERT_EQ(readOnlyQuestions.size(), 1u);
-    EXPECT_EQ(readOnlyQuestions.back().rfind(EditorFailedMessage(path), 0), 0u) << readOnlyQuestions.back();
+    ASSERT_EQ(dialogs.readOnlyQuestions.size(), 1u);
+    EXPECT_EQ(dialogs.readOnlyQuestions.back().rfind(EditorFailedMessage(path), 0), 0u) << dialogs.readOnlyQuestions.back();
 
     // A manual missing beside the program: named, and offered in the program's own window.
     trigger("HelpUser");
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    ASSERT_EQ(readOnlyQuestions.size(), 2u);
-    EXPECT_NE(readOnlyQuestions.back().find(kUsersManualFile), std::string::npos);
-    EXPECT_EQ(readOnlyQuestions.back().rfind(MissingFileMessage(folder.File("program/") + kUsersManualFile), 0), 0u)
-        << readOnlyQuestions.back();
+    ASSERT_EQ(dialogs.readOnlyQuestions.size(), 2u);
+    EXPECT_NE(dialogs.readOnlyQuestions.back().find(kUsersManualFile), std::string::npos);
+    EXPECT_EQ(dialogs.readOnlyQuestions.back().rfind(MissingFileMessage(folder.File("program/") + kUsersManualFile), 0), 0u)
+        << dialogs.readOnlyQuestions.back();
     EXPECT_TRUE(documents.empty());
 }
 

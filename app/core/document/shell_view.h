@@ -49,6 +49,9 @@ public:
                                                            const std::string& proposedName) = 0;
     // An information box with OK.
     virtual void ShowMessage(const std::string& text) = 0;
+    // After a text editor or the PDF viewer did not open a file: text, then the question
+    // whether to show the file in the program's read-only window, with Yes and No (true: Yes).
+    virtual bool AskShowReadOnly(const std::string& text) = 0;
 };
 
 }  // namespace quarn
