@@ -44,11 +44,6 @@ long temporaryOwner(const std::string& name, const std::string& base)
     return std::stol(middle.substr(0, dot));
 }
 
-bool processRuns(long pid)
-{
-    return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 // Left-overs of killed saves of target: their process is gone, and they are old enough
 // not to be a save of a process of the same number on another machine sharing the folder.
 void removeLeftOvers(const fs::path& target)
@@ -60,7 +55,7 @@ void removeLeftOvers(const fs::path& target)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const long pid = temporaryOwner(name, base);
-        if (pid <= 0 || processRuns(pid))
+        if (pid <= 0 || ProcessMayRun(pid))
             continue;
         std::error_code ignored;
         const auto written = fs::last_write_time(it->path(), ignored);
@@ -72,6 +67,11 @@ void removeLeftOvers(const fs::path& target)
 }
 
 } // namespace
+
+bool ProcessMayRun(long pid)
+{
+    return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
 
 std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
@@ -156,8 +156,7 @@ bool TReplacingFile::Finish()
         return false;
     if (!fFile)
         return !fTemporary.empty() && fReason.empty();
-    const bool flushed = fWriteFailed || std::fflush(fFile) == 0;
-    if (!flushed) {
+    if (!fWriteFailed && std::fflush(fFile) != 0) {
         fWriteFailed = true;
         fWriteError = errno;
     }

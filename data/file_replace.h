@@ -71,4 +71,9 @@ void WriteLinesReplacing(const std::string& path, const std::vector<std::string>
 // that no longer runs (a save that was killed) are removed first, so they never pile up.
 std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
+// Whether the process of this number may still run on this machine: it does, it is this
+// process, or the system cannot say. What a dead process left (a temporary file, a scratch
+// folder, a lock) may be cleared only when this is false.
+bool ProcessMayRun(long pid);
+
 } // namespace quarn

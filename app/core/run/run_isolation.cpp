@@ -15,8 +15,8 @@
 #include <cstring>
 #include <chrono>
 #include <system_error>
-#include <signal.h>
 
+#include "app/core/run/run_folder.h"
 #include "data/file_replace.h"
 
 namespace fs = std::filesystem;
@@ -45,11 +45,6 @@ bool lockOwner(const std::string& file, long& pid, std::string& host)
     return static_cast<bool>(words >> pid >> host) && pid > 0;
 }
 
-bool processRuns(long pid)
-{
-    return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
-}
-
 // The process id in a scratch folder's name "quarn-run-<pid>-XXXXXX", 0 when it is none.
 long runFolderOwner(const std::string& name)
 {
@@ -76,7 +71,7 @@ void RemoveDeadRunFolders(const std::string& base)
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
         const long pid = runFolderOwner(it->path().filename().string());
-        if (pid <= 0 || processRuns(pid))
+        if (pid <= 0 || ProcessMayRun(pid))
             continue;
         std::error_code ignored;
         if (!fs::is_directory(fs::symlink_status(it->path(), ignored)))
@@ -122,19 +117,9 @@ std::string ControlCharactersShown(const std::string& fileName)
     return found ? shown : std::string();
 }
 
-TCurrentFolderScope::TCurrentFolderScope()
-{
-    std::error_code ec;
-    fFolder = fs::current_path(ec).string();
-}
+TCurrentFolderScope::TCurrentFolderScope() : fFolder(CurrentFolder()) {}
 
-TCurrentFolderScope::~TCurrentFolderScope()
-{
-    if (fFolder.empty())
-        return;
-    std::error_code ec;
-    fs::current_path(fFolder, ec);
-}
+TCurrentFolderScope::~TCurrentFolderScope() { MakeCurrentFolder(fFolder); }
 
 TPrivateRunFolder::TPrivateRunFolder()
 {
@@ -227,39 +212,35 @@ bool readWhole(const std::string& path, std::string& text)
 
 std::string PlaceRunResults(const std::vector<std::string>& staged, const std::vector<std::string>& places)
 {
-    // Every new file is written beside its place before any is replaced.
+    // Every new file is written beside its place before any is replaced. Whatever way this
+    // is left, the files not committed are dropped (a committed one is left alone).
     std::vector<std::unique_ptr<TReplacingFile>> ready;
-    const auto discard = [&ready]() {
-        for (const auto& file : ready)
-            file->Discard();
-    };
+    struct TDropUncommitted {
+        std::vector<std::unique_ptr<TReplacingFile>>& files;
+        ~TDropUncommitted()
+        {
+            for (const auto& file : files)
+                file->Discard();
+        }
+    } dropUncommitted{ready};
     for (std::size_t k = 0; k < staged.size() && k < places.size(); ++k) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(staged[k], ec)))
             continue;
         std::string text;
-        if (!readWhole(staged[k], text)) {
-            discard();
+        if (!readWhole(staged[k], text))
             return "the run's " + fs::path(places[k]).filename().string() + " could not be read back";
-        }
-        auto file = std::make_unique<TReplacingFile>(places[k]);
-        if (!file->IsOpen()) {
-            discard();
-            return file->Failure();
-        }
-        file->Write(text);
-        if (!file->Finish()) {
-            discard();
-            return file->Failure();
-        }
-        ready.push_back(std::move(file));
+        ready.push_back(std::make_unique<TReplacingFile>(places[k]));
+        TReplacingFile& file = *ready.back();
+        if (!file.IsOpen())
+            return file.Failure();
+        file.Write(text);
+        if (!file.Finish())
+            return file.Failure();
     }
-    for (std::size_t k = 0; k < ready.size(); ++k) {
-        if (!ready[k]->Commit()) {
-            discard();
-            return ready[k]->Failure();
-        }
-    }
+    for (const auto& file : ready)
+        if (!file->Commit())
+            return file->Failure();
     return std::string();
 }
 
