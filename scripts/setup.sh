@@ -10,7 +10,7 @@ packages=("${run_packages[@]}" make pkg-config libgtest-dev libgmock-dev
           xvfb xauth fonts-dejavu-core fonts-liberation libgl1-mesa-dri libglu1-mesa-dev
           unzip poppler-utils clang libclang-rt-14-dev libbenchmark-dev
           pandoc weasyprint qpdf
-          desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin dpkg-dev file
+          desktop-file-utils gtk-update-icon-cache libxml2-utils shared-mime-info xdg-utils libglib2.0-bin dpkg-dev file
           lintian appstream man-db)
 case "${1:-all}" in
   run) wanted=("${run_packages[@]}") ;;
