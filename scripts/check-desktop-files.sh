@@ -50,13 +50,13 @@ for field in Exec TryExec; do
   [ -f "$installed" ] && [ -x "$installed" ] ||
     fail "the menu entry's $field names $program, which is not an installed program ($installed)"
   [ "$(basename "$program")" = "$gui" ] || fail "the menu entry's $field starts $program, not the program $gui"
+  # The installed program itself (not an empty or foreign file of its name), without a display.
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$installed" --version 2>/dev/null) || version=""
+  case "$version" in
+    "$gui (QUARN) "*) ;;
+    *) fail "the menu entry's $field program $installed does not answer --version as $gui (it said: ${version:-nothing})" ;;
+  esac
 done
-# The installed program itself (not an empty or foreign file of its name), without a display.
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$installed" --version 2>&1) || version=""
-case "$version" in
-  "$gui (QUARN) "*) ;;
-  *) fail "the menu entry's program $installed does not answer --version as $gui (it said: ${version:-nothing})" ;;
-esac
 # A file opened from the file manager reaches the program: Exec hands it over with %f.
 case " $(key Exec) " in
   *" %f "*) ;;

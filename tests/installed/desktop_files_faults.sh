@@ -34,7 +34,7 @@ faults=(
   "PNG icon cut after its header|head -c 33 \$s/icons/hicolor/48x48/apps/quarn.png >\$s/cut && mv \$s/cut \$s/icons/hicolor/48x48/apps/quarn.png|the icon is not a whole PNG picture: "
   "description of a program not installed|sed -i 's:<binary>quarn</binary>:<binary>quarn2017</binary>:' \$s/metainfo/invalid.quarn.winqu2017.metainfo.xml|names the program quarn2017, which is not installed"
   "description id not its file name|sed -i 's:<id>invalid.quarn.winqu2017</id>:<id>invalid.quarn.program</id>:' \$s/metainfo/invalid.quarn.winqu2017.metainfo.xml|metainfo-filename-cid-mismatch"
-  "program an empty script|printf '#!/bin/sh\\n' >\$s/../bin/winqu2017|does not answer --version as winqu2017"
+  "program an empty script|printf '#!/bin/sh\\n' >\$s/../bin/winqu2017|/usr/bin/winqu2017 does not answer --version as winqu2017"
   "manual page empty|gzip -9n </dev/null >\$s/man/man1/winqu2017.1.gz|has no NAME line 'winqu2017 - ...'"
 )
 passed=0
