@@ -3,9 +3,9 @@
 # into a scratch DESTDIR and, from a working folder outside the build, runs the installed
 # quarn on an example and the installed program on another (offscreen, driven by
 # tests/installed/program_driver.cpp: Run Analysis, then the two manuals of Help); asks the
-# installed commands for --help and --version (without a display) and reads their manual
-# pages; checks the desktop files as one chain (scripts/check-desktop-files.sh), also in a
-# live prefix whose desktop caches the installation made; builds the Debian package, checks
+# installed commands for --help and --version (without a display); checks their manual pages
+# (scripts/check-man-pages.sh) and the desktop files as one chain (scripts/check-desktop-files.sh),
+# also in a live prefix whose desktop caches the installation made; builds the Debian package, checks
 # that it holds every installed file and that lintian finds no error nor warning in it.
 # Usage: scripts/check-install.sh [BUILD_DIR]
 set -euo pipefail
@@ -24,7 +24,7 @@ users_manual="$prefix/share/doc/quarn/Quarn 2017 Users Manual.pdf"
 technical_manual="$prefix/share/doc/quarn/Quarn 2017 Technical Manual.pdf"
 for f in bin/winqu2017 bin/quarn "share/doc/quarn/Quarn 2017 Users Manual.pdf" \
          "share/doc/quarn/Quarn 2017 Technical Manual.pdf" share/applications/quarn.desktop \
-         share/mime/packages/quarn.xml share/metainfo/quarn.metainfo.xml \
+         share/mime/packages/quarn.xml share/metainfo/invalid.quarn.winqu2017.metainfo.xml \
          share/icons/hicolor/scalable/{apps/quarn,mimetypes/application-x-quarn-project}.svg \
          share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/{apps/quarn,mimetypes/application-x-quarn-project}.png \
          share/man/man1/{quarn,winqu2017}.1.gz share/doc/quarn/{changelog.gz,copyright} \
@@ -80,11 +80,8 @@ for program in quarn winqu2017; do
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --no-such-option >/dev/null 2>&1 || status=$?
   [ $status -eq 2 ] || fail "$program refused an unknown option with status $status, not 2"
-  page="$prefix/share/man/man1/$program.1.gz"
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) ||
-    fail "man cannot show $page"
-  [ -z "$warnings" ] || fail "the manual page $page has faults: $warnings"
 done
+bash "$root/scripts/check-man-pages.sh" "$dest" /usr >/dev/null
 
 # The desktop files as one chain, as installed into the package's tree.
 bash "$root/scripts/check-desktop-files.sh" "$dest" /usr >/dev/null
@@ -98,8 +95,14 @@ for cache in mime/mime.cache applications/mimeinfo.cache icons/hicolor/icon-them
 done
 grep -q "Refreshed: $live/share/mime" "$work/live.log" || fail "the install into a live prefix did not say it refreshed the MIME database"
 mkdir "$work/live-home"
+# The type of a project file, as the desktop's file manager finds it (GLib's gio; xdg-mime asks
+# it in a GNOME, Xfce, MATE, Cinnamon or LXDE session).
+project="$live/share/doc/quarn/examples/clay_rock_si.qn8d"
+type=$(HOME="$work/live-home" XDG_DATA_HOME="$work/live-home" XDG_DATA_DIRS="$live/share" \
+       gio info -a standard::content-type "$project" | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = application/x-quarn-project ] || fail "after the install into a live prefix gio gives $type"
 type=$(HOME="$work/live-home" XDG_DATA_HOME="$work/live-home" XDG_DATA_DIRS="$live/share" XDG_CURRENT_DESKTOP=GNOME \
-       xdg-mime query filetype "$live/share/doc/quarn/examples/clay_rock_si.qn8d")
+       xdg-mime query filetype "$project")
 [ "$type" = application/x-quarn-project ] || fail "after the install into a live prefix xdg-mime gives $type"
 default=$(HOME="$work/live-home" XDG_DATA_HOME="$work/live-home" XDG_CONFIG_HOME="$work/live-home" XDG_CONFIG_DIRS="$work/live-home" \
           XDG_DATA_DIRS="$live/share" xdg-mime query default application/x-quarn-project)

@@ -3,6 +3,8 @@
 # and runs every test in both builds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Installs what is missing, then checks that every program the build, the tests, the install
+# and its checks call is there, naming the package of one that is not: before any build.
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=${QUARN_JOBS:-$(nproc)}
