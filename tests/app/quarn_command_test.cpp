@@ -312,11 +312,12 @@ TEST_F(QuarnCommandTest, ProjectNameWithALineFeedIsRefused)
     writeText(folder / "a", "the user's own file\r\n");
     const Finished run = quarn({project, nested});
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_TRUE(holds(run.out, project + ": refused: the file name holds a control character\n  Reason: The name of the "
+    // Printed with its line feed shown, as every name is: no line of its own.
+    EXPECT_TRUE(holds(run.out, ShownName(project) + ": refused: the file name holds a control character\n  Reason: The name of the "
                                          "project file " +
-                                   folder.string() + "/x<line feed>y.qn8d holds a control character."))
+                                   folder.string() + "/x$'\\n'y.qn8d holds a control character."))
         << run.out;
-    EXPECT_TRUE(holds(run.out, folder.string() + "/a<line feed>/p.qn8d holds a control character.")) << run.out;
+    EXPECT_TRUE(holds(run.out, folder.string() + "/a$'\\n'/p.qn8d holds a control character.")) << run.out;
     EXPECT_EQ(readText(folder / "x"), "the user's own file\r\n");
     EXPECT_EQ(readText(folder / "a"), "the user's own file\r\n");
     EXPECT_EQ(readText(folder / "victim" / "p.qn8d"), readText(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d"));
