@@ -25,58 +25,14 @@
 #include "app/core/run/run_outcome.h"
 #include "data/errors.h"
 #include "graphics/model/plot_data_reader.h"
+#include "quarn_process.h"
 #include "run_test_support.h"
-
-extern char** environ;
 
 namespace quarn {
 namespace {
 
 using namespace quarn::runtest;
 using Lines = std::vector<std::string>;
-
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-};
-
-// The command-line program run without a shell in the current directory; its standard output.
-Finished quarn(const Lines& arguments)
-{
-    const std::string program = std::string(QUARN_BIN_DIR) + "/quarn";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    Finished finished;
-    char buffer[4096];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        finished.out.append(buffer, static_cast<std::size_t>(n));
-    close(ends[0]);
-    if (spawned != 0)
-        return finished;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
-}
-
-bool holds(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 Lines linesOf(const std::string& text)
 {
@@ -93,16 +49,6 @@ Lines linesOf(const std::string& text)
         start = end + 1;
     }
     return lines;
-}
-
-// The text of a file with the lines that carry the date and time of the run left out.
-std::string withoutClock(const fs::path& file)
-{
-    std::string kept;
-    for (const std::string& line : linesOf(readText(file)))
-        if (!holds(line, "Date:  "))
-            kept += line + "\n";
-    return kept;
 }
 
 // Temporary files of a save or a placing in a folder, of the short naming and the older one.
