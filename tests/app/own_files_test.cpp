@@ -157,10 +157,14 @@ TEST_F(OwnFilesTest, RelativeListNameWritesTheMessageFileBesideTheList)
     writeText(root / "lists" / "more.kxb", "examples/sand_clay_english.qn8d\r\n\r\n");
     writeText(root / "list.kxm", "an earlier run's messages\r\n");
     writeText(root / "lists" / "more.kxm", "an earlier run's messages\r\n");
+    // Through a linked folder, ".." is the folder above the one it names.
+    fs::create_directories(root / "deep" / "inside");
+    fs::create_symlink(root / "deep" / "inside", root / "linked");
+    writeText(root / "deep" / "list.kxb", "examples/sand_clay_english.qn8d\r\n\r\n");
     fs::current_path(root);
     for (const auto& [argument, messages] : std::map<std::string, fs::path>{
              {"list.kxb", root / "list.kxm"}, {"lists/more.kxb", root / "lists" / "more.kxm"},
-             {"./lists/../list.kxb", root / "list.kxm"}}) {
+             {"./lists/../list.kxb", root / "list.kxm"}, {"linked/../list.kxb", root / "deep" / "list.kxm"}}) {
         SCOPED_TRACE(argument);
         const Finished run = quarn({argument});
         EXPECT_EQ(run.exitCode, 0) << run.out;

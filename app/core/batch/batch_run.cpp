@@ -43,6 +43,19 @@ std::string fullPath(const std::string& item)
     return ec ? item : absolute.lexically_normal().string();
 }
 
+// The message file beside a file list: its folder as the system finds it now (a "..", a
+// linked folder), so the name stays true whatever the current directory becomes.
+std::string messageFileOf(const std::string& listFile)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(listFile, ec);
+    if (ec)
+        return WithExtension(listFile, kMessageFileExtension);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(full.parent_path(), ec);
+    const std::string name = WithExtension(full.filename().string(), kMessageFileExtension);
+    return ec ? WithExtension(full.string(), kMessageFileExtension) : (folder / name).string();
+}
+
 std::string progressLine(int i, int n, const std::string& path)
 {
     return "File " + std::to_string(i) + "/" + std::to_string(n) + " : " + ShownName(path);
@@ -229,7 +242,7 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
     fMessageFile = TBatchMessageFile{};
     std::unique_ptr<TReplacingFile> messages;
     if (!listFile.empty()) {
-        fMessageFile.path = WithExtension(fullPath(listFile), kMessageFileExtension);
+        fMessageFile.path = messageFileOf(listFile);
         messages = std::make_unique<TReplacingFile>(fMessageFile.path, TLinkTarget::Refuse);
         if (!messages->IsOpen()) {
             fMessageFile.failure = messages->Failure();

@@ -439,8 +439,10 @@ bool readyForPlace(const std::string& temporary, const std::string& place)
         return false;
     struct stat info {};
     const bool own = fstat(fd, &info) == 0 && ownSingleFile(info) && sameFile(info, named);
+    // Made with them as a rule: set only when the place's changed meanwhile.
     struct stat old {};
-    if (own && lstat(place.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (own && lstat(place.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        (old.st_mode & 07777) != (info.st_mode & 07777))
         fchmod(fd, old.st_mode & 07777);
     close(fd);
     return own;
