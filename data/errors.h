@@ -36,6 +36,13 @@ public:
     using Exception::Exception;
 };
 
+// A name that is there but names no regular file (a FIFO, a device, a folder): nothing can be
+// read from it, so a reader refuses it at once rather than keep a part read.
+class ENotAFileError : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
 // A value accessed as a type it does not hold.
 class EInvalidCast : public Exception {
 public:

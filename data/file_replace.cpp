@@ -4,11 +4,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -26,23 +29,51 @@ namespace {
 
 } // namespace
 
-long TemporaryOwner(const std::string& name, const std::string& base)
+namespace {
+
+constexpr const char* kTemporaryPrefix = ".qtmp.";
+
+// Eight hex digits of a name (FNV-1a): what ties a short temporary name to its target.
+std::string nameHash(const std::string& base)
 {
-    const std::string prefix = base + ".";
-    const std::string suffix = ".tmp";
-    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return 0;
-    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    std::uint32_t hash = 2166136261u;
+    for (const char c : base) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    static const char* const hex = "0123456789abcdef";
+    std::string text(8, '0');
+    for (int k = 7; k >= 0; --k, hash >>= 4)
+        text[static_cast<std::size_t>(k)] = hex[hash & 15];
+    return text;
+}
+
+// The process id of "<pid>.<n>" (both whole numbers, the pid at most 9 digits), 0 otherwise.
+long pidAndNumber(const std::string& middle)
+{
     const auto dot = middle.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size())
+    if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size() || dot > 9)
         return 0;
     for (std::size_t k = 0; k < middle.size(); ++k)
         if (k != dot && (middle[k] < '0' || middle[k] > '9'))
             return 0;
-    if (dot > 9)
-        return 0;
     return std::stol(middle.substr(0, dot));
+}
+
+} // namespace
+
+long TemporaryOwner(const std::string& name, const std::string& base)
+{
+    const std::string prefix = kTemporaryPrefix + nameHash(base) + ".";
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+        return pidAndNumber(name.substr(prefix.size()));
+    // The older naming, from the target's name.
+    const std::string older = base + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= older.size() + suffix.size() || name.compare(0, older.size(), older) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    return pidAndNumber(name.substr(older.size(), name.size() - older.size() - suffix.size()));
 }
 
 namespace {
@@ -69,6 +100,15 @@ void removeLeftOvers(const fs::path& target)
     }
 }
 
+std::atomic<unsigned long> temporaryCounter{0};
+
+// The folder of a full path, with its trailing "/".
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 } // namespace
 
 bool ProcessMayRun(long pid)
@@ -76,16 +116,10 @@ bool ProcessMayRun(long pid)
     return pid == static_cast<long>(getpid()) || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
-namespace {
-
-std::atomic<unsigned long> temporaryCounter{0};
-
-} // namespace
-
-std::size_t TemporarySuffixLength()
+std::size_t TemporaryNameLength()
 {
-    // Room for the temporary files of one run's results (a dozen) after those made so far.
-    return ("." + std::to_string(getpid()) + "." + std::to_string(temporaryCounter.load() + 16) + ".tmp").size();
+    // The widest number this process will reach is far off: room for twenty digits.
+    return std::string(kTemporaryPrefix).size() + 8 + 1 + std::to_string(getpid()).size() + 1 + 20;
 }
 
 bool SyncFolderOf(const std::string& path)
@@ -102,31 +136,32 @@ bool SyncFolderOf(const std::string& path)
     return synced;
 }
 
-std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporary)
+int CreateTemporaryBeside(const std::string& target, std::string& temporary)
 {
     removeLeftOvers(fs::path(target));
-    const std::string stem = target + "." + std::to_string(getpid()) + ".";
+    struct stat old {};
+    const mode_t mode = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 0777) : 0666;
+    const std::string base = target.substr(folderOf(target).size());
+    const std::string stem = folderOf(target) + kTemporaryPrefix + nameHash(base) + "." + std::to_string(getpid()) + ".";
     for (;;) {
-        temporary = stem + std::to_string(temporaryCounter++) + ".tmp";
+        temporary = stem + std::to_string(temporaryCounter++);
         // O_EXCL: never one of the user's files, never another save's.
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (std::FILE* file = fdopen(fd, "wb"))
-                return file;
-            const int error = errno;
-            close(fd);
-            unlink(temporary.c_str());
-            errno = error;
-            return nullptr;
-        }
-        if (errno != EEXIST)
-            return nullptr;
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
 }
 
 TReplacingFile::TReplacingFile(std::string target, TLinkTarget links) : fTarget(std::move(target))
 {
     std::error_code ec;
+    // Fixed now: a relative name would name another file once the current directory moves.
+    const fs::path full = fs::absolute(fTarget, ec);
+    if (ec) {
+        fail("cannot write beside " + fTarget, ec.message());
+        return;
+    }
+    fTarget = full.string();
     if (fs::is_symlink(fs::symlink_status(fTarget, ec))) {
         if (links == TLinkTarget::Refuse) {
             fail("cannot replace " + fTarget, "a symbolic link");
@@ -145,8 +180,8 @@ TReplacingFile::TReplacingFile(std::string target, TLinkTarget links) : fTarget(
         fail("cannot replace " + fTarget, "not a file");
         return;
     }
-    fFile = CreateTemporaryBeside(fTarget, fTemporary);
-    if (!fFile)
+    fFd = CreateTemporaryBeside(fTarget, fTemporary);
+    if (fFd < 0)
         fail("cannot write beside " + fTarget, std::strerror(errno));
 }
 
@@ -163,37 +198,45 @@ void TReplacingFile::fail(const std::string& doing, const std::string& reason)
 
 void TReplacingFile::Write(std::string_view text)
 {
-    if (!fFile || fWriteFailed)
-        return;
-    if (std::fwrite(text.data(), 1, text.size(), fFile) != text.size()) {
-        fWriteFailed = true;
-        fWriteError = errno;
+    while (fFd >= 0 && !fWriteFailed && !text.empty()) {
+        const ssize_t n = ::write(fFd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            fWriteFailed = true;
+            fWriteError = n < 0 ? errno : ENOSPC;
+            return;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
 void TReplacingFile::WriteLine(std::string_view line)
 {
-    Write(line);
-    Write("\r\n");
-    if (fFile && !fWriteFailed && std::fflush(fFile) != 0) {
-        fWriteFailed = true;
-        fWriteError = errno;
-    }
+    std::string text(line);
+    text += "\r\n";
+    Write(text);
 }
 
 bool TReplacingFile::Finish()
 {
     if (fDone)
         return false;
-    if (!fFile)
+    if (fFd < 0)
         return fFinished;
-    if (!fWriteFailed && (std::fflush(fFile) != 0 || fsync(fileno(fFile)) != 0)) {
+    // The new file keeps the access rights the user gave the old one: set on the open file.
+    struct stat old {};
+    if (!fWriteFailed && lstat(fTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode) && fchmod(fFd, old.st_mode & 07777) != 0) {
         fWriteFailed = true;
         fWriteError = errno;
     }
-    const bool closed = std::fclose(fFile) == 0;
+    if (!fWriteFailed && fsync(fFd) != 0) {
+        fWriteFailed = true;
+        fWriteError = errno;
+    }
+    const bool closed = ::close(fFd) == 0;
     const int closeError = errno;
-    fFile = nullptr;
+    fFd = -1;
     if (fWriteFailed || !closed) {
         fail("cannot write " + fTemporary, std::strerror(fWriteFailed ? fWriteError : closeError));
         Discard();
@@ -208,11 +251,6 @@ bool TReplacingFile::Commit()
     if (fDone || !Finish())
         return false;
     fDone = true;
-    std::error_code ec;
-    // The new file keeps the access rights the user gave the old one.
-    const fs::file_status old = fs::status(fTarget, ec);
-    if (fs::exists(old))
-        fs::permissions(fTemporary, old.permissions(), ec);
     if (std::rename(fTemporary.c_str(), fTarget.c_str()) != 0) {
         fail("cannot replace " + fTarget, std::strerror(errno));
         unlink(fTemporary.c_str());
@@ -224,9 +262,9 @@ bool TReplacingFile::Commit()
 
 void TReplacingFile::Discard()
 {
-    if (fFile) {
-        std::fclose(fFile);
-        fFile = nullptr;
+    if (fFd >= 0) {
+        ::close(fFd);
+        fFd = -1;
     }
     if (!fTemporary.empty() && !fDone)
         unlink(fTemporary.c_str());

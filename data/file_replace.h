@@ -5,7 +5,6 @@
 // loss leaves the old file or the new one. Every file the program writes over a user's file
 // goes through TReplacingFile.
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,9 @@ class TReplacingFile {
 public:
     // Opens a temporary file beside target (through a link: beside the file it names, unless
     // links are refused); IsOpen tells whether that worked, Failure why not. A target that
-    // is there but is not a file (a folder) is refused.
+    // is there but is not a file (a folder) is refused. A relative target is taken against
+    // the current directory of now: the file replaced is the same when the directory has
+    // moved on by the commit.
     explicit TReplacingFile(std::string target, TLinkTarget links = TLinkTarget::Follow);
     // Discards what was written when it was neither committed nor discarded: a caller left
     // by an exception puts nothing over the target.
@@ -30,23 +31,24 @@ public:
     TReplacingFile(const TReplacingFile&) = delete;
     TReplacingFile& operator=(const TReplacingFile&) = delete;
 
-    bool IsOpen() const { return fFile != nullptr; }
-    // The file that is replaced: the target, or the file its link names.
+    bool IsOpen() const { return fFd >= 0; }
+    // The file that is replaced, a full path: the target, or the file its link names.
     const std::string& Target() const { return fTarget; }
     void Write(std::string_view text);
-    // Writes the line and CR LF, at once on disk.
+    // Writes the line and CR LF, at once to the system.
     void WriteLine(std::string_view line);
-    // Writes the temporary file to disk and closes it; false when a write, the flush to disk
-    // or the close failed (the temporary file is then gone). The target is not touched yet.
+    // Gives the temporary file the access rights of the target there now (through the open
+    // file, never by name), writes it to disk and closes it; false when a write, the flush to
+    // disk or the close failed (the temporary file is then gone). The target is not touched.
     bool Finish();
-    // Finishes, gives the new file the access rights of the old one, renames it over the
-    // target and writes the folder to disk; false when anything failed (the target is then
-    // as it was and the temporary file gone).
+    // Finishes, renames the new file over the target and writes the folder to disk; false
+    // when anything failed (the target is then as it was and the temporary file gone).
     bool Commit();
     // Drops what was written; the target stays as it was.
     void Discard();
     // After Finish: the temporary file, whole on disk, is the caller's from now on (it is no
-    // longer removed by Discard or the destructor); its name, empty when it was not finished.
+    // longer removed by Discard or the destructor); its full name, empty when it was not
+    // finished.
     std::string Release();
     // Why the last step failed ("" while none did), and the same with what was being done:
     // "cannot replace P: not a file", "cannot replace P: a symbolic link", "cannot write
@@ -59,7 +61,7 @@ private:
 
     std::string fTarget;
     std::string fTemporary;
-    std::FILE* fFile = nullptr;
+    int fFd = -1;
     bool fDone = false;
     bool fFinished = false;
     bool fWriteFailed = false;
@@ -77,20 +79,23 @@ void ReplaceFileContents(const std::string& FileName, std::string_view contents)
 // could not be written.
 void WriteLinesReplacing(const std::string& path, const std::vector<std::string>& lines);
 
-// Creates a new temporary file beside target, named target + "." + the process id + "." + a
-// number + ".tmp", never one that exists already (whatever files lie there, a name is found),
-// and returns it open for binary writing with its name in temporary; nullptr with errno set
+// Creates a new temporary file beside target, in its folder, with a short name of its own
+// whatever the length of the target's: ".qtmp.", eight hex digits of the target's name, ".",
+// the process id, "." and a number. Never one that exists already (O_EXCL: whatever files lie
+// there, a name is found). Made with the access rights of the target where it is a file (so
+// a private file's new text is never readable by others on the way), else the usual ones.
+// Returns the open descriptor for writing with the full name in temporary; -1 with errno set
 // when the folder refuses a new file. Temporary files of the same target left by a process
 // that no longer runs (a save that was killed) are removed first, so they never pile up.
-std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporary);
+int CreateTemporaryBeside(const std::string& target, std::string& temporary);
 
-// The process id in the name of a temporary file beside base ("<base>.<pid>.<n>.tmp", base
-// without its folder), 0 when the name is none.
+// The process id in the name of a temporary file beside base (base without its folder):
+// ".qtmp.<hash of base>.<pid>.<n>", or the older "<base>.<pid>.<n>.tmp"; 0 when the name is
+// none.
 long TemporaryOwner(const std::string& name, const std::string& base);
 
-// The length of the part a temporary name of this process adds to its target's name (".",
-// the process id, ".", a number, ".tmp"), with room for the dozen of one run's results.
-std::size_t TemporarySuffixLength();
+// The longest name a temporary file of this process takes, whatever its target.
+std::size_t TemporaryNameLength();
 
 // Writes the folder holding path to disk (a rename or removal in it made lasting); false when
 // it could not be opened or written.

@@ -289,6 +289,9 @@ void readProject(TProgramData& data, const std::string& FName, TFileVersion vers
     try {
         TProjectReader(data, FName, version).read();
         data.ReadIncomplete = false;
+    } catch (const ENotAFileError&) {
+        // Nothing of it can be read: refused whole, not kept as a project read in part.
+        throw;
     } catch (const EInOutError& e) {
         host.ShowMessage(e.Message());
     }
@@ -324,11 +327,16 @@ std::unique_ptr<TProgramData> CreateFromFile(TProjectHost& host, const std::stri
 {
     auto data = std::make_unique<TProgramData>(host, TProgramData::TBlank{});
     const TFileVersion version = VersionForFilter(filter, FName);
-    if (version == TFileVersion::Current) {
-        ReadVersion8(*data, FName);
-    } else {
-        ReadPrevVersions(*data, FName, version == TFileVersion::Previous);
-        data->InitPDSET();
+    try {
+        if (version == TFileVersion::Current) {
+            ReadVersion8(*data, FName);
+        } else {
+            ReadPrevVersions(*data, FName, version == TFileVersion::Previous);
+            data->InitPDSET();
+        }
+    } catch (const ENotAFileError& e) {
+        host.ShowMessage(e.Message());
+        data->ReadIncomplete = true;
     }
     return data;
 }

@@ -25,14 +25,17 @@ TFileVersion VersionForFilter(int filter, const std::string& FName);
 // closed, the host's tables emptied, then every item read in file order. An EInOutError on
 // the way is shown in the host's information box; what was read stays. Whatever happens,
 // the tables end with at least their minimum rows, the host unchanged and the separators
-// restored; a read that did not reach the end leaves ReadIncomplete set.
+// restored; a read that did not reach the end leaves ReadIncomplete set. A name that is there
+// but is no regular file (a FIFO, a device) raises ENotAFileError, "Cannot open file "P": not a
+// file", without waiting: the caller refuses it whole.
 void ReadVersion8(TProgramData& data, const std::string& FName);
 
 // As ReadVersion8 for the previous version (IsNewVer) or the oldest version.
 void ReadPrevVersions(TProgramData& data, const std::string& FName, bool IsNewVer);
 
 // A project read from FName by the reader of the filter's version; after an older version
-// the settlements are the defaults.
+// the settlements are the defaults. A name that is no regular file is shown as the other
+// input problems are, and the project is ReadIncomplete.
 std::unique_ptr<TProgramData> CreateFromFile(TProjectHost& host, const std::string& FName, int filter);
 
 } // namespace quarn

@@ -52,31 +52,55 @@ TWordContainer::TWordContainer(std::string line) : origString_(std::move(line)),
 {
 }
 
-namespace {
-
-// The whole text of a file. Only a file is read: a FIFO would wait for a writer for ever and
-// a device (a link to /dev/zero) never end, so the file is opened without waiting and
-// refused unless it is one.
-std::string wholeFile(const std::string& FileName)
+TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error)
 {
-    const int fd = open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const auto failed = [error](TFileRead result) {
+        if (error)
+            *error = errno;
+        return result;
+    };
+    text.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw EInOutError("Cannot open file \"" + FileName + "\"");
+        return failed(TFileRead::CannotOpen);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        throw EInOutError("Cannot open file \"" + FileName + "\": not a file");
+        if (error)
+            *error = 0;
+        return TFileRead::NotAFile;
     }
-    std::string text;
     char buffer[65536];
     ssize_t n = 0;
     while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
         if (n > 0)
             text.append(buffer, static_cast<std::size_t>(n));
+    const int readError = errno;
     close(fd);
-    if (n < 0)
-        throw EInOutError("Cannot read file \"" + FileName + "\"");
-    return text;
+    if (n < 0) {
+        errno = readError;
+        return failed(TFileRead::CannotRead);
+    }
+    return TFileRead::Read;
+}
+
+namespace {
+
+// The whole text of a file; a name that is no file raises ENotAFileError.
+std::string wholeFile(const std::string& FileName)
+{
+    std::string text;
+    switch (ReadRegularFile(FileName, text)) {
+    case TFileRead::Read:
+        return text;
+    case TFileRead::CannotOpen:
+        throw EInOutError("Cannot open file \"" + FileName + "\"");
+    case TFileRead::NotAFile:
+        throw ENotAFileError("Cannot open file \"" + FileName + "\": not a file");
+    case TFileRead::CannotRead:
+        break;
+    }
+    throw EInOutError("Cannot read file \"" + FileName + "\"");
 }
 
 } // namespace

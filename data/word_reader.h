@@ -10,6 +10,14 @@
 
 namespace quarn {
 
+enum class TFileRead { Read, CannotOpen, NotAFile, CannotRead };
+
+// The whole text of a regular file into text. Only a file is read: a FIFO would wait for a
+// writer for ever and a device (a link to /dev/zero) never end, so the name is opened without
+// waiting and refused at once (NotAFile) unless it is one. error, when given, gets the
+// system's error number of CannotOpen and CannotRead (0 for NotAFile).
+TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error = nullptr);
+
 // The words of one line in order, and the line exactly as read (without its line end).
 class TWordContainer {
 public:
@@ -28,7 +36,8 @@ private:
 // strictly forwards. Input problems raise EInOutError naming the line and item.
 class TWordReader {
 public:
-    // A file that cannot be read raises EInOutError. Lines end in CR LF or LF. Whole
+    // A file that cannot be read raises EInOutError, a name that is no regular file (a FIFO,
+    // a device, a folder) ENotAFileError at once. Lines end in CR LF or LF. Whole
     // numbers are read in the given format, the files' unless another is given.
     explicit TWordReader(const std::string& FileName, TFormatSettings format = kFileFormat);
 

@@ -1,9 +1,10 @@
 // Runs the analysis library on project files from the command line, through the same batch
 // run as the program: quarn FILE.qn8d... or quarn LIST.kxb. Each analysis runs in a scratch
 // folder of its own, so that any number of quarn processes may run at once; the results land
-// beside each project. Prints the log and each file's outcome in words; exits 0 when every
-// file was analysed to its end, 1 otherwise, 2 on a usage error; --help and --version
-// answer and exit 0.
+// beside each project. Prints the log and each file's outcome in words, names with their
+// control characters shown as the shell writes them ($'\n'); exits 0 when every file was
+// analysed to its end (and a list's message file written), 1 otherwise, 2 on a usage error;
+// --help and --version answer and exit 0.
 #include <clocale>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/core/batch/batch_messages.h"
 #include "app/core/batch/batch_run.h"
 #include "app/core/run/run_file_list.h"
+#include "app/core/run/run_isolation.h"
 #include "app/core/run/run_outcome.h"
 #include "app/core/run/run_project.h"
 #include "app/core/shell/command_options.h"
@@ -41,15 +43,27 @@ constexpr const char* kHelp =
     "      --version  print the version and exit\n"
     "  --             end of the options: the arguments after it are file names\n"
     "\n"
-    "Exit status: 0 when every file was analysed to its end, 1 otherwise, 2 on a usage error.\n";
+    "Names holding control characters are printed with them shown as the shell writes them,\n"
+    "$'\\n' for a line feed, $'\\033' for ESC.\n"
+    "\n"
+    "Exit status: 0 when every file was analysed to its end (and LIST.kxm written), 1 otherwise,\n"
+    "2 on a usage error.\n";
 
-// A message's line breaks as the terminal shows them.
-std::string terminalText(std::string text)
+// A message's line breaks as the terminal shows them; no other control character reaches it.
+std::string terminalText(const std::string& text)
 {
-    for (char& c : text)
-        if (c == '\r')
-            c = '\n';
-    return text;
+    std::string lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\r', start)) != std::string::npos; start = end + 1)
+        lines += ShownName(text.substr(start, end - start)) + "\n";
+    return lines + ShownName(text.substr(start));
+}
+
+// One line of quarn's own output: the names in it with their control characters shown, so a
+// name can neither make a line of its own nor send the terminal an escape.
+void say(const std::string& line)
+{
+    std::cout << ShownName(line) << "\n";
 }
 
 class TConsoleUi : public IRunUi {
@@ -64,7 +78,8 @@ public:
 class TConsoleView : public IBatchView {
 public:
     void logCleared() override {}
-    void lineLogged(const std::string& line) override { std::cout << line << "\n" << std::flush; }
+    // The batch has shown the control characters of the names in its lines already.
+    void lineLogged(const std::string& line) override { std::cout << ShownName(line) << "\n" << std::flush; }
     void progressChanged(int, int) override {}
 };
 
@@ -185,7 +200,7 @@ int main(int argc, char** argv)
             if (arguments.size() == 1)
                 listFile = argument;
         } catch (const std::exception& e) {
-            std::cout << argument << ": file list not read: " << e.what() << "\n";
+            say(argument + ": file list not read: " + e.what());
             unreadLists.push_back(argument);
         }
     }
@@ -210,26 +225,32 @@ int main(int argc, char** argv)
 
     std::size_t succeeded = 0;
     for (const auto& r : results) {
-        std::cout << r.path << ": " << outcomeText(r);
         // The status of a run whose results were not kept is not one the user can look at.
-        if (r.libraryCalled && !ResultsNotKept(r))
-            std::cout << " (status " << r.status << ")";
-        std::cout << "\n";
+        say(r.path + ": " + outcomeText(r) +
+            (r.libraryCalled && !ResultsNotKept(r) ? " (status " + std::to_string(r.status) + ")" : std::string()));
         if (!Succeeded(r.outcome) && !r.reason.empty())
-            std::cout << "  Reason: " << r.reason << "\n";
-        if (r.libraryCalled && r.outcome != TBatchOutcome::Failed)
-            std::cout << "  Report: " << WithExtension(r.path, ".qn8o") << "\n"
-                      << "  Run notes: " << WithExtension(r.path, ".qn8r") << "\n";
+            say("  Reason: " + r.reason);
+        if (r.libraryCalled && r.outcome != TBatchOutcome::Failed) {
+            say("  Report: " + WithExtension(r.path, ".qn8o"));
+            say("  Run notes: " + WithExtension(r.path, ".qn8r"));
+        }
         for (const auto& earlier : r.earlierOutputs)
-            std::cout << "  From an earlier run, not this one: " << earlier << "\n";
+            say("  From an earlier run, not this one: " + earlier);
         if (Succeeded(r.outcome))
             ++succeeded;
     }
     if (results.size() < items.size())
-        std::cout << items.size() - results.size() << " file(s) not reached: the batch stopped.\n";
+        say(std::to_string(items.size() - results.size()) + " file(s) not reached: the batch stopped.");
     const std::size_t total = items.size() + unreadLists.size();
-    std::cout << succeeded << " of " << total << " analyses completed.\n";
-    if (!listFile.empty())
-        std::cout << "Messages: " << WithExtension(listFile, kMessageFileExtension) << "\n";
-    return succeeded == total ? 0 : 1;
+    say(std::to_string(succeeded) + " of " + std::to_string(total) + " analyses completed.");
+    // Only a message file that was written is named as the run's messages.
+    const TBatchMessageFile& messages = batch.MessageFile();
+    bool messagesWritten = true;
+    if (!messages.path.empty()) {
+        messagesWritten = messages.written;
+        say(messages.written ? "Messages: " + messages.path
+                             : "Messages not written: " +
+                                   (messages.failure.empty() ? "cannot write " + messages.path : messages.failure));
+    }
+    return succeeded == total && messagesWritten ? 0 : 1;
 }

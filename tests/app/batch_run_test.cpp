@@ -347,7 +347,10 @@ TEST_F(BatchRunTest, MessageFileThatCannotBeCreatedLeavesTheLogWhole)
 {
     const std::string project = makeProject("a", "one.qn8d");
     run({project}, (root / "no folder" / "runs.kxb").string());
-    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 1, project, completed), endBlock()}));
+    const std::string notWritten = "  * The run messages were not written: cannot write beside " +
+                                   (root / "no folder" / "runs.kxm").string() + ": No such file or directory.";
+    EXPECT_EQ(log, join({startBlock(), fileBlock(1, 1, project, completed), endBlock(), Lines{notWritten}}));
+    EXPECT_EQ(ui.texts(), Lines{std::string(kBatchCompletedBox) + "\r" + notWritten.substr(4)});
 }
 
 TEST_F(BatchRunTest, CheckFilesLogsWhetherEachItemExists)
@@ -491,7 +494,7 @@ TEST_F(BatchRunTest, RefusedAndFailedFilesGiveTheirTrueReasons)
 
     ASSERT_EQ(results.size(), 4u);
     EXPECT_EQ(results[0].outcome, TBatchOutcome::NameRefused);
-    EXPECT_NE(results[0].reason.find((root / "n").string() + "/x<line feed>y.qn8d holds a control character"),
+    EXPECT_NE(results[0].reason.find((root / "n").string() + "/x$'\\n'y.qn8d holds a control character"),
               std::string::npos)
         << results[0].reason;
     EXPECT_EQ(readText(root / "n" / "x"), "the user's own file\r\n");

@@ -21,58 +21,13 @@
 
 #include "app/core/batch/batch_run.h"
 #include "app/core/run/run_file_list.h"
+#include "quarn_process.h"
 #include "run_test_support.h"
-
-extern char** environ;
 
 namespace quarn {
 namespace {
 
 using namespace quarn::runtest;
-
-struct Finished {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs the command-line program without a shell, so names need no quoting; its output.
-Finished quarn(const std::vector<std::string>& arguments)
-{
-    const std::string program = std::string(QUARN_BIN_DIR) + "/quarn";
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    Finished finished;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        finished.out.append(buffer, static_cast<std::size_t>(n));
-    close(pipeEnds[0]);
-    if (spawned != 0)
-        return finished;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return finished;
-}
-
-bool holds(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 class QuarnCommandTest : public RunFolderTest {
 protected:
@@ -142,22 +97,6 @@ TEST_F(QuarnCommandTest, UsageErrors)
     const Finished help = quarn({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(holds(help.out, "usage: quarn PROJECT.qn8d"));
-}
-
-// The text of a file with the lines that carry the date and time of the run left out.
-std::string withoutClock(const fs::path& file)
-{
-    std::string text = readText(file);
-    std::string kept;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const auto end = text.find('\n', start);
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
-        if (!holds(line, "Date:  "))
-            kept += line;
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return kept;
 }
 
 // A project given as a folder, and a file list that is a folder: each is reported as what it
@@ -312,11 +251,12 @@ TEST_F(QuarnCommandTest, ProjectNameWithALineFeedIsRefused)
     writeText(folder / "a", "the user's own file\r\n");
     const Finished run = quarn({project, nested});
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_TRUE(holds(run.out, project + ": refused: the file name holds a control character\n  Reason: The name of the "
+    // Printed with its line feed shown, as every name is: no line of its own.
+    EXPECT_TRUE(holds(run.out, ShownName(project) + ": refused: the file name holds a control character\n  Reason: The name of the "
                                          "project file " +
-                                   folder.string() + "/x<line feed>y.qn8d holds a control character."))
+                                   folder.string() + "/x$'\\n'y.qn8d holds a control character."))
         << run.out;
-    EXPECT_TRUE(holds(run.out, folder.string() + "/a<line feed>/p.qn8d holds a control character.")) << run.out;
+    EXPECT_TRUE(holds(run.out, folder.string() + "/a$'\\n'/p.qn8d holds a control character.")) << run.out;
     EXPECT_EQ(readText(folder / "x"), "the user's own file\r\n");
     EXPECT_EQ(readText(folder / "a"), "the user's own file\r\n");
     EXPECT_EQ(readText(folder / "victim" / "p.qn8d"), readText(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d"));

@@ -345,15 +345,15 @@ TEST_F(RunCoreTest, ProjectNameWithAControlCharacterIsRefusedBeforeAnyFileIsWrit
         const char* what;
         std::string folder, name, shown;
     } cases[] = {
-        {"line feed in the name", "f1", "x\ny.qn8d", "f1/x<line feed>y.qn8d"},
-        {"line feed ending a folder", std::string("a\n"), "p.qn8d", "a<line feed>/p.qn8d"},
-        {"carriage return in the name", "f2", "x\ry.qn8d", "f2/x<carriage return>y.qn8d"},
-        {"carriage return in a folder", "a\rb", "p.qn8d", "a<carriage return>b/p.qn8d"},
-        {"tab in the name", "f3", "x\ty.qn8d", "f3/x<tab>y.qn8d"},
-        {"tab in a folder", "\tf", "p.qn8d", "<tab>f/p.qn8d"},
-        {"start of heading", "f4", "x\x01y.qn8d", "f4/x<control character 0x01>y.qn8d"},
-        {"escape in a folder", "e\x1b", "p.qn8d", "e<control character 0x1B>/p.qn8d"},
-        {"delete", "f5", "x\x7fy.qn8d", "f5/x<control character 0x7F>y.qn8d"},
+        {"line feed in the name", "f1", "x\ny.qn8d", "f1/x$'\\n'y.qn8d"},
+        {"line feed ending a folder", std::string("a\n"), "p.qn8d", "a$'\\n'/p.qn8d"},
+        {"carriage return in the name", "f2", "x\ry.qn8d", "f2/x$'\\r'y.qn8d"},
+        {"carriage return in a folder", "a\rb", "p.qn8d", "a$'\\r'b/p.qn8d"},
+        {"tab in the name", "f3", "x\ty.qn8d", "f3/x$'\\t'y.qn8d"},
+        {"tab in a folder", "\tf", "p.qn8d", "$'\\t'f/p.qn8d"},
+        {"start of heading", "f4", "x\x01y.qn8d", "f4/x$'\\001'y.qn8d"},
+        {"escape in a folder", "e\x1b", "p.qn8d", "e$'\\033'/p.qn8d"},
+        {"delete", "f5", "x\x7fy.qn8d", "f5/x$'\\177'y.qn8d"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

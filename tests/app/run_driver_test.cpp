@@ -247,7 +247,7 @@ TEST_F(RunDriverTest, ProjectNameWithAControlCharacterIsRefused)
         ui.shown.clear();
         run();
         ASSERT_EQ(ui.shown.size(), 1u) << name;
-        EXPECT_EQ(ui.shown[0].text.rfind("The name of the project file " + folder.string() + "/pier<", 0), 0u)
+        EXPECT_EQ(ui.shown[0].text.rfind("The name of the project file " + folder.string() + "/pier$'\\", 0), 0u)
             << ui.shown[0].text;
         EXPECT_FALSE(engineCalled());
         EXPECT_FALSE(fs::exists(folder / "names.dat"));

@@ -3,6 +3,8 @@
 
 #include "main_form_fixture.h"
 
+#include <sys/stat.h>
+
 #include "graphics/model/plot_catalogue.h"
 
 namespace quarn::test {
@@ -157,6 +159,33 @@ TEST_F(RealProjectFilesTest, AFileReadOnlyInPartIsNeverReplacedByThePart)
     EXPECT_EQ(dialogs.messages, std::vector<std::string>{PartialSaveRefusedMessage(path)});
     EXPECT_EQ(ReadWholeFile(path), fixtureBytes("bad_truncated_after_layer2.qn8d"));
     EXPECT_EQ(caption(), "QUARN 2017.8.12 - Short.qn8d (read only in part)");
+}
+
+// A FIFO or a device given as the project, on the command line or through File > Open: refused
+// at once with the message quarnfile gives, and a new project is open; nothing waits.
+TEST_F(RealProjectFilesTest, AProjectThatIsNoFileIsRefusedWithItsMessage)
+{
+    const std::string fifo = folder.File("pipe.qn8d");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = folder.File("zero.qn8d");
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::string older = folder.File("pipe.qnd");
+    ASSERT_EQ(mkfifo(older.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, device, older}) {
+        SCOPED_TRACE(path);
+        const std::string refused = "Cannot open file \"" + path + "\": not a file";
+        dialogs.messages.clear();
+        make({QString::fromStdString(path)});
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{refused});
+        EXPECT_EQ(caption(), "QUARN 2017.8.12 - NewQuarn.qn8d");
+        EXPECT_FALSE(form->Project().ReadIncomplete);
+
+        dialogs.messages.clear();
+        open(path, 1);
+        EXPECT_EQ(dialogs.messages, std::vector<std::string>{refused});
+        EXPECT_EQ(caption(), "QUARN 2017.8.12 - NewQuarn.qn8d");
+        EXPECT_EQ(form->Project().FileName, "NewQuarn.qn8d");
+    }
 }
 
 TEST_F(RealProjectFilesTest, OpeningAProjectReadsItsRunResults)

@@ -321,9 +321,114 @@ TEST(ReplacingFile, LinksRefusedWhenAsked)
     EXPECT_GT(TemporaryOwner(fs::path(temporary).filename().string(), "plain.qn8o"), 0);
     EXPECT_EQ(fileBytes(temporary), "new");
     EXPECT_FALSE(fs::exists(dir / "plain.qn8o"));
-    // The suffix a temporary adds fits in what TemporarySuffixLength gives.
-    EXPECT_LE(fs::path(temporary).filename().string().size() - std::string("plain.qn8o").size(),
-              TemporarySuffixLength());
+    // A temporary's name is short whatever its target's: it fits in TemporaryNameLength.
+    EXPECT_LE(fs::path(temporary).filename().string().size(), TemporaryNameLength());
+}
+
+// A project whose name is as long as the folder allows (244 to 255 bytes) opens, and Save
+// works: the temporary file beside it has a short name of its own, and none is left.
+TEST_F(SaveProject, NameAsLongAsTheFolderAllowsSaves)
+{
+    std::vector<std::string> expected{"pier.qn8d"};
+    for (const std::size_t length : {244u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 5, 'p') + ".qn8d";
+        data->FileName = (dir / name).string();
+        writeBytes(data->FileName, oldBytes);
+        Save(*data);
+        EXPECT_EQ(fileBytes(data->FileName), fileBytes(fixturePath("expected_new_project.qn8d")));
+        expected.push_back(name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folderEntries(dir), expected);
+        // And read again.
+        TFileTestHost again;
+        EXPECT_FALSE(CreateFromFile(again, data->FileName, 1)->ReadIncomplete);
+    }
+}
+
+// A relative name is the file of the current directory at the start: the commit replaces it
+// there, not a file of that name where the current directory has moved to.
+TEST(ReplacingFile, RelativeTargetIsFixedWhenItStarts)
+{
+    const auto dir = scratchFolder("replacing_relative");
+    fs::create_directories(dir / "elsewhere");
+    writeBytes((dir / "list.kxm").string(), "earlier");
+    const fs::path start = fs::current_path();
+    fs::current_path(dir);
+    {
+        TReplacingFile file("list.kxm", TLinkTarget::Refuse);
+        ASSERT_TRUE(file.IsOpen()) << file.Failure();
+        EXPECT_EQ(file.Target(), (dir / "list.kxm").string());
+        file.WriteLine("this run");
+        fs::current_path(dir / "elsewhere");
+        EXPECT_TRUE(file.Commit()) << file.Failure();
+    }
+    fs::current_path(start);
+    EXPECT_EQ(fileBytes((dir / "list.kxm").string()), "this run\r\n");
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"elsewhere", "list.kxm"}));
+    EXPECT_TRUE(folderEntries(dir / "elsewhere").empty());
+}
+
+// The new text of a private file is never readable by others on the way: its temporary file
+// is made with the old file's access rights; a hard link in its place is replaced, never
+// written through.
+TEST(ReplacingFile, TemporaryHasTheAccessRightsOfThePrivateFile)
+{
+    const auto dir = scratchFolder("replacing_private");
+    const auto path = (dir / "secret.qn8d").string();
+    writeBytes(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    TReplacingFile file(path);
+    ASSERT_TRUE(file.IsOpen());
+    file.Write("new");
+    for (const std::string& name : folderEntries(dir)) {
+        if (name != "secret.qn8d") {
+            EXPECT_EQ(fs::status(dir / name).permissions() & fs::perms::mask,
+                      fs::perms::owner_read | fs::perms::owner_write) << name;
+        }
+    }
+    ASSERT_TRUE(file.Commit());
+
+    writeBytes((dir / "other.qn8d").string(), "another project");
+    fs::create_hard_link(dir / "other.qn8d", dir / "linked.kxm");
+    TReplacingFile linked((dir / "linked.kxm").string(), TLinkTarget::Refuse);
+    ASSERT_TRUE(linked.IsOpen());
+    linked.Write("messages");
+    ASSERT_TRUE(linked.Commit());
+    EXPECT_EQ(fileBytes((dir / "other.qn8d").string()), "another project");
+    EXPECT_EQ(fileBytes((dir / "linked.kxm").string()), "messages");
+}
+
+// A temporary file of a save killed in the short naming is removed by a later save once its
+// process is gone and it is a minute old; one of another target is left.
+TEST_F(SaveProject, ShortNamedLeftOversOfAKilledSaveAreRemoved)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    std::string mine;
+    {
+        // A temporary of this target, renamed as the dead process's.
+        TReplacingFile probe(target);
+        ASSERT_TRUE(probe.IsOpen());
+        probe.Write("x");
+        ASSERT_TRUE(probe.Finish());
+        mine = probe.Release();
+    }
+    const std::string name = fs::path(mine).filename().string();
+    const std::string stem = name.substr(0, name.find('.', std::string(".qtmp.").size()) + 1);
+    const std::string dead = (dir / (stem + std::to_string(child) + ".0")).string();
+    fs::rename(mine, dead);
+    EXPECT_EQ(TemporaryOwner(fs::path(dead).filename().string(), "pier.qn8d"), child);
+    EXPECT_EQ(TemporaryOwner(fs::path(dead).filename().string(), "other.qn8d"), 0);
+    fs::last_write_time(dead, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    const std::string others = (dir / ".qtmp.00000000.1.0").string();
+    writeBytes(others, "not this target's");
+    fs::last_write_time(others, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    Save(*data);
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(others));
 }
 
 TEST(NeedsSaveAs, NewOlderOrPartlyReadProjectsAskForAName)

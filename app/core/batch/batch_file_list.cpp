@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
-#include <system_error>
 
 #include "data/file_replace.h"
 #include "data/errors.h"
+#include "data/word_reader.h"
 
 namespace quarn {
 
@@ -32,18 +30,17 @@ bool equalIgnoringCase(const std::string& text, std::size_t at, const std::strin
 
 std::vector<std::string> ReadFileListFile(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
-        throw EInOutError("The file list " + path + " is not a file");
+    // Opened without waiting, and only a file is read: a FIFO or a device in the list's place
+    // is refused at once.
     std::string text;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw EInOutError("Cannot open the file list " + path);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            throw EInOutError("Cannot read the file list " + path);
-    } catch (const std::ios_base::failure&) {
+    switch (ReadRegularFile(path, text)) {
+    case TFileRead::Read:
+        break;
+    case TFileRead::NotAFile:
+        throw EInOutError("The file list " + path + " is not a file");
+    case TFileRead::CannotOpen:
+        throw EInOutError("Cannot open the file list " + path);
+    case TFileRead::CannotRead:
         throw EInOutError("Cannot read the file list " + path);
     }
 

@@ -11,7 +11,7 @@ inline constexpr const char* kMessageFileExtension = ".kxm";
 
 // The items of a file list file: one a line, the empty line that ends a saved list dropped;
 // a last line with text (a list typed by hand) is kept. Raises EInOutError when the file
-// cannot be read.
+// cannot be read, at once when it is no file (a FIFO, a device).
 std::vector<std::string> ReadFileListFile(const std::string& path);
 // Every item a line, then one empty line, written over path; raises EInOutError.
 void WriteFileListFile(const std::string& path, const std::vector<std::string>& items);

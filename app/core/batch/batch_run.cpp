@@ -11,6 +11,7 @@
 #include "app/core/run/run_driver.h"
 #include "app/core/run/run_file_list.h"
 #include "app/core/run/run_folder.h"
+#include "app/core/run/run_isolation.h"
 #include "app/core/run/run_outcome.h"
 
 namespace quarn {
@@ -42,9 +43,40 @@ std::string fullPath(const std::string& item)
     return ec ? item : absolute.lexically_normal().string();
 }
 
+// The message file beside a file list: its folder as the system finds it now (a "..", a
+// linked folder), so the name stays true whatever the current directory becomes.
+std::string messageFileOf(const std::string& listFile)
+{
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(listFile, ec);
+    if (ec)
+        return WithExtension(listFile, kMessageFileExtension);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(full.parent_path(), ec);
+    const std::string name = WithExtension(full.filename().string(), kMessageFileExtension);
+    return ec ? WithExtension(full.string(), kMessageFileExtension) : (folder / name).string();
+}
+
 std::string progressLine(int i, int n, const std::string& path)
 {
-    return "File " + std::to_string(i) + "/" + std::to_string(n) + " : " + path;
+    return "File " + std::to_string(i) + "/" + std::to_string(n) + " : " + ShownName(path);
+}
+
+// A file's message with every name made from its path (the project, its lock, its results)
+// shown with its control characters made visible, before the message is cut into lines at
+// its line breaks: a name cannot make a line of its own.
+std::string namesShown(const std::string& text, const std::string& path)
+{
+    if (!HoldsControlCharacter(path))
+        return text;
+    std::string stem = WithExtension(path, "");
+    if (stem.empty())
+        stem = path;
+    const std::string shown = ShownName(stem);
+    std::string result;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(stem, start)) != std::string::npos; start = at + stem.size())
+        result += text.substr(start, at - start) + shown;
+    return result + text.substr(start);
 }
 
 }  // namespace
@@ -102,6 +134,12 @@ std::string oneLine(std::string text)
 
 }  // namespace
 
+std::string MessageFileNotWrittenLine(const TBatchMessageFile& file)
+{
+    return "  * The run messages were not written: " +
+           ShownName(file.failure.empty() ? "cannot write " + file.path : file.failure) + ".";
+}
+
 std::string LocalDateTimeText()
 {
     const std::time_t now = std::time(nullptr);
@@ -125,7 +163,9 @@ void TBatchRun::log(const std::string& text, TReplacingFile* file)
     std::size_t start = 0;
     while (true) {
         const auto end = text.find('\r', start);
-        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        // No control character reaches the log or the terminal that shows it.
+        const std::string line =
+            ShownName(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         fLog.push_back(line);
         fView.lineLogged(line);
         if (file)
@@ -196,12 +236,18 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
     if (!fHost.ConfirmAction())
         return results;
 
-    // A message file that cannot be created is not written; the log is complete all the same.
+    // The message file's full name is fixed before any project moves the current directory.
+    // One that cannot be created is not written, and the log says why; the log is complete
+    // all the same. Never through a link: a link in its place is refused.
+    fMessageFile = TBatchMessageFile{};
     std::unique_ptr<TReplacingFile> messages;
     if (!listFile.empty()) {
-        messages = std::make_unique<TReplacingFile>(WithExtension(listFile, kMessageFileExtension));
-        if (!messages->IsOpen())
+        fMessageFile.path = messageFileOf(listFile);
+        messages = std::make_unique<TReplacingFile>(fMessageFile.path, TLinkTarget::Refuse);
+        if (!messages->IsOpen()) {
+            fMessageFile.failure = messages->Failure();
             messages.reset();
+        }
     }
     TReplacingFile* file = messages.get();
 
@@ -247,7 +293,7 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
             result.earlierOutputs = ExistingResultFiles(result.path);
         if (!result.earlierOutputs.empty())
             msg += std::string("\r") + kBatchEarlierOutputs;
-        log(msg, file);
+        log(namesShown(msg, path), file);
         results.push_back(result);
         if (StopsBatch(result.outcome))
             break;
@@ -259,12 +305,20 @@ std::vector<TBatchFileResult> TBatchRun::RunAllAnalyses(const std::vector<std::s
     log("", file);
     // The message file is whole: it replaces the earlier one now. Left any other way (an
     // error raised), it is dropped and the earlier one stays.
-    if (messages)
-        messages->Commit();
+    if (messages) {
+        fMessageFile.written = messages->Commit();
+        if (!fMessageFile.written)
+            fMessageFile.failure = messages->Failure();
+    }
+    if (!fMessageFile.path.empty() && !fMessageFile.written)
+        log(MessageFileNotWrittenLine(fMessageFile), nullptr);
     progress(n, n);
     fHost.OpenNewFile();
     wait.restore();
-    fUi.showInformation(BatchCompletedBox(results, items.size()));
+    std::string box = BatchCompletedBox(results, items.size());
+    if (!fMessageFile.path.empty() && !fMessageFile.written)
+        box += "\r" + MessageFileNotWrittenLine(fMessageFile).substr(4);
+    fUi.showInformation(box);
     return results;
 }
 

@@ -97,6 +97,18 @@ bool Succeeded(TBatchOutcome outcome);
 // The final box of a run of n files.
 std::string BatchCompletedBox(const std::vector<TBatchFileResult>& results, std::size_t n);
 
+// The message file of a batch: LIST.kxm beside the file list, its full name fixed when the
+// batch starts.
+struct TBatchMessageFile {
+    std::string path;       // empty: the batch had no file list, so no message file
+    bool written = false;   // it holds this run's log whole
+    std::string failure;    // why it was not written (a link in its place, a full disk...)
+};
+
+// The log's line when the message file could not be written: "  * The run messages were not
+// written: " and why.
+std::string MessageFileNotWrittenLine(const TBatchMessageFile& file);
+
 // What the batch shows while it runs: the dialog repaints after each call.
 class IBatchView {
 public:
@@ -123,9 +135,13 @@ public:
     void SetDateTimeText(std::function<std::string()> now) { fNow = std::move(now); }
 
     // "Run All Analyses": the items in order, relative ones against the current directory
-    // of the start; listFile, when not empty, gives the message file beside it. Nothing is
-    // done when the save prompt is cancelled.
+    // of the start; listFile, when not empty, gives the message file beside it (relative:
+    // against the current directory of the start too), never written through a link. Nothing
+    // is done when the save prompt is cancelled. Names are logged with their control
+    // characters shown (ShownName).
     std::vector<TBatchFileResult> RunAllAnalyses(const std::vector<std::string>& items, const std::string& listFile);
+    // The message file of the last RunAllAnalyses.
+    const TBatchMessageFile& MessageFile() const { return fMessageFile; }
     // "Check Files": whether each item exists, as listed, into the log only.
     void CheckFiles(const std::vector<std::string>& items);
 
@@ -157,6 +173,7 @@ private:
     bool fScratchFilesKept = true;
     std::vector<std::string> fLog;
     int fProgressMaximum = 0;
+    TBatchMessageFile fMessageFile;
 };
 
 }  // namespace quarn

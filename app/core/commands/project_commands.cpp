@@ -70,7 +70,13 @@ void TProjectCommands::Start(const std::string* firstArgument, const std::string
 {
     ReadShowSettings(fStore, Settings);
     if (firstArgument) {
-        if (auto request = CommandLineProject(*firstArgument, startFolder, fileExists)) {
+        // Whatever is there is opened: one that is no file (a FIFO, a device) is refused by
+        // the reader with its message, not passed over in silence.
+        const auto there = [](const std::string& path) {
+            std::error_code ec;
+            return std::filesystem::exists(path, ec);
+        };
+        if (auto request = CommandLineProject(*firstArgument, startFolder, there)) {
             OpenFileName(request->FileName, request->Filter);
             return;
         }

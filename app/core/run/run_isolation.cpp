@@ -10,7 +10,6 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "app/core/run/run_file_list.h"
 #include "app/core/run/run_folder.h"
 #include "data/file_replace.h"
+#include "data/word_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -109,28 +109,69 @@ void RemoveDeadRunFolders(const std::string& base)
     }
 }
 
-std::string ControlCharactersShown(const std::string& fileName)
+namespace {
+
+// The length of the control character at text[k] (a C0 one, DEL, or a C1 one in its UTF-8
+// form), 0 when none starts there.
+std::size_t controlAt(const std::string& text, std::size_t k)
 {
-    bool found = false;
+    const auto u = static_cast<unsigned char>(text[k]);
+    if (u < 0x20 || u == 0x7f)
+        return 1;
+    if (u == 0xc2 && k + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[k + 1]);
+        if (next >= 0x80 && next <= 0x9f)
+            return 2;
+    }
+    return 0;
+}
+
+void appendEscaped(std::string& shown, unsigned char u)
+{
+    switch (u) {
+    case '\n': shown += "\\n"; return;
+    case '\r': shown += "\\r"; return;
+    case '\t': shown += "\\t"; return;
+    default: break;
+    }
+    shown += '\\';
+    shown += static_cast<char>('0' + ((u >> 6) & 7));
+    shown += static_cast<char>('0' + ((u >> 3) & 7));
+    shown += static_cast<char>('0' + (u & 7));
+}
+
+}  // namespace
+
+bool HoldsControlCharacter(const std::string& text)
+{
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (controlAt(text, k) > 0)
+            return true;
+    return false;
+}
+
+std::string ShownName(const std::string& text)
+{
+    if (!HoldsControlCharacter(text))
+        return text;
     std::string shown;
-    for (const char c : fileName) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7f) {
-            shown += c;
+    for (std::size_t k = 0; k < text.size();) {
+        if (controlAt(text, k) == 0) {
+            shown += text[k++];
             continue;
         }
-        found = true;
-        switch (u) {
-        case '\n': shown += "<line feed>"; break;
-        case '\r': shown += "<carriage return>"; break;
-        case '\t': shown += "<tab>"; break;
-        default: {
-            static const char* const hex = "0123456789ABCDEF";
-            shown += std::string("<control character 0x") + hex[u >> 4] + hex[u & 15] + ">";
-        }
-        }
+        shown += "$'";
+        for (std::size_t length; k < text.size() && (length = controlAt(text, k)) > 0; k += length)
+            for (std::size_t b = 0; b < length; ++b)
+                appendEscaped(shown, static_cast<unsigned char>(text[k + b]));
+        shown += "'";
     }
-    return found ? shown : std::string();
+    return shown;
+}
+
+std::string ControlCharactersShown(const std::string& fileName)
+{
+    return HoldsControlCharacter(fileName) ? ShownName(fileName) : std::string();
 }
 
 TCurrentFolderScope::TCurrentFolderScope() : fFolder(CurrentFolder()) {}
@@ -159,12 +200,14 @@ TPrivateRunFolder::~TPrivateRunFolder()
 
 std::string RunLockFileName(const std::string& projectFile)
 {
-    return projectFile + ".lock";
+    // The results are named from the name without its extension, so the lock is too: the
+    // names that share the results (p.qn8d, p.QN8D) share the lock.
+    return WithExtension(projectFile, ".qn8d.lock");
 }
 
 std::string ResultsPlacingFileName(const std::string& projectFile)
 {
-    return projectFile + ".placing";
+    return WithExtension(projectFile, ".qn8d.placing");
 }
 
 std::string RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results)
@@ -175,9 +218,10 @@ std::string RunFileNameTooLong(const std::string& projectFile, const std::vector
             longest = name;
     };
     consider(baseName(ResultsPlacingFileName(projectFile)));
-    const std::size_t temporary = TemporarySuffixLength();
+    // The temporary files beside the results have short names of their own.
+    consider(std::string(TemporaryNameLength(), 'n'));
     for (const std::string& place : results)
-        consider(baseName(place) + std::string(temporary, 'n'));
+        consider(baseName(place));
     const std::string folder = FolderOf(projectFile);
     const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     const std::size_t allowed = limit > 0 ? static_cast<std::size_t>(limit) : 255;
@@ -217,6 +261,16 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
         if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             close(fd);
             refuse("is not a file");
+            fRefusal += " Please remove it.";
+            return;
+        }
+        // A hard link to another file, or a file of another user, is not a lock this program
+        // made: it is never truncated or written.
+        if (held.st_nlink != 1 || held.st_uid != geteuid()) {
+            close(fd);
+            refuse(held.st_nlink != 1 ? "has other names (a hard link to another file); a run writes no file it did "
+                                        "not make"
+                                      : "belongs to another user; a run writes no file it did not make");
             fRefusal += " Please remove it.";
             return;
         }
@@ -269,13 +323,14 @@ namespace {
 
 bool readWhole(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-    return !in.bad();
+    return ReadRegularFile(path, text) == TFileRead::Read;
+}
+
+// Whether an open file is one this process may change: a regular file of this user with no
+// other name.
+bool ownSingleFile(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == geteuid();
 }
 
 }  // namespace
@@ -288,13 +343,15 @@ void stepDone(const TPlacingStep& step)
         step();
 }
 
-// Writes the marker naming the temporary files (without their folder), whole on disk; a
-// marker already there is not written over. Why it could not be written, empty when it was.
-std::string writePlacingMarker(const std::string& marker, const std::vector<std::string>& temporaries)
+// Writes the marker naming each temporary file and its place (without their folder, a tab
+// between them), whole on disk; a marker already there is not written over. Why it could not
+// be written, empty when it was.
+std::string writePlacingMarker(const std::string& marker, const std::vector<std::string>& temporaries,
+                               const std::vector<std::string>& places)
 {
     std::string text;
-    for (const std::string& temporary : temporaries)
-        text += baseName(temporary) + "\r\n";
+    for (std::size_t k = 0; k < temporaries.size() && k < places.size(); ++k)
+        text += baseName(temporaries[k]) + "\t" + baseName(places[k]) + "\r\n";
     const int fd = open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return "cannot write " + marker + ": " + std::strerror(errno);
@@ -322,6 +379,10 @@ bool readPlacingMarker(const std::string& marker, std::vector<std::string>& name
     std::string text;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         refused = "cannot read " + marker + ": not a file";
+    } else if (info.st_nlink != 1) {
+        refused = "cannot read " + marker + ": it has other names (a hard link)";
+    } else if (info.st_uid != geteuid()) {
+        refused = "cannot read " + marker + ": it belongs to another user";
     } else {
         // A marker names a dozen files: what is longer is not one of a run.
         char buffer[4096];
@@ -341,6 +402,54 @@ bool readPlacingMarker(const std::string& marker, std::vector<std::string>& name
 
 }  // namespace
 
+namespace {
+
+// The temporary file of a marker's line and the place it goes to, among places; false when
+// the line names none of the run's own: a temporary of one of its places, in the project's
+// folder. A line of the older form names the temporary alone, which is named after its place.
+bool markedPair(const std::string& line, const std::string& folder, const std::vector<std::string>& places,
+                std::string& temporary, std::string& place)
+{
+    const auto tab = line.find('\t');
+    const std::string name = line.substr(0, tab);
+    const auto found = std::find_if(places.begin(), places.end(), [&](const std::string& p) {
+        if (FolderOf(p) != folder)
+            return false;
+        if (tab != std::string::npos && line.substr(tab + 1) != baseName(p))
+            return false;
+        return TemporaryOwner(name, baseName(p)) > 0;
+    });
+    if (found == places.end())
+        return false;
+    temporary = folder + name;
+    place = *found;
+    return true;
+}
+
+// The temporary file takes the access rights of its place, through the open file: never a
+// file of another user, one with other names, a link or no file. False when it is not the
+// run's (gone, renamed before the placing stopped, or put there by another).
+bool readyForPlace(const std::string& temporary, const std::string& place)
+{
+    struct stat named {};
+    if (lstat(temporary.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        return false;
+    const int fd = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool own = fstat(fd, &info) == 0 && ownSingleFile(info) && sameFile(info, named);
+    // Made with them as a rule: set only when the place's changed meanwhile.
+    struct stat old {};
+    if (own && lstat(place.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        (old.st_mode & 07777) != (info.st_mode & 07777))
+        fchmod(fd, old.st_mode & 07777);
+    close(fd);
+    return own;
+}
+
+}  // namespace
+
 std::string CompleteResultsPlacing(const std::string& projectFile, const std::vector<std::string>& places,
                                    const TPlacingStep& step)
 {
@@ -352,24 +461,13 @@ std::string CompleteResultsPlacing(const std::string& projectFile, const std::ve
     if (!refused.empty())
         return refused;
     const std::string folder = FolderOf(projectFile);
-    for (const std::string& name : names) {
-        // Only a temporary file of one of the run's own places, in the project's folder.
-        const auto place = std::find_if(places.begin(), places.end(), [&](const std::string& p) {
-            return FolderOf(p) == folder && TemporaryOwner(name, baseName(p)) > 0;
-        });
-        if (place == places.end())
+    for (const std::string& line : names) {
+        std::string temporary;
+        std::string place;
+        if (!markedPair(line, folder, places, temporary, place) || !readyForPlace(temporary, place))
             continue;
-        const std::string temporary = folder + name;
-        struct stat info {};
-        // Gone: renamed before the placing stopped.
-        if (lstat(temporary.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        // The new file keeps the access rights the user gave the old one.
-        struct stat old {};
-        if (lstat(place->c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            chmod(temporary.c_str(), old.st_mode & 07777);
-        if (std::rename(temporary.c_str(), place->c_str()) != 0)
-            return "cannot replace " + *place + ": " + std::strerror(errno) + "; the results beside the project are " +
+        if (std::rename(temporary.c_str(), place.c_str()) != 0)
+            return "cannot replace " + place + ": " + std::strerror(errno) + "; the results beside the project are " +
                    "marked by " + marker + " and completed by the next run";
         stepDone(step);
     }
@@ -416,10 +514,13 @@ std::string PlaceRunResults(const std::string& projectFile, const std::vector<st
         stepDone(step);
     }
     std::vector<std::string> temporaries;
-    for (const auto& file : ready)
+    std::vector<std::string> targets;
+    for (const auto& file : ready) {
+        targets.push_back(file->Target());
         temporaries.push_back(file->Release());
+    }
     const std::string marker = ResultsPlacingFileName(projectFile);
-    if (std::string why = writePlacingMarker(marker, temporaries); !why.empty()) {
+    if (std::string why = writePlacingMarker(marker, temporaries, targets); !why.empty()) {
         for (const std::string& temporary : temporaries)
             unlink(temporary.c_str());
         return why;

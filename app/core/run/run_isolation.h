@@ -48,14 +48,25 @@ inline constexpr const char* kRunFolderPrefix = "quarn-run-";
 // are older than a minute (a folder of a process of the same number elsewhere is younger).
 void RemoveDeadRunFolders(const std::string& base);
 
-// The file name with each control character (a line feed, a tab, ...) shown in words
-// ("<line feed>"); empty when it has none. Such a name cannot be handed to the library.
+// Whether the text holds a control character: a C0 one (a line feed, a tab, ESC...), DEL, or
+// a C1 one in its UTF-8 form.
+bool HoldsControlCharacter(const std::string& text);
+// A name (or a line holding names) as printed: each run of control characters shown as the
+// shell writes it and as ls quotes it, $'\n' for a line feed, $'\t' a tab, $'\r' a carriage
+// return, $'\NNN' (octal) for the others, ESC as $'\033', so "x<LF>y" prints as x$'\n'y; the
+// rest as it is. A text without one is returned as it is. The files are still found by their
+// real names: this is for the user's eyes only (quarn's lines, the batch log).
+std::string ShownName(const std::string& text);
+// The file name as ShownName shows it when it holds a control character; empty when it has
+// none. Such a name cannot be handed to the library.
 std::string ControlCharactersShown(const std::string& fileName);
 
-// The name of the lock of a project file: beside it, its name and ".lock".
+// The name of the lock of a project file: beside it, its name without its extension, as the
+// results are named, and ".qn8d.lock" (PROJECT.qn8d.lock; p.QN8D, whose results are those of
+// p.qn8d, takes the same lock).
 std::string RunLockFileName(const std::string& projectFile);
-// The name of the marker beside a project while its results are being placed: its name and
-// ".placing".
+// The name of the marker beside a project while its results are being placed: as the lock's,
+// with ".qn8d.placing".
 std::string ResultsPlacingFileName(const std::string& projectFile);
 
 // Why a run of the project cannot make its files beside it: the longest name it makes there
@@ -66,7 +77,8 @@ std::string RunFileNameTooLong(const std::string& projectFile, const std::vector
 // Holds the lock of a project for the life of the object: the lock file beside it, locked by
 // this process (a file left by a run that was killed does not hold the lock) and removed when
 // the object goes. The lock file is never opened through a link, and one that is no file (a
-// link, a FIFO, a folder) is refused.
+// link, a FIFO, a folder), a file with other names (a hard link) or a file of another user is
+// refused: it is never truncated or written. What the lock writes goes through the open file.
 class TProjectRunLock {
 public:
     explicit TProjectRunLock(const std::string& projectFile);
@@ -99,14 +111,16 @@ using TPlacingStep = std::function<void()>;
 // project names them, they are renamed over the earlier ones and the marker is removed. A
 // run killed before the marker leaves the earlier results, one killed after it a marked set
 // that CompleteResultsPlacing finishes. A place that is a link or no file is refused; a
-// result the run did not write is left as it is. Returns why they could not be placed, empty
+// result the run did not write is left as it is. The marker names each temporary file and its
+// place; it is refused when it is a link, no file, a file with other names or another user's. Returns why they could not be placed, empty
 // when they were.
 std::string PlaceRunResults(const std::string& projectFile, const std::vector<std::string>& staged,
                             const std::vector<std::string>& places, const TPlacingStep& step = {});
 
 // Finishes a placing of the project's results that was stopped (its marker is there): the
 // temporary files it names that are still there are renamed over their places, among
-// places only, and the marker is removed. The caller holds the project's lock. Returns why it
+// places only, and the marker is removed. A temporary file takes its place's access rights
+// through the open file; one that is a link, another user's or has other names is left. The caller holds the project's lock. Returns why it
 // could not be finished (the marker then stays), empty when it was or none was pending.
 std::string CompleteResultsPlacing(const std::string& projectFile, const std::vector<std::string>& places,
                                    const TPlacingStep& step = {});

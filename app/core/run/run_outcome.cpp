@@ -1,9 +1,10 @@
 #include "app/core/run/run_outcome.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "app/core/run/run_file_list.h"
 #include "app/core/run/run_folder.h"
+#include "data/word_reader.h"
 #include "engine/base/run_status.h"
 
 namespace quarn {
@@ -39,9 +40,11 @@ std::string StatusWords(int status)
 
 std::string RunNotesReason(const std::string& runNotesFile)
 {
-    std::ifstream in(runNotesFile, std::ios::binary);
-    if (!in)
+    // Never waits on a FIFO in the run notes' place.
+    std::string text;
+    if (ReadRegularFile(runNotesFile, text) != TFileRead::Read)
         return std::string();
+    std::istringstream in(text);
     // The last notice: a line marked with asterisks, with the lines that follow it up to an
     // empty one.
     std::vector<std::string> lines;
