@@ -387,6 +387,11 @@ TEST(ManualWindow, LinksGoToTheHeadingsOfEitherManualAndMissingFiguresShowAsBoxe
     QApplication::processEvents();
     EXPECT_TRUE(window.source().path().endsWith(QStringLiteral("users_manual.md")));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Users Manual"));
+    // The text brought back is prepared again: its links lead to its headings.
+    window.verticalScrollBar()->setValue(0);
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#73-the-capacity-table"))));
+    QApplication::processEvents();
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
     window.setSource(QUrl(QStringLiteral("technical_manual.md")));
     QApplication::processEvents();
     EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md")));
@@ -539,4 +544,53 @@ TEST(ManualWindow, ShowsContentsFiguresAndFormulas)
 }
 
 }  // namespace
+namespace {
+// Clicks with the mouse on the first link of the window's text to href, scrolled into view.
+bool clickLink(TManualWindow& window, const QString& href)
+{
+    for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor cursor(window.document());
+                cursor.setPosition(it.fragment().position() + 1);
+                window.setTextCursor(cursor);
+                window.ensureCursorVisible();
+                QApplication::processEvents();
+                QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, window.cursorRect(cursor).center());
+                QApplication::processEvents();
+                return true;
+            }
+    return false;
+}
+}  // namespace
+
+// Links clicked with the mouse: within the manual, to the other one and, after Alt+Left has
+// brought the first back, within it again.
+TEST(ManualWindow, LinksClickedWithTheMouseLeadToTheirHeadings)
+{
+    TManualWindow window;
+    window.resize(900, 600);
+    ASSERT_TRUE(window.Load(QStringLiteral("users_manual.md")));
+    window.show();
+    QApplication::processEvents();
+    window.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#73-the-capacity-table")));
+    EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("users_manual.md#73-the-capacity-table")));
+    const int table = window.verticalScrollBar()->value();
+    EXPECT_GT(table, 0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#15-units")));
+    EXPECT_LT(window.verticalScrollBar()->value(), table);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("technical_manual.md#13-working-units-and-si-projects")));
+    EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md#13-working-units-and-si-projects")));
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Technical Manual"));
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.source().path().endsWith(QStringLiteral("users_manual.md")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Users Manual"));
+    window.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#73-the-capacity-table")));
+    EXPECT_EQ(window.verticalScrollBar()->value(), table);
+}
+
 }  // namespace quarn::test

@@ -270,10 +270,7 @@ const std::vector<TQuote>& quotes()
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(path.string());
 }
 
 std::vector<std::string> words(const std::string& line)
