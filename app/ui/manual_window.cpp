@@ -127,6 +127,21 @@ TManualWindow::TManualWindow(QWidget* parent) : QTextBrowser(parent)
     if (!QFontDatabase::families().contains(font.family()))
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     document()->setDefaultFont(font);
+    // Every text shown is prepared, also one the history brings back (Alt+Left, Alt+Right),
+    // which the browser loads without doSetSource.
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& name) { prepareShown(name); });
+}
+
+void TManualWindow::prepareShown(const QUrl& name)
+{
+    // A text loaded now (not a move within the one shown) is prepared once; the window then
+    // bears that manual's title (a link may lead to the other manual).
+    if (headingsAnchored())
+        return;
+    prepareDocument();
+    const std::string pdf = ManualPdfOf(name.fileName().toStdString());
+    if (!pdf.empty())
+        setWindowTitle(QString::fromStdString(ManualTitleOf(pdf)));
 }
 
 bool TManualWindow::Load(const QString& sourceFile)
@@ -156,9 +171,7 @@ void TManualWindow::doSetSource(const QUrl& name, QTextDocument::ResourceType ty
     if (type == QTextDocument::UnknownResource && name.path().endsWith(QStringLiteral(".md")))
         type = QTextDocument::MarkdownResource;
     QTextBrowser::doSetSource(name, type);
-    // A text loaded now (not a move within the one shown) is prepared once.
-    if (!headingsAnchored())
-        prepareDocument();
+    prepareShown(name);
     // To the heading linked (within the text shown too).
     if (name.hasFragment())
         scrollToAnchor(name.fragment());
@@ -192,13 +205,14 @@ void TManualWindow::prepareDocument()
         texts.push_back(block.text().toStdString());
     }
     const std::vector<std::string> numbers = HeadingNumbers(levels, texts);
+    const std::vector<std::string> anchors = HeadingAnchors(texts);
     for (std::size_t i = 0; i < headings.size(); ++i) {
         QTextCursor cursor(headings[i]);
         // The anchor of the heading's own text, then the PDF's number before it.
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         QTextCharFormat anchor;
         anchor.setAnchor(true);
-        anchor.setAnchorNames({QString::fromStdString(HeadingAnchor(texts[i]))});
+        anchor.setAnchorNames({QString::fromStdString(anchors[i])});
         cursor.mergeCharFormat(anchor);
         QTextBlockFormat format = headings[i].blockFormat();
         format.setTopMargin(levels[i] <= 2 ? 14 : 10);

@@ -3,7 +3,7 @@
 // figures, shown read only with a contents list of its headings as links (before the first
 // chapter, as the PDF's contents page), its headings (numbered as in the PDF), tables,
 // figures (at most the text's width) and links; a link to a heading of either manual goes
-// there. A figure the text names but the program does not hold shows as a small box naming it.
+// there, the window then titled after the manual it shows. A figure the text names but the program does not hold shows as a small box naming it.
 
 #include <QImage>
 #include <QTextBlock>
@@ -30,6 +30,9 @@ protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
 private:
+    // A text just shown (by a link or the history) prepared, once, and the window titled
+    // after its manual.
+    void prepareShown(const QUrl& name);
     // Heading numbers, heading anchors and table borders, once a text is shown.
     void prepareDocument();
     // The contents list before the first chapter, from the headings found.

@@ -1,6 +1,11 @@
 -- The first heading of a manual is its title: it and the text before the first chapter go on
 -- the title page, ahead of the contents (the template prints them as "front").
 --
+-- A link to the other manual names its Markdown file ("technical_manual.md#anchor"), as a
+-- code host and the program's window follow it; in the PDF it leads to that manual's PDF
+-- beside this one, at the heading of the anchor: the link is marked here
+-- ("quarn-manual:FILE.pdf#anchor") and made a link to the other file by manual_links.py.
+--
 -- A figure is written as a picture alone in its paragraph followed by its caption, an
 -- emphasized paragraph "*Figure N. ...*", so that a code host and the program's window show
 -- the caption as text under the picture; in the PDF the caption becomes the figure's own.
@@ -30,6 +35,19 @@ local function withCaptions(blocks)
     end
   end
   return out
+end
+
+local manualPdfs = {
+  ["users_manual.md"] = "Quarn%202017%20Users%20Manual.pdf",
+  ["technical_manual.md"] = "Quarn%202017%20Technical%20Manual.pdf",
+}
+
+function Link(link)
+  local file, anchor = link.target:match("^([%w_]+%.md)(#?.*)$")
+  if file and manualPdfs[file] then
+    link.target = "quarn-manual:" .. manualPdfs[file] .. anchor
+  end
+  return link
 end
 
 function Pandoc(doc)

@@ -1,22 +1,37 @@
-// The pictures of the manuals, drawn at build time by the program's own drawing routines:
-//   manual_figures FIGURES_FOLDER EXAMPLES_FOLDER QUARN
+// The pictures of the manuals, drawn by the program's own windows and drawing routines:
+//   manual_figures [--check] FIGURES_FOLDER EXAMPLES_FOLDER QUARN
 // shaft_geometry.png: the shaft illustration of the Drilled-Shaft Properties window;
 // tz_curves.png, qw_curves.png: the normalized side and tip curves of the load-transfer
 // method, from the analysis library's own tables, drawn by the plot window's drawing;
 // main_window.png, result_plot.png, elevation_view.png: the main window, a plot window and
-// the elevation view on an example project that QUARN (the command-line run) has analysed.
+// the elevation view on an example project that QUARN (the command-line run) has analysed,
+// the windows bearing the program's own icon (app/icons.qrc) as the program sets it.
+//
+// Beside the pictures, figures.txt records what each one shows: every text its window or
+// drawing draws (titles, captions, labels, notes, table cells, axis labels, legend names),
+// its window's size and the icon of each window it shows (a hash of the icon's pixels). With
+// --check nothing is written: the windows are made again as for the pictures and what they
+// show now is compared with that record; every difference is printed and the exit status is
+// 1, so that a window changed since its figure was drawn is seen (then draw the figures
+// again: cmake --build build --target manual_figures_refresh).
 #include "app/core/document/project_files.h"
 #include "app/core/document/shell_view.h"
 #include "app/ui/dialogs/shaft_picture.h"
 #include "app/ui/main_form.h"
 #include "graphics/model/graph_plot.h"
+#include "graphics/ui/plot_drawing.h"
 #include "graphics/ui/plot_form.h"
 #include "settlement/normalized_curves.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTextItem>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,8 +40,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,8 +67,122 @@ public:
     bool AskShowReadOnly(const std::string&) override { return false; }
 };
 
-bool save(const QImage& image, const QString& folder, const char* name)
+// A paint engine that draws nothing and keeps the texts drawn with it.
+class TTextRecorder : public QPaintEngine {
+public:
+    TTextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        const QString text = item.text().simplified();
+        if (!text.isEmpty())
+            Texts.insert(text.toStdString());
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::set<std::string> Texts;
+};
+
+// A page of a given size and resolution for the recorder.
+class TTextPage : public QPaintDevice {
+public:
+    TTextPage(QSize size, int dpiX, int dpiY) : fSize(size), fDpiX(dpiX), fDpiY(dpiY) {}
+    QPaintEngine* paintEngine() const override { return &fRecorder; }
+    const std::set<std::string>& Texts() const { return fRecorder.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return fSize.width();
+        case PdmHeight: return fSize.height();
+        case PdmWidthMM: return fSize.width() * 254 / (10 * fDpiX);
+        case PdmHeightMM: return fSize.height() * 254 / (10 * fDpiY);
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDepth: return 32;
+        case PdmDpiX: case PdmPhysicalDpiX: return fDpiX;
+        case PdmDpiY: case PdmPhysicalDpiY: return fDpiY;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize fSize;
+    int fDpiX, fDpiY;
+    mutable TTextRecorder fRecorder;
+};
+
+// What the figures show, one line each: "NAME: KIND: VALUE".
+using TRecord = std::vector<std::string>;
+
+void recordTexts(TRecord& record, const char* name, const std::set<std::string>& texts)
 {
+    for (const std::string& text : texts)
+        record.push_back(std::string(name) + ": text: " + text);
+}
+
+// The texts a window draws (itself and every window shown inside it), and its title.
+void recordWindow(TRecord& record, const char* name, QWidget& window)
+{
+    TTextPage page(window.size(), window.logicalDpiX(), window.logicalDpiY());
+    {
+        QPainter painter(&page);
+        window.render(&painter);
+    }
+    std::set<std::string> texts = page.Texts();
+    texts.insert(window.windowTitle().simplified().toStdString());
+    recordTexts(record, name, texts);
+    record.push_back(std::string(name) + ": size: " + std::to_string(window.width()) + " x " +
+                     std::to_string(window.height()));
+}
+
+// A hash of an icon's 16-pixel picture (FNV-1a over its pixels), "none" without one.
+std::string iconKey(const QIcon& icon)
+{
+    if (icon.isNull())
+        return "none";
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = image.constScanLine(y);
+        for (int x = 0; x < image.width() * 4; ++x)
+            hash = (hash ^ line[x]) * 1099511628211ULL;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// The icons of the windows shown in the work area, by their titles.
+void recordIcons(TRecord& record, const char* name, TMainForm& form)
+{
+    record.push_back(std::string(name) + ": icon: program: " + iconKey(QApplication::windowIcon()));
+    for (QMdiArea* area : form.findChildren<QMdiArea*>())
+        for (QMdiSubWindow* child : area->subWindowList())
+            if (child->isVisible())
+                record.push_back(std::string(name) + ": icon: " + child->windowTitle().toStdString() + ": " +
+                                 iconKey(child->windowIcon()));
+}
+
+bool save(const QImage& image, const QString& folder, const char* name, bool check)
+{
+    if (check)
+        return !image.isNull();
     if (image.isNull() || !image.save(folder + QLatin1Char('/') + QLatin1String(name))) {
         std::fprintf(stderr, "manual_figures: cannot write %s\n", name);
         return false;
@@ -71,18 +207,25 @@ QImage withCaption(QWidget& window)
     return image;
 }
 
-QImage shaftGeometry()
+QImage shaftGeometry(TRecord& record)
 {
     QImage image(1080, 780, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawShaftIllustration(painter, QRectF(0, 0, image.width(), image.height()));
+    const QRectF whole(0, 0, image.width(), image.height());
+    DrawShaftIllustration(painter, whole);
+    TTextPage page(image.size(), image.logicalDpiX(), image.logicalDpiY());
+    {
+        QPainter texts(&page);
+        DrawShaftIllustration(texts, whole);
+    }
+    recordTexts(record, "shaft_geometry.png", page.Texts());
     return image;
 }
 
 // The clay and sand curves, each bound a curve, drawn as the plot window draws a plot.
-QImage normalizedCurves(bool side)
+QImage normalizedCurves(bool side, TRecord& record)
 {
     TGraphPlot plot;
     plot.SetLineCount(6);
@@ -117,6 +260,13 @@ QImage normalizedCurves(bool side)
     image.setDotsPerMeterY(5669);
     image.fill(Qt::white);
     form->RenderImage(image);
+    // The texts of the same drawing (its layout is that of the picture).
+    TTextPage page(image.size(), image.logicalDpiX(), image.logicalDpiY());
+    {
+        QPainter texts(&page);
+        DrawPlot(texts, form->ImageLayout(image), plot, form->View());
+    }
+    recordTexts(record, side ? "tz_curves.png" : "qw_curves.png", page.Texts());
     return image;
 }
 
@@ -138,29 +288,99 @@ bool trigger(TMainForm& form, const char* action)
     return true;
 }
 
+// The program's own icon in every size it is drawn at, as the program sets it (app/main.cpp).
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quarn-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+std::vector<std::string> readLines(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() != '#')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+constexpr const char* kRecordHead =
+    "# What each figure of the manuals shows, as manual_figures drew it: every text its window\n"
+    "# or drawing draws, the window's size and the icon of each window shown (a hash of the\n"
+    "# icon's 16-pixel picture). The manuals' test runs manual_figures --check, which makes the\n"
+    "# windows again and compares what they show now with these lines. Written by\n"
+    "#   cmake --build build --target manual_figures_refresh\n"
+    "# with the figures themselves; do not edit.\n";
+
+// The record written beside the figures, or compared with the one there.
+bool keepRecord(const TRecord& record, const QString& figures, bool check)
+{
+    const QString path = figures + QStringLiteral("/figures.txt");
+    if (!check) {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        out << kRecordHead;
+        for (const std::string& line : record)
+            out << line << "\n";
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "manual_figures: cannot write figures.txt\n");
+            return false;
+        }
+        return true;
+    }
+    const std::vector<std::string> kept = readLines(path);
+    const std::multiset<std::string> was(kept.begin(), kept.end()), now(record.begin(), record.end());
+    bool same = true;
+    for (const std::string& line : kept)
+        if (!now.count(line)) {
+            std::printf("drawn, no longer shown: %s\n", line.c_str());
+            same = false;
+        }
+    for (const std::string& line : record)
+        if (!was.count(line)) {
+            std::printf("shown now, not drawn:   %s\n", line.c_str());
+            same = false;
+        }
+    if (kept.empty())
+        std::printf("no record in %s\n", path.toStdString().c_str());
+    return same && !kept.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: manual_figures FIGURES_FOLDER EXAMPLES_FOLDER QUARN\n");
+    const bool check = argc > 1 && std::string(argv[1]) == "--check";
+    if (argc != (check ? 5 : 4)) {
+        std::fprintf(stderr, "usage: manual_figures [--check] FIGURES_FOLDER EXAMPLES_FOLDER QUARN\n");
         return 2;
     }
+    char** folders = argv + (check ? 2 : 1);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString figures = QString::fromLocal8Bit(argv[1]);
-    const QString examples = QString::fromLocal8Bit(argv[2]);
-    const QString quarnTool = QString::fromLocal8Bit(argv[3]);
-    QDir().mkpath(figures);
+    app.setWindowIcon(programIcon());
+    // Absolute: opening the project makes its folder the current one.
+    const QString figures = QFileInfo(QString::fromLocal8Bit(folders[0])).absoluteFilePath();
+    const QString examples = QFileInfo(QString::fromLocal8Bit(folders[1])).absoluteFilePath();
+    const QString quarnTool = QFileInfo(QString::fromLocal8Bit(folders[2])).absoluteFilePath();
+    if (!check)
+        QDir().mkpath(figures);
     QTemporaryDir work;
     if (!work.isValid())
         return 1;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, work.filePath(QStringLiteral("settings")));
 
-    bool ok = save(shaftGeometry(), figures, "shaft_geometry.png");
-    ok = save(normalizedCurves(true), figures, "tz_curves.png") && ok;
-    ok = save(normalizedCurves(false), figures, "qw_curves.png") && ok;
+    TRecord record;
+    bool ok = save(shaftGeometry(record), figures, "shaft_geometry.png", check);
+    ok = save(normalizedCurves(true, record), figures, "tz_curves.png", check) && ok;
+    ok = save(normalizedCurves(false, record), figures, "qw_curves.png", check) && ok;
 
     // The example of the User's Manual's tutorial, analysed as quarn analyses it.
     const QString project = work.filePath(QStringLiteral("sand_clay_english.qn8d"));
@@ -187,8 +407,14 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
 
+    // One figure of the main window as it is now.
+    const auto figure = [&](const char* name) {
+        recordWindow(record, name, form);
+        recordIcons(record, name, form);
+        return save(withCaption(form), figures, name, check);
+    };
     ok = trigger(form, "SpeedButton7") && ok;  // Soil Layer Data
-    ok = save(withCaption(form), figures, "main_window.png") && ok;
+    ok = figure("main_window.png") && ok;
     if (QMdiSubWindow* child = activeChild(form))
         child->close();
 
@@ -196,7 +422,7 @@ int main(int argc, char** argv)
     if (QMdiSubWindow* child = activeChild(form)) {
         child->showMaximized();
         QApplication::processEvents();
-        ok = save(withCaption(form), figures, "result_plot.png") && ok;
+        ok = figure("result_plot.png") && ok;
         child->close();
     } else {
         ok = false;
@@ -205,9 +431,10 @@ int main(int argc, char** argv)
     if (QMdiSubWindow* child = activeChild(form)) {
         child->showMaximized();
         QApplication::processEvents();
-        ok = save(withCaption(form), figures, "elevation_view.png") && ok;
+        ok = figure("elevation_view.png") && ok;
     } else {
         ok = false;
     }
+    ok = keepRecord(record, figures, check) && ok;
     return ok ? 0 : 1;
 }

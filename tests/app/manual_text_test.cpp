@@ -21,24 +21,39 @@ TEST(ManualText, EachManualPdfHasItsMarkdownTextAndTitle)
     EXPECT_EQ(ManualSourceOf("other.pdf"), "");
     EXPECT_EQ(ManualTitleOf(kUsersManualFile), "Quarn 2017 Users Manual");
     EXPECT_EQ(ManualTitleOf("no extension"), "no extension");
+    EXPECT_EQ(ManualPdfOf("users_manual.md"), kUsersManualFile);
+    EXPECT_EQ(ManualPdfOf("technical_manual.md"), kTechnicalManualFile);
+    EXPECT_EQ(ManualPdfOf("other.md"), "");
 }
 
+// GitHub's rule, which the PDF builder follows too (pandoc's gfm_auto_identifiers): lower
+// case, blanks as "-", punctuation but "-" and "_" left out, the heading's number kept.
 TEST(ManualText, HeadingAnchorsAsLinksNameThem)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"1.4 Entering numbers", "entering-numbers"},
-        {"3 Unit side resistance", "unit-side-resistance"},
-        {"7 Load-settlement of a tip in soil: the t-z method", "load-settlement-of-a-tip-in-soil-the-t-z-method"},
-        {"2.3 Shaft v. bell", "shaft-v.-bell"},
+        {"1.4 Entering numbers", "14-entering-numbers"},
+        {"1.6 Projects: new, open, save", "16-projects-new-open-save"},
+        {"3 Unit side resistance", "3-unit-side-resistance"},
+        {"7 Load-settlement of a tip in soil: the t-z method", "7-load-settlement-of-a-tip-in-soil-the-t-z-method"},
+        {"2.3 Shaft v. bell", "23-shaft-v-bell"},
         {"Sand (type 1)", "sand-type-1"},
         {"Strong rock (types 4 and 7)", "strong-rock-types-4-and-7"},
         {"QUARN 2017 \xE2\x80\x94 User's Manual", "quarn-2017--users-manual"},  // an em dash left out
         {"t-z curves & Q-w_curves", "t-z-curves--q-w_curves"},
-        {"\xCE\xB1 method", "\xCE\xB1-method"},  // a Greek letter kept
+        {"12.1 A straight shaft in two clays (alpha method, Nc = 9)",
+         "121-a-straight-shaft-in-two-clays-alpha-method-nc--9"},
+        {"11.1 Belled shaft (example \"belled_clay_design_load\")", "111-belled-shaft-example-belled_clay_design_load"},
+        {"\xCE\xB1 method", "\xCE\xB1-method"},                  // a Greek letter kept
+        {"\xCE\x94 and \xC3\x89", "\xCE\xB4-and-\xC3\xA9"},  // capitals in lower case
+        {"a \xC3\x97 b \xE2\x89\xA4 c", "a--b--c"},                 // signs left out
         {"", ""},
     };
     for (const auto& [heading, anchor] : cases)
         EXPECT_EQ(HeadingAnchor(heading), anchor) << heading;
+    // A repeated heading's anchor is numbered, as a code host numbers it.
+    EXPECT_EQ(HeadingAnchors({"Sand", "Clay", "Sand", "Sand", "Sand-1 x"}),
+              (std::vector<std::string>{"sand", "clay", "sand-1", "sand-2", "sand-1-x"}));
+    EXPECT_EQ(HeadingAnchors({"a", "a-1", "a"}), (std::vector<std::string>{"a", "a-1", "a-2"}));
 }
 
 TEST(ManualText, AttributesOnlyThePdfBuilderReadsAreTakenOut)
@@ -74,7 +89,7 @@ TEST(ManualText, ContentsListTheHeadingsBelowTheTitleAsLinks)
     const std::vector<TManualContentsLine> lines = ManualContents(levels, texts);
     ASSERT_EQ(lines.size(), 4u);
     const std::tuple<int, const char*, const char*> expected[] = {
-        {0, "1 Start", "start"}, {1, "1.1 Units", "units"}, {2, "Sand (type 1)", "sand-type-1"}, {0, "2 Data", "data"}};
+        {0, "1 Start", "1-start"}, {1, "1.1 Units", "11-units"}, {2, "Sand (type 1)", "sand-type-1"}, {0, "2 Data", "2-data"}};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].depth, std::get<0>(expected[i])) << i;
         EXPECT_EQ(lines[i].text, std::get<1>(expected[i])) << i;
@@ -88,6 +103,12 @@ TEST(ManualText, ContentsListTheHeadingsBelowTheTitleAsLinks)
     EXPECT_EQ(numbered[1].text, "1.1  A");
     EXPECT_EQ(numbered[1].depth, 1);
     EXPECT_EQ(numbered[1].anchor, "a");
+    // A repeated heading's line leads to its own anchor, counted over every heading.
+    const std::vector<TManualContentsLine> repeated =
+        ManualContents({1, 2, 3, 4, 2, 3}, {"Manual", "Sand", "Limits", "Limits", "Clay", "Limits"});
+    ASSERT_EQ(repeated.size(), 4u);
+    EXPECT_EQ(repeated[1].anchor, "limits");
+    EXPECT_EQ(repeated[3].anchor, "limits-2");
     EXPECT_TRUE(ManualContents({1}, {"Manual"}).empty());
     EXPECT_TRUE(ManualContents({}, {}).empty());
 }

@@ -373,16 +373,33 @@ TEST(ManualWindow, LinksGoToTheHeadingsOfEitherManualAndMissingFiguresShowAsBoxe
     window.setSource(window.source().resolved(QUrl(QStringLiteral("#") + lastAnchor)));
     QApplication::processEvents();
     EXPECT_GT(window.verticalScrollBar()->value(), 0);
-    // A link to the other manual opens it there.
+    // A link to the other manual opens it there, at the heading it names, under its title;
+    // Alt+Left goes back to the first one.
+    window.setWindowTitle(QStringLiteral("Quarn 2017 Users Manual"));
+    window.verticalScrollBar()->setValue(0);
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("technical_manual.md#45-end-bearing-limit-and-uplift"))));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.source().path().endsWith(QStringLiteral("technical_manual.md")));
+    EXPECT_NE(window.toPlainText(), QString());
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Technical Manual"));
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.source().path().endsWith(QStringLiteral("users_manual.md")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Users Manual"));
+    // The text brought back is prepared again: its links lead to its headings.
+    window.verticalScrollBar()->setValue(0);
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#73-the-capacity-table"))));
+    QApplication::processEvents();
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
     window.setSource(QUrl(QStringLiteral("technical_manual.md")));
     QApplication::processEvents();
     EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md")));
-    EXPECT_NE(window.toPlainText(), QString());
     // Its links to its chapters name headings it has; the builder's attributes do not show.
     EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{.eqno}")));
     EXPECT_FALSE(window.toPlainText().contains(QStringLiteral("{width=")));
     window.verticalScrollBar()->setValue(0);
-    window.setSource(window.source().resolved(QUrl(QStringLiteral("#run-statuses-refusals-and-warnings"))));
+    window.setSource(window.source().resolved(QUrl(QStringLiteral("#9-run-statuses-refusals-and-warnings"))));
     QApplication::processEvents();
     EXPECT_GT(window.verticalScrollBar()->value(), 0);
     // A figure that is not there: a box that names it, not an empty image.
@@ -423,6 +440,29 @@ TEST(ManualWindow, ShowsContentsFiguresAndFormulas)
             }
             EXPECT_FALSE(block.text().startsWith(QStringLiteral("| ")) && !block.text().endsWith(QLatin1Char('|')))
                 << block.text().toStdString();
+        }
+        // Every link of the text to a heading, of this manual or of the other, names an
+        // anchor the window gives a heading there.
+        QStringList otherLinks;
+        for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString href = it.fragment().charFormat().anchorHref();
+                if (href.startsWith(QLatin1Char('#')))
+                    EXPECT_TRUE(anchors.contains(href.mid(1))) << href.toStdString();
+                else if (href.contains(QStringLiteral(".md#")))
+                    otherLinks.push_back(href);
+            }
+        EXPECT_GT(otherLinks.size(), 2);
+        {
+            TManualWindow other;
+            ASSERT_TRUE(other.Load(otherLinks.front().section(QLatin1Char('#'), 0, 0)));
+            QSet<QString> otherAnchors;
+            for (QTextBlock block = other.document()->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    for (const QString& name : it.fragment().charFormat().anchorNames())
+                        otherAnchors.insert(name);
+            for (const QString& href : otherLinks)
+                EXPECT_TRUE(otherAnchors.contains(href.section(QLatin1Char('#'), 1))) << href.toStdString();
         }
         ASSERT_TRUE(contents.isValid());
         ASSERT_TRUE(firstChapter.isValid());
@@ -492,11 +532,11 @@ TEST(ManualWindow, ShowsContentsFiguresAndFormulas)
                 << first.firstCursorPosition().block().text().toStdString();
         }
         if (std::string(source) == "users_manual.md") {
-            window.setSource(window.source().resolved(QUrl(QStringLiteral("#drilled-shaft-properties"))));
+            window.setSource(window.source().resolved(QUrl(QStringLiteral("#33-drilled-shaft-properties"))));
             QApplication::processEvents();
             EXPECT_TRUE(SaveScreenshot(window, "manual_window_figure.png"));
         } else {
-            window.setSource(window.source().resolved(QUrl(QStringLiteral("#depth-walk-and-the-zones-without-side-resistance"))));
+            window.setSource(window.source().resolved(QUrl(QStringLiteral("#63-depth-walk-and-the-zones-without-side-resistance"))));
             QApplication::processEvents();
             EXPECT_TRUE(SaveScreenshot(window, "manual_window_formulas.png"));
         }
@@ -504,4 +544,53 @@ TEST(ManualWindow, ShowsContentsFiguresAndFormulas)
 }
 
 }  // namespace
+namespace {
+// Clicks with the mouse on the first link of the window's text to href, scrolled into view.
+bool clickLink(TManualWindow& window, const QString& href)
+{
+    for (QTextBlock block = window.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor cursor(window.document());
+                cursor.setPosition(it.fragment().position() + 1);
+                window.setTextCursor(cursor);
+                window.ensureCursorVisible();
+                QApplication::processEvents();
+                QTest::mouseClick(window.viewport(), Qt::LeftButton, {}, window.cursorRect(cursor).center());
+                QApplication::processEvents();
+                return true;
+            }
+    return false;
+}
+}  // namespace
+
+// Links clicked with the mouse: within the manual, to the other one and, after Alt+Left has
+// brought the first back, within it again.
+TEST(ManualWindow, LinksClickedWithTheMouseLeadToTheirHeadings)
+{
+    TManualWindow window;
+    window.resize(900, 600);
+    ASSERT_TRUE(window.Load(QStringLiteral("users_manual.md")));
+    window.show();
+    QApplication::processEvents();
+    window.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#73-the-capacity-table")));
+    EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("users_manual.md#73-the-capacity-table")));
+    const int table = window.verticalScrollBar()->value();
+    EXPECT_GT(table, 0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#15-units")));
+    EXPECT_LT(window.verticalScrollBar()->value(), table);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("technical_manual.md#13-working-units-and-si-projects")));
+    EXPECT_TRUE(window.source().toString().endsWith(QStringLiteral("technical_manual.md#13-working-units-and-si-projects")));
+    EXPECT_GT(window.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Technical Manual"));
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.source().path().endsWith(QStringLiteral("users_manual.md")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quarn 2017 Users Manual"));
+    window.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(clickLink(window, QStringLiteral("#73-the-capacity-table")));
+    EXPECT_EQ(window.verticalScrollBar()->value(), table);
+}
+
 }  // namespace quarn::test

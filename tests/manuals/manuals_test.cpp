@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <regex>
 #include <sstream>
@@ -217,7 +218,7 @@ int internalLinks(const std::string& pdf)
         const std::size_t start = body.rfind("<<", at);
         const std::size_t end = body.find(">>", at);
         const std::string annotation = body.substr(start, end - start);
-        if (annotation.find("/URI") == std::string::npos)
+        if (annotation.find("/URI") == std::string::npos && annotation.find("/GoToR") == std::string::npos)
             ++links;
     }
     return links;
@@ -294,6 +295,62 @@ std::string lastLine(const std::string& page)
             last = line;
     }
     return last;
+}
+
+// A heading's anchor by the code host's rule (GitHub's): the text as shown in lower case,
+// every blank a "-", every punctuation sign but "-" and "_" left out (dashes and quotes
+// beyond ASCII too), letters and digits kept.
+std::string gitHubAnchor(const std::string& heading)
+{
+    std::string anchor;
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        const auto c = static_cast<unsigned char>(heading[i]);
+        if (c >= 0x80) {
+            // UTF-8: the general punctuation block (U+2000 to U+206F: dashes, quotes) goes.
+            const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+            const bool punctuation = c == 0xE2 && i + 1 < heading.size() &&
+                                     (static_cast<unsigned char>(heading[i + 1]) & 0xFE) == 0x80;
+            if (!punctuation)
+                anchor += heading.substr(i, length);
+            i += length - 1;
+        } else if (std::isalnum(c)) {
+            anchor += static_cast<char>(std::tolower(c));
+        } else if (c == ' ') {
+            anchor += '-';
+        } else if (c == '-' || c == '_') {
+            anchor += static_cast<char>(c);
+        }
+    }
+    return anchor;
+}
+
+// The anchors of a manual's headings by that rule, a repeated one numbered "-1", "-2", ...
+std::set<std::string> gitHubAnchors(const std::string& markdown)
+{
+    std::set<std::string> anchors;
+    for (const std::string& heading : headings(markdown)) {
+        const std::string base = gitHubAnchor(heading);
+        std::string anchor = base;
+        for (int n = 1; anchors.count(anchor); ++n)
+            anchor = base + "-" + std::to_string(n);
+        anchors.insert(anchor);
+    }
+    return anchors;
+}
+
+// The links of a Markdown text that are not web addresses: "](#anchor)", "](file.md#anchor)"
+// and "](file.md)", as {file (empty for the text itself), anchor}.
+std::vector<std::pair<std::string, std::string>> manualLinks(const std::string& markdown)
+{
+    std::vector<std::pair<std::string, std::string>> links;
+    const std::regex link("\\]\\(([^)#:]*)(?:#([^)]*))?\\)");
+    for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), link); it != std::sregex_iterator(); ++it) {
+        const std::string file = (*it)[1].str();
+        if (file.rfind("figures/", 0) == 0)
+            continue;
+        links.emplace_back(file, (*it)[2].str());
+    }
+    return links;
 }
 
 struct TManual {
@@ -399,8 +456,9 @@ TEST(Manuals, ContentsPageListsTheChaptersAsLinks)
         EXPECT_GT(references, 0) << manual.source;
         // A link broken over two lines is two annotations.
         EXPECT_GE(internalLinks(manualPdf(manual)), static_cast<int>(titles.size()) - 1 + references) << manual.pdf;
-        // Each reference names a heading's anchor as pandoc makes it.
-        const std::string html = run("pandoc --from markdown-smart --to html5 " +
+        // Each reference names a heading's anchor as the PDF builder makes it (pandoc's
+        // gfm_auto_identifiers, the code host's rule).
+        const std::string html = run("pandoc --wrap=none --from markdown-smart+gfm_auto_identifiers --to html5 " +
                                      quoted(std::string(QUARN_SOURCE_DIR "/docs/manuals/") + manual.source));
         std::set<std::string> anchors;
         const std::regex id("id=\"([^\"]+)\"");
@@ -410,7 +468,131 @@ TEST(Manuals, ContentsPageListsTheChaptersAsLinks)
         for (auto it = std::sregex_iterator(markdown.begin(), markdown.end(), reference); it != std::sregex_iterator();
              ++it)
             EXPECT_EQ(anchors.count((*it)[1].str()), 1u) << manual.source << ": no heading for #" << (*it)[1].str();
+        // And the builder gives every heading the id of the code host's rule.
+        const std::set<std::string> host = gitHubAnchors(markdown);
+        for (const std::string& anchor : host)
+            EXPECT_EQ(anchors.count(anchor), 1u) << manual.pdf << ": the heading #" << anchor << " has another id";
     }
+}
+
+// Every link between sections and between the two manuals leads to a heading by the code
+// host's rule, which the PDF builder and the program's window follow too: on a code host the
+// manuals are read as they are kept.
+TEST(Manuals, EveryLinkLeadsToAHeadingByTheCodeHostsRule)
+{
+    std::map<std::string, std::set<std::string>> anchors;
+    for (const TManual& manual : kManuals)
+        anchors[manual.source] = gitHubAnchors(manualSource(manual));
+    EXPECT_EQ(anchors["users_manual.md"].count("16-projects-new-open-save"), 1u);
+    EXPECT_EQ(anchors["users_manual.md"].count("quarn-2017--users-manual"), 1u);
+    for (const TManual& manual : kManuals) {
+        int own = 0, other = 0;
+        for (const auto& [file, anchor] : manualLinks(manualSource(manual))) {
+            const std::string target = file.empty() ? manual.source : file;
+            ASSERT_TRUE(anchors.count(target)) << manual.source << ": a link to " << file << ", which is no manual";
+            if (!anchor.empty()) {
+                EXPECT_EQ(anchors[target].count(anchor), 1u) << manual.source << ": no heading " << target << "#" << anchor;
+            }
+            ++(file.empty() ? own : other);
+        }
+        EXPECT_GT(own, 100) << manual.source;
+        EXPECT_GT(other, 2) << manual.source << ": the links to the other manual";
+    }
+}
+
+// The named destinations of a PDF (pdfinfo lists them with their names in quotes).
+std::set<std::string> pdfDestinations(const std::string& pdf)
+{
+    std::set<std::string> names;
+    const std::string list = run("pdfinfo -dests " + quoted(pdf));
+    const std::regex name("\"([^\"]*)\"\\s*$");
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, name))
+            names.insert(match[1].str());
+    }
+    return names;
+}
+
+// The links of a PDF to another file: {file, destination} of each GoToR action.
+std::vector<std::pair<std::string, std::string>> remoteLinks(const std::string& pdf)
+{
+    TTempFolder folder;
+    const std::string plain = folder.File("plain.pdf");
+    run("qpdf --qdf --object-streams=disable " + quoted(pdf) + " " + quoted(plain));
+    const std::string body = readFile(plain);
+    std::vector<std::pair<std::string, std::string>> links;
+    for (std::size_t at = body.find("/S /GoToR"); at != std::string::npos; at = body.find("/S /GoToR", at + 1)) {
+        const std::size_t start = body.rfind("<<", at);
+        const std::string action = body.substr(start, body.find(">>", at) - start);
+        std::smatch file, destination;
+        std::regex_search(action, file, std::regex("/F \\(([^)]*)\\)"));
+        std::regex_search(action, destination, std::regex("/D \\(([^)]*)\\)"));
+        links.emplace_back(file.size() > 1 ? file[1].str() : "", destination.size() > 1 ? destination[1].str() : "");
+    }
+    return links;
+}
+
+// In the PDF a link to the other manual opens the other PDF beside it at its heading: a
+// GoToR action naming the other file and a destination that file has.
+TEST(Manuals, LinksToTheOtherManualOpenItsPdfAtTheHeading)
+{
+    for (const TManual& manual : kManuals) {
+        const TManual& other = &manual == &kManuals[0] ? kManuals[1] : kManuals[0];
+        const std::set<std::string> destinations = pdfDestinations(manualPdf(other));
+        ASSERT_FALSE(destinations.empty()) << other.pdf;
+        int expected = 0;
+        for (const auto& [file, anchor] : manualLinks(manualSource(manual)))
+            if (file == other.source)
+                ++expected;
+        const auto links = remoteLinks(manualPdf(manual));
+        // A link broken over two lines is two annotations.
+        EXPECT_GE(static_cast<int>(links.size()), expected) << manual.pdf;
+        EXPECT_GT(expected, 2) << manual.source;
+        for (const auto& [file, destination] : links) {
+            EXPECT_EQ(file, other.pdf) << manual.pdf;
+            EXPECT_EQ(destinations.count(destination), 1u) << manual.pdf << ": " << other.pdf << " has no " << destination;
+        }
+        EXPECT_EQ(readFile(manualPdf(manual)).find("quarn-manual:"), std::string::npos) << manual.pdf;
+    }
+}
+
+// The figures' windows show what the figures do: manual_figures makes them again and compares
+// their texts, notes and icons with the record kept beside the figures.
+TEST(Manuals, FiguresShowTheWindowsAsTheyAreNow)
+{
+    int status = -1;
+    const std::string out = run("QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " +
+                                    quoted(QUARN_BIN_DIR "/manual_figures") + " --check " +
+                                    quoted(QUARN_MANUAL_FIGURES) + " " + quoted(QUARN_SOURCE_DIR "/examples") + " " +
+                                    quoted(QUARN_BIN_DIR "/quarn") + " 2>/dev/null",
+                                &status);
+    EXPECT_EQ(status, 0) << "A figure's window has changed since the figure was drawn: draw the figures again\n"
+                            "    cmake --build build --target manual_figures_refresh\n"
+                            "look at them and commit them with figures.txt.\n"
+                         << out;
+    // The record names every figure that shows a window, with the program's own icon.
+    const std::string record = readFile(QUARN_MANUAL_FIGURES "/figures.txt");
+    for (const char* name : {"main_window.png", "result_plot.png", "elevation_view.png"})
+        EXPECT_NE(record.find(std::string(name) + ": icon: program: "), std::string::npos) << name;
+    EXPECT_NE(record.find("main_window.png: text: ** A negative Max. End Bearing"), std::string::npos);
+}
+
+// The project file of the User's Manual's example is the example shipped, line by line.
+TEST(Manuals, TheProjectFileExampleIsTheShippedExample)
+{
+    const std::string markdown = manualSource(kManuals[0]);
+    const std::size_t head = markdown.find("\"belled_clay_design_load.qn8d\" whole");
+    ASSERT_NE(head, std::string::npos);
+    std::istringstream lines(markdown.substr(markdown.find("\n\n", head) + 2));
+    std::string shown;
+    for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0;)
+        shown += line.substr(4) + "\r\n";
+    std::string shipped = readFile(QUARN_SOURCE_DIR "/examples/belled_clay_design_load.qn8d");
+    // The manual shows no blank at a line's end.
+    shipped = std::regex_replace(shipped, std::regex(" \r\n"), "\r\n");
+    EXPECT_EQ(shown, shipped);
 }
 
 TEST(Manuals, NoHeadingEndsAPage)

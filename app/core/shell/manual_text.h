@@ -15,13 +15,21 @@ std::string ManualTextForWindow(std::string_view markdown);
 // The Markdown file (as the program holds it) of a manual's PDF file name; empty for any
 // other name.
 std::string ManualSourceOf(std::string_view pdfFileName);
+// The PDF file name of a manual's Markdown file (the other way round); empty for any other name.
+std::string ManualPdfOf(std::string_view sourceFile);
 // The window's title of a manual: its PDF file name without ".pdf".
 std::string ManualTitleOf(std::string_view pdfFileName);
 
-// The anchor that a link "#anchor" names a heading by, as the manuals' PDF builder makes
-// it: from the first letter on, lower case, blanks as "-", every other sign but "-", "_"
-// and "." left out (letters beyond ASCII are kept, dashes and quotes of UTF-8 left out).
+// The anchor that a link "#anchor" names a heading by, by the rule of a code host (GitHub) and
+// of the manuals' PDF builder (pandoc's gfm_auto_identifiers): the heading's text in lower
+// case, every blank a "-", every punctuation sign and symbol but "-" and "_" left out, the
+// digits kept ("1.6 Projects: new, open, save" is "16-projects-new-open-save"); letters
+// beyond ASCII are kept (Latin-1 and Greek capitals in lower case), dashes, quotes and
+// mathematical signs left out.
 std::string HeadingAnchor(std::string_view heading);
+// The anchors of a text's headings in their order, each one once: a heading whose anchor an
+// earlier one has gets "-1", then "-2" and so on after it, as a code host numbers them.
+std::vector<std::string> HeadingAnchors(const std::vector<std::string>& headings);
 
 // The numbers the PDF puts before the headings of levels 2 and deeper ("2", "2.3", "2.3.1"),
 // one per heading level given (level 1, the title, and non-headings get none); none at all
