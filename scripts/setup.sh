@@ -10,7 +10,8 @@ set -euo pipefail
 run_programs=(gcc:gcc g++:g++ cmake:cmake ninja:ninja-build)
 programs=("${run_programs[@]}"
   # The build of the program, the tests and the manuals.
-  pkg-config:pkg-config gzip:gzip pandoc:pandoc weasyprint:weasyprint
+  pkg-config:pkg-config gzip:gzip pandoc:pandoc weasyprint:weasyprint python3:python3
+  fix-qdf:qpdf
   # The tests: the X server of the 3-D view's, the manuals read back, the workbook unpacked.
   xvfb-run:xvfb Xvfb:xvfb xauth:xauth
   pdftotext:poppler-utils pdfinfo:poppler-utils pdffonts:poppler-utils pdfimages:poppler-utils
