@@ -3,7 +3,8 @@
 # prints. Run: cmake -DENGINE_DIR=engine -P scripts/check_engine_floors.cmake
 #
 # The floors, bottom to top:
-#   0 base        the engine's number types and its error
+#   0 base        the engine's number types (Real, Int, whole steps), its error, the run
+#                 statuses and their words, the room a call's storage is reused in
 #   1 text        formatted input and output, the channel table
 #   2 core        the run's storage and the case hand-over
 #   3 capacity    side and tip methods, the depth walk, the capacity table

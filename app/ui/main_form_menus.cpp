@@ -15,6 +15,7 @@
 #include "app/ui/program_launcher.h"
 #include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"
+#include "data/unit_codes.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/ui/plot_form.h"
 #include "widgets/mdi_child.h"
@@ -322,8 +323,8 @@ void TMainForm::attachMenuCommands()
     };
 
     // Data.
-    SetHandler(K::EnglishUnits, [this] { setUnits(1); });
-    SetHandler(K::SIUnits, [this] { setUnits(2); });
+    SetHandler(K::EnglishUnits, [this] { setUnits(kEnglishUnits); });
+    SetHandler(K::SIUnits, [this] { setUnits(kSIUnits); });
     SetHandler(K::LRFD, [this] { setDesignMethod(1); });
     SetHandler(K::ASD, [this] { setDesignMethod(2); });
     for (const K key : {K::FactorOfSafety, K::MultipleShaftLengths, K::DesignCharts})

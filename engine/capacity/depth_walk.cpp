@@ -143,13 +143,13 @@ private:
         }
     }
 
-    Real workingCoefficient(const Step& s, Real N) const
+    Real workingCoefficient(const Step& s, Real N, SideForm form) const
     {
         const int i = s.i;
         const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
         Real coef = p.usable ? p.value : 0;
         if (est_.ICOEF(i) == 1)
-            coef = s.rules->estimatedCoefficient(coef, s.z, N, l_.KSIDE(i));
+            coef = s.rules->estimatedCoefficient(coef, s.z, N, form);
         return coef;
     }
 
@@ -174,8 +174,10 @@ private:
         const bool uplift = in_.KCYCL == 2;
 
         v.N = at(l_.BLOWS, s);
+        // The layer's side-friction method read once: the form of the step.
+        const SideForm form = rules.sideForm(sideMethod(l_.KSIDE(i)));
         SideBasis side;
-        side.coef = workingCoefficient(s, v.N);
+        side.coef = workingCoefficient(s, v.N, form);
         const Real sideLimit = at(l_.TRANLM, s) / kPoundsPerTon;
         v.tipLimit = at(l_.QMAX, s) / kPoundsPerTon;
         v.phi = at(l_.PHIUSE, s) / kDegreesPerRadian;
@@ -206,7 +208,7 @@ private:
                 sbase *= in_.RATIO;
         }
         Real f = 0;
-        switch (rules.sideForm(l_.KSIDE(i))) {
+        switch (form) {
         case SideForm::Ko:
             f = koUnitSide(side.coef, sbase);
             break;

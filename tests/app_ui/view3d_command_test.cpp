@@ -61,10 +61,10 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
 
     // The drag modes are one group; the zoom and restart buttons act on the view.
     trigger("SpeedButton17");
-    EXPECT_EQ(view->Mouse().MouseOption, 4);
+    EXPECT_EQ(view->Mouse().MouseOption, TMouseOption::ZoomWindow);
     EXPECT_TRUE(view->Mouse().ZoomWindowBoxEnabled);
     trigger("SpeedButton14");
-    EXPECT_EQ(view->Mouse().MouseOption, 1);
+    EXPECT_EQ(view->Mouse().MouseOption, TMouseOption::Pan);
     EXPECT_FALSE(view->Mouse().ZoomWindowBoxEnabled);
     EXPECT_TRUE(form->Action("SpeedButton14")->isChecked());
     EXPECT_FALSE(form->Action("SpeedButton17")->isChecked());
@@ -81,7 +81,7 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
     trigger("View3D");
     QApplication::processEvents();
     ASSERT_TRUE(form->Block3DView());
-    EXPECT_EQ(form->Block3DView()->Mouse().MouseOption, 0);
+    EXPECT_EQ(form->Block3DView()->Mouse().MouseOption, TMouseOption::None);
     for (int n = 14; n <= 17; ++n)
         EXPECT_FALSE(form->Action(QStringLiteral("SpeedButton%1").arg(n))->isChecked()) << n;
 }

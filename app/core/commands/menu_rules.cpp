@@ -1,5 +1,7 @@
 #include "app/core/commands/menu_rules.h"
 
+#include "data/unit_codes.h"
+
 #include "graphics/model/plot_catalogue.h"
 
 #include <algorithm>
@@ -45,8 +47,8 @@ TMenuStates DataMenuStates(const TMenuProject& project)
     }
     states.push_back(lengths);
     states.push_back(charts);
-    add(states, "EnglishUnits").Checked = project.Units == 1;
-    add(states, "SIUnits").Checked = project.Units == 2;
+    add(states, "EnglishUnits").Checked = project.Units == kEnglishUnits;
+    add(states, "SIUnits").Checked = project.Units == kSIUnits;
     add(states, "LRFDLoad1").Checked = project.NLRFD == 1;
     add(states, "ASDAllowable1").Checked = project.NLRFD == 2;
     add(states, "shaftload").Checked = project.METHOD == 1;
@@ -201,7 +203,7 @@ std::string PlotItemTitle(const std::string& caption)
 
 std::string DesignChartCaption(double settlement, int units)
 {
-    return "Design Chart (" + ShortestNumberText(settlement) + (units == 2 ? "-m" : "-in") + " movement)";
+    return "Design Chart (" + ShortestNumberText(settlement) + (units == kSIUnits ? "-m" : "-in") + " movement)";
 }
 
 int BatchInNumber(std::string_view text)
