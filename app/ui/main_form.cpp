@@ -475,7 +475,6 @@ void TMainForm::FileMenuClick()
             item->setVisible(false);
         }
     }
-    Action(QStringLiteral("N14"))->setVisible(recent.NumberPrevFile() > 0);
 }
 
 QList<QWidget*> TMainForm::windowMenuWindows() const
@@ -503,7 +502,6 @@ void TMainForm::ArrangeMenuClick()
             item->setVisible(false);
         }
     }
-    Action(QStringLiteral("WindowSeparator"))->setVisible(!windows.isEmpty());
 }
 
 void TMainForm::ActivateMenuClick(int index)

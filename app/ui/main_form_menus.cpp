@@ -47,9 +47,9 @@ bool fileExists(const std::string& path)
 }
 
 // An item's enabled rule: what its menu's states say, enabled when they leave it alone.
-bool enabledIn(const TMenuStates& states, std::string_view name)
+bool enabledIn(const TMenuStates& states, TCommandKey key)
 {
-    const TItemState* state = FindItemState(states, name);
+    const TItemState* state = FindItemState(states, key);
     return !state || !state->Enabled || *state->Enabled;
 }
 
@@ -130,9 +130,7 @@ TMenuFiles TMainForm::MenuFiles() const
 void TMainForm::applyStates(const TMenuStates& states)
 {
     for (const TItemState& state : states) {
-        QAction* action = Action(QString::fromStdString(state.Name));
-        if (!action)
-            continue;
+        QAction* action = Action(state.Key);
         if (state.Checked)
             action->setChecked(*state.Checked);
         if (state.Visible)
@@ -204,7 +202,7 @@ void TMainForm::showPlot(int plot)
         return;
     std::string caption;
     const TMenuStates states = GraphicsMenuStates(MenuProject(), MenuResults());
-    if (const TItemState* state = FindItemState(states, item->Name); state && state->Caption)
+    if (const TItemState* state = FindItemState(states, item->Key); state && state->Caption)
         caption = *state->Caption;
     else if (QAction* action = Action(item->Key))
         caption = action->text().toStdString();
@@ -319,7 +317,7 @@ void TMainForm::attachMenuCommands()
     using K = TCommandKey;
     // The rule of an item from the states its menu computes.
     const auto stateRule = [this](K key, auto states) {
-        SetEnabledRule(key, [this, name = fCommandTable.Name(key), states] { return enabledIn(states(), name); });
+        SetEnabledRule(key, [key, states] { return enabledIn(states(), key); });
     };
 
     // Data.
