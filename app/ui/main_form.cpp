@@ -2,7 +2,7 @@
 
 #include "app/core/document/file_names.h"
 #include "app/core/shell/install_layout.h"
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 #include "app/core/shell/release_info.h"
 #include "app/core/shell/window_placement.h"
 #include "app/ui/batch_dialog.h"

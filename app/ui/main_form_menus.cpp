@@ -6,6 +6,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/document/file_names.h"
+#include "app/core/shell/batch_switch.h"
 #include "app/core/shell/install_layout.h"
 #include "app/core/shell/manual_text.h"
 #include "app/core/run/run_file_list.h"

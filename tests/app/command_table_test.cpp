@@ -1,7 +1,7 @@
 #include "app/core/commands/command_table.h"
 
 #include "app/core/commands/menu_rules.h"
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 
 #include <gtest/gtest.h>
 

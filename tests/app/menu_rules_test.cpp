@@ -3,6 +3,7 @@
 #include "app/core/commands/menu_rules.h"
 
 #include "app/core/commands/command_table.h"
+#include "app/core/shell/batch_switch.h"
 
 #include "support/temp_folder.h"
 

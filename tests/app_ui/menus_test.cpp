@@ -6,6 +6,7 @@
 
 #include "app/core/batch/batch_file_list.h"
 #include "app/core/commands/menu_rules.h"
+#include "app/core/shell/manual_text.h"
 #include "app/core/run/run_file_list.h"
 #include "app/core/document/table_comments.h"
 #include "app/ui/batch_dialog.h"

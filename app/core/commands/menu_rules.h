@@ -6,7 +6,7 @@
 // acts. A separator that such an item shows or hides follows it (TCommand::ShownWith).
 
 #include "app/core/commands/command_table.h"
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 
 #include <optional>
 #include <string>
@@ -82,21 +82,7 @@ std::string DesignChartCaption(double settlement, int units);
 // A number in its shortest general form with up to 15 significant digits.
 std::string ShortestNumberText(double value);
 
-// The number "batch.in" starts with: 0 when the text does not start with an integer.
-int BatchInNumber(std::string_view text);
-// Of the file; 0 when it is missing or unreadable.
-int ReadBatchInNumber(const std::string& path);
-inline constexpr const char* kBatchInFile = "batch.in";
-
-// The manuals the Help menu opens from the program's folder.
-inline constexpr const char* kUsersManualFile = "Quarn 2017 Users Manual.pdf";
-inline constexpr const char* kTechnicalManualFile = "Quarn 2017 Technical Manual.pdf";
-
-// The messages of the text-editor and manual commands.
-inline constexpr const char* kEditorFailedMessage = "An error occurred in running the Word Processor";
-// "The file ... does not exist." naming the file.
-std::string MissingFileMessage(const std::string& path);
-// The editor's failure box, naming the file it was to open.
-std::string EditorFailedMessage(const std::string& path);
+// The Computation menu's batch switch ("batch.in"): app/core/shell/batch_switch.h; the
+// manuals' file names and the editor's messages: app/core/shell/manual_text.h, text_editor.h.
 
 }  // namespace quarn

@@ -2,7 +2,7 @@
 // The program's remembered settings: the text editor, the last project folder and the
 // ten recent files, kept under the version's settings key.
 
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 
 #include <stdexcept>
 #include <string>
