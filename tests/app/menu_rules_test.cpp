@@ -292,7 +292,7 @@ TEST(MenuRules, PlotItemTitleDropsMnemonicsAndEndBlanks)
 
 // Each menu's rules give states to items of that menu only (its submenus included), each
 // once, so that no rule can set an item of another menu while its own stays untouched.
-TEST(MenuRules, EveryStateIsOfAnItemOfItsMenuOnce)
+TEST(MenuRules, EveryStateIsOfAnItemOfItsMenuOnceAndTheEnabledOnesAlwaysDecided)
 {
     const auto inMenu = [](TCommandKey key, TMenuKey menu) {
         std::optional<TMenuKey> parent = table().Row(key).Parent;
@@ -303,12 +303,15 @@ TEST(MenuRules, EveryStateIsOfAnItemOfItsMenuOnce)
     TMenuProject charts;
     charts.IChart = 1;
     charts.NPOINTPD = 2;
+    TMenuProject designLoad;
+    designLoad.METHOD = 1;
     TMenuFiles files;
     files.BatchNumber = 1;
     TMenuResults results{{true, true, true, true}, true, 1, {"Design Chart (0.1-in movement)"}};
     const std::pair<TMenuKey, TMenuStates> menus[] = {
         {TMenuKey::Data, DataMenuStates(TMenuProject{})},
         {TMenuKey::Data, DataMenuStates(charts)},
+        {TMenuKey::Data, DataMenuStates(designLoad)},
         {TMenuKey::Computation, ComputationMenuStates(files)},
         {TMenuKey::Graphics, GraphicsMenuStates(TMenuProject{}, TMenuResults{})},
         {TMenuKey::Graphics, GraphicsMenuStates(charts, TMenuResults{})},
@@ -323,6 +326,23 @@ TEST(MenuRules, EveryStateIsOfAnItemOfItsMenuOnce)
     }
     for (const TPlotItem& item : GraphicsPlotItems())
         EXPECT_TRUE(inMenu(item.Key, TMenuKey::Graphics)) << table().Name(item.Key);
+
+    // The items whose enabled rule the window takes from these states get an enabled state
+    // in every case: none is left enabled by a state missing.
+    using K = TCommandKey;
+    std::vector<std::pair<std::vector<TCommandKey>, TMenuKey>> decided = {
+        {{K::FactorOfSafety, K::MultipleShaftLengths, K::DesignCharts}, TMenuKey::Data},
+        {{K::EditInputText, K::EditRunNotes, K::EditOutputText}, TMenuKey::Computation},
+        {{K::ExportExcel}, TMenuKey::Graphics}};
+    for (const TPlotItem& item : GraphicsPlotItems())
+        decided.back().first.push_back(item.Key);
+    for (const auto& [menu, states] : menus)
+        for (const auto& [keys, of] : decided)
+            if (of == menu)
+                for (const TCommandKey key : keys) {
+                    const TItemState* state = FindItemState(states, key);
+                    EXPECT_TRUE(state && state->Enabled) << table().Name(key);
+                }
 }
 
 }  // namespace
