@@ -22,7 +22,7 @@ enum class IgmMethodKind { None, DecomposedRock, WeakRock };
 struct SoilRules {
     int code = 0;
     SoilFamily family = SoilFamily::None;
-    // The side form from the layer's side-friction method (KSIDE), read once per step.
+    // The side form from the layer's side-friction method (KSIDE), read once per layer.
     SideForm (*sideForm)(SideMethod method) = nullptr;
     // The working side coefficient when the coefficient is estimated: from the given
     // coefficient, the depth z (ft), the blows N and the step's side form.
