@@ -3,6 +3,7 @@
 #include "data/column_kinds.h"
 #include "data/errors.h"
 #include "data/grid_table_registry.h"
+#include "data/unit_codes.h"
 
 #include <algorithm>
 
@@ -229,7 +230,7 @@ void TGridTable::DeleteRowGroup(int index)
 void TGridTable::SetUnits(int units)
 {
     // A table holds English or SI values only.
-    units = units >= 2 ? 2 : 1;
+    units = units >= kSIUnits ? kSIUnits : kEnglishUnits;
     if (units == fUnits)
         return;
     for (auto& column : fColumns)

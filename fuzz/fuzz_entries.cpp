@@ -13,6 +13,7 @@
 #include "data/main_tables.h"
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
+#include "data/unit_codes.h"
 #include "data/word_reader.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/model/plot_data_reader.h"
@@ -128,16 +129,16 @@ int ProjectOlder(const std::uint8_t* data, std::size_t size)
 int PlotData(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = writeInput("plot.qn8p", data, size);
-    for (int units : {1, 2}) {
+    for (int units : {kEnglishUnits, kSIUnits}) {
         TPlotCatalogue plots;
         TPlotDataProject project;
         project.fUnits = units;
         project.NLRFD = units;
-        project.IChart = units == 1 ? 1 : 0;
-        project.PrintTZCurves = units == 1 ? 1 : 0;
-        project.IPENT = units == 2 ? 1 : 0;
-        project.DSTART = units == 1 ? 3 : 0.9L;
-        project.DIAMINCR = units == 1 ? 0.5L : 0.3L;
+        project.IChart = units == kEnglishUnits ? 1 : 0;
+        project.PrintTZCurves = units == kEnglishUnits ? 1 : 0;
+        project.IPENT = units == kSIUnits ? 1 : 0;
+        project.DSTART = units == kEnglishUnits ? 3 : 0.9L;
+        project.DIAMINCR = units == kEnglishUnits ? 0.5L : 0.3L;
         project.bands.layers = {{1, 10}, {2, 40}};
         TPlotResultFlags flags;
         ReadPlotData(path, true, plots, project, flags, [](const std::string&) {});

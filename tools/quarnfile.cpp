@@ -9,6 +9,7 @@
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
+#include "data/unit_codes.h"
 #include "app/core/shell/command_options.h"
 
 #include <charconv>
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
             return usage("option '" + option.Name + "' needs a whole number, not '" + option.Value + "'");
     if (command.Operands.empty() || command.Operands.size() > 2)
         return usage(command.Operands.empty() ? "no input file" : "too many files");
-    if (units != 0 && units != 1 && units != 2)
+    if (units != 0 && units != kEnglishUnits && units != kSIUnits)
         return usage("option '--units' is 1 or 2");
     const std::string input = command.Operands[0];
     const std::string output = command.Operands.size() > 1 ? command.Operands[1] : std::string();

@@ -2,7 +2,7 @@
 
 #include "app/core/document/file_names.h"
 #include "app/core/shell/install_layout.h"
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 #include "app/core/shell/release_info.h"
 #include "app/core/shell/window_placement.h"
 #include "app/ui/batch_dialog.h"
@@ -475,7 +475,6 @@ void TMainForm::FileMenuClick()
             item->setVisible(false);
         }
     }
-    Action(QStringLiteral("N14"))->setVisible(recent.NumberPrevFile() > 0);
 }
 
 QList<QWidget*> TMainForm::windowMenuWindows() const
@@ -503,7 +502,6 @@ void TMainForm::ArrangeMenuClick()
             item->setVisible(false);
         }
     }
-    Action(QStringLiteral("WindowSeparator"))->setVisible(!windows.isEmpty());
 }
 
 void TMainForm::ActivateMenuClick(int index)

@@ -78,13 +78,12 @@ public:
     TProgramData& Project() { return fDocument->Project(); }
     TShellSettings& Settings() { return fDocument->Settings(); }
 
-    // The commands. Action gives the action of a command, a tool button or a separator by
-    // component name ("FileNew", "SpeedButton5", "N14"); Menu a menu ("FileMenu").
+    // The commands, by their keys: the action of a command (shared by its menu item and its
+    // tool button) and a menu.
     TCommandTable& CommandTable() { return fCommandTable; }
-    QAction* Action(const QString& name) const;
-    QMenu* Menu(const QString& name) const;
-    QAction* Action(TCommandKey command) const;
-    QMenu* Menu(TMenuKey menu) const;
+    const TCommandTable& CommandTable() const { return fCommandTable; }
+    QAction* Action(TCommandKey command) const { return fActions[static_cast<std::size_t>(command)]; }
+    QMenu* Menu(TMenuKey menu) const { return fMenus[static_cast<std::size_t>(menu)]; }
     // Attaches the handler (or the enabled rule) of a command; the command is enabled once
     // it has a handler and its rule allows.
     void SetHandler(TCommandKey command, std::function<void()> handler);
@@ -197,6 +196,8 @@ private:
     void projectChanged();
     std::string projectFile(const char* extension) const;
     void commandChanged(const TCommand& command);
+    // The separators shown with an item (TCommand::ShownWith) take its visibility.
+    void showSeparators();
 
     // Shows a plot's window, titled as its Graphics item.
     void showPlot(int plot);
@@ -218,9 +219,10 @@ private:
     QString fProgramFolder;
 
     TCommandTable fCommandTable;
-    std::map<QString, QAction*> fActions;
-    std::map<QString, QMenu*> fMenus;
-    std::map<QString, std::function<void()>> fOpenEvents;
+    std::array<QAction*, kCommandKeyCount> fActions{};
+    std::array<QMenu*, kMenuKeyCount> fMenus{};
+    std::array<std::function<void()>, kMenuKeyCount> fOpenEvents;
+    std::vector<std::pair<QAction*, TCommandKey>> fSeparators;
     QMdiArea* fMdiArea = nullptr;
     QToolBar* fToolBar = nullptr;
     TDlgExport* fDlgExport = nullptr;

@@ -18,28 +18,6 @@
 
 namespace quarn {
 
-QAction* TMainForm::Action(const QString& name) const
-{
-    const auto it = fActions.find(name);
-    return it == fActions.end() ? nullptr : it->second;
-}
-
-QMenu* TMainForm::Menu(const QString& name) const
-{
-    const auto it = fMenus.find(name);
-    return it == fMenus.end() ? nullptr : it->second;
-}
-
-QAction* TMainForm::Action(TCommandKey command) const
-{
-    return Action(QString::fromStdString(fCommandTable.Name(command)));
-}
-
-QMenu* TMainForm::Menu(TMenuKey menu) const
-{
-    return Menu(QString::fromStdString(fCommandTable.Name(menu)));
-}
-
 void TMainForm::SetHandler(TCommandKey command, std::function<void()> handler)
 {
     fCommandTable.SetHandler(command, std::move(handler));
@@ -52,7 +30,7 @@ void TMainForm::SetEnabledRule(TCommandKey command, std::function<bool()> rule)
 
 void TMainForm::SetOpenEvent(TMenuKey menu, std::function<void()> event)
 {
-    fOpenEvents[QString::fromStdString(fCommandTable.Name(menu))] = std::move(event);
+    fOpenEvents[static_cast<std::size_t>(menu)] = std::move(event);
 }
 
 void TMainForm::UpdateCommandStates()
@@ -64,7 +42,7 @@ void TMainForm::UpdateCommandStates()
 
 void TMainForm::commandChanged(const TCommand& command)
 {
-    if (QAction* action = Action(QString::fromStdString(command.Name)))
+    if (QAction* action = command.Key ? Action(*command.Key) : nullptr)
         action->setEnabled(TCommandTable::IsEnabled(command));
 }
 
@@ -92,6 +70,12 @@ void TMainForm::runCommand(TCommandKey key)
     });
 }
 
+void TMainForm::showSeparators()
+{
+    for (const auto& [separator, item] : fSeparators)
+        separator->setVisible(Action(item)->isVisible());
+}
+
 void TMainForm::menuCommit()
 {
     fMenuCommitRefused = !CommitActiveChild();
@@ -104,27 +88,28 @@ void TMainForm::createCommands()
     for (const TCommand& command : fCommandTable.Rows()) {
         const QString name = QString::fromStdString(command.Name);
         const QString caption = QString::fromStdString(command.Caption);
-        QMenu* parent = command.Menu.empty() ? nullptr : Menu(QString::fromStdString(command.Menu));
+        QMenu* parent = command.Parent ? Menu(*command.Parent) : nullptr;
         switch (command.Kind) {
         case TCommandKind::Menu: {
             QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
             menu->menuAction()->setVisible(command.Visible);
-            fMenus[name] = menu;
+            const TMenuKey key = *command.MenuKey;
+            fMenus[static_cast<std::size_t>(key)] = menu;
             if (!parent) {
                 connect(menu, &QMenu::aboutToHide, this, [this] {
                     // The item picked is triggered after the menu hides.
                     QTimer::singleShot(0, this, [this] { fMenuOpen = false; });
                 });
-                connect(menu, &QMenu::aboutToShow, this, [this, name] {
+                connect(menu, &QMenu::aboutToShow, this, [this, key] {
                     fMenuOpen = true;
                     fMenuCommitRefused = false;
                     RunGuarded([&] {
-                        const auto event = fOpenEvents.find(name);
-                        if (event != fOpenEvents.end() && event->second)
-                            event->second();
+                        if (const auto& event = fOpenEvents[static_cast<std::size_t>(key)])
+                            event();
                         UpdateCommandStates();
+                        showSeparators();
                     });
                 });
             }
@@ -134,7 +119,8 @@ void TMainForm::createCommands()
             QAction* separator = parent->addSeparator();
             separator->setObjectName(name);
             separator->setVisible(command.Visible);
-            fActions[name] = separator;
+            if (command.ShownWith)
+                fSeparators.emplace_back(separator, *command.ShownWith);
             break;
         }
         case TCommandKind::Command: {
@@ -142,8 +128,9 @@ void TMainForm::createCommands()
             action->setObjectName(name);
             if (!command.ShortCut.empty())
                 action->setShortcut(QKeySequence(QString::fromStdString(command.ShortCut)));
-            if (!command.Picture.empty()) {
-                action->setIcon(ToolButtonIcon(QString::fromStdString(command.Picture)));
+            const TCommandKey key = *command.Key;
+            if (command.ToolButton) {
+                action->setIcon(ToolButtonIcon(key));
                 action->setIconVisibleInMenu(false);
             }
             if (!command.Hint.empty())
@@ -161,13 +148,10 @@ void TMainForm::createCommands()
             }
             action->setVisible(command.Visible);
             action->setEnabled(TCommandTable::IsEnabled(command));
-            const TCommandKey key = *command.Key;
             connect(action, &QAction::triggered, this, [this, key] { runCommand(key); });
             if (parent)
                 parent->addAction(action);
-            fActions[name] = action;
-            if (!command.Button.empty())
-                fActions[QString::fromStdString(command.Button)] = action;
+            fActions[static_cast<std::size_t>(key)] = action;
             break;
         }
         }
@@ -182,12 +166,12 @@ void TMainForm::createToolBar()
     fToolBar->setFixedHeight(33);
     fToolBar->setIconSize(QSize(20, 20));
     fToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const std::string& button : TCommandTable::ToolBarLayout()) {
-        if (button.empty()) {
+    for (const std::optional<TCommandKey>& button : TCommandTable::ToolBarLayout()) {
+        if (!button) {
             fToolBar->addSeparator();
             continue;
         }
-        QAction* action = Action(QString::fromStdString(button));
+        QAction* action = Action(*button);
         fToolBar->addAction(action);
         if (QWidget* widget = fToolBar->widgetForAction(action))
             widget->setFixedSize(25, 25);

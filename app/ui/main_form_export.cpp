@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace quarn {
@@ -14,8 +15,9 @@ void TMainForm::createExportDialog(const TExportServices& services)
 {
     // A plot is offered while its Graphics item is enabled.
     const auto available = [this](int number) {
-        const TCommand* item = fCommandTable.Find(ExportMenuItem(number));
-        return item && TCommandTable::IsEnabled(*item);
+        const auto& items = GraphicsPlotItems();
+        const auto item = std::find_if(items.begin(), items.end(), [number](const TPlotItem& i) { return i.Plot == number; });
+        return item != items.end() && TCommandTable::IsEnabled(fCommandTable.Row(item->Key));
     };
     TExportServices withLauncher = services;
     // The workbook is opened as the manuals are: by the desktop's opener, watched, so that a

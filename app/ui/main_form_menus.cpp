@@ -6,6 +6,7 @@
 #include "app/ui/main_form.h"
 
 #include "app/core/document/file_names.h"
+#include "app/core/shell/batch_switch.h"
 #include "app/core/shell/install_layout.h"
 #include "app/core/shell/manual_text.h"
 #include "app/core/run/run_file_list.h"
@@ -15,6 +16,7 @@
 #include "app/ui/program_launcher.h"
 #include "app/ui/manual_window.h"
 #include "app/ui/text_file_window.h"
+#include "data/unit_codes.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/ui/plot_form.h"
 #include "widgets/mdi_child.h"
@@ -46,9 +48,9 @@ bool fileExists(const std::string& path)
 }
 
 // An item's enabled rule: what its menu's states say, enabled when they leave it alone.
-bool enabledIn(const TMenuStates& states, std::string_view name)
+bool enabledIn(const TMenuStates& states, TCommandKey key)
 {
-    const TItemState* state = FindItemState(states, name);
+    const TItemState* state = FindItemState(states, key);
     return !state || !state->Enabled || *state->Enabled;
 }
 
@@ -129,9 +131,7 @@ TMenuFiles TMainForm::MenuFiles() const
 void TMainForm::applyStates(const TMenuStates& states)
 {
     for (const TItemState& state : states) {
-        QAction* action = Action(QString::fromStdString(state.Name));
-        if (!action)
-            continue;
+        QAction* action = Action(state.Key);
         if (state.Checked)
             action->setChecked(*state.Checked);
         if (state.Visible)
@@ -203,7 +203,7 @@ void TMainForm::showPlot(int plot)
         return;
     std::string caption;
     const TMenuStates states = GraphicsMenuStates(MenuProject(), MenuResults());
-    if (const TItemState* state = FindItemState(states, item->Name); state && state->Caption)
+    if (const TItemState* state = FindItemState(states, item->Key); state && state->Caption)
         caption = *state->Caption;
     else if (QAction* action = Action(item->Key))
         caption = action->text().toStdString();
@@ -318,12 +318,12 @@ void TMainForm::attachMenuCommands()
     using K = TCommandKey;
     // The rule of an item from the states its menu computes.
     const auto stateRule = [this](K key, auto states) {
-        SetEnabledRule(key, [this, name = fCommandTable.Name(key), states] { return enabledIn(states(), name); });
+        SetEnabledRule(key, [key, states] { return enabledIn(states(), key); });
     };
 
     // Data.
-    SetHandler(K::EnglishUnits, [this] { setUnits(1); });
-    SetHandler(K::SIUnits, [this] { setUnits(2); });
+    SetHandler(K::EnglishUnits, [this] { setUnits(kEnglishUnits); });
+    SetHandler(K::SIUnits, [this] { setUnits(kSIUnits); });
     SetHandler(K::LRFD, [this] { setDesignMethod(1); });
     SetHandler(K::ASD, [this] { setDesignMethod(2); });
     for (const K key : {K::FactorOfSafety, K::MultipleShaftLengths, K::DesignCharts})

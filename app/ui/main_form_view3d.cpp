@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 
 namespace quarn {
 
@@ -34,10 +35,11 @@ void TMainForm::attach3DViewCommands()
             }
         };
     };
-    // The drag modes 1 to 4.
-    const K modes[] = {K::PanningMode, K::ZoomingMode, K::RotatingMode, K::ZoomWindowMode};
-    for (int option = 1; option <= 4; ++option)
-        SetHandler(modes[option - 1], onView([option](TDlgBlock& view) { view.SetMouseOption(option); }));
+    // The drag modes.
+    using O = TMouseOption;
+    for (const auto& [key, option] : {std::pair{K::PanningMode, O::Pan}, {K::ZoomingMode, O::Zoom},
+                                      {K::RotatingMode, O::Rotate}, {K::ZoomWindowMode, O::ZoomWindow}})
+        SetHandler(key, onView([option = option](TDlgBlock& view) { view.SetMouseOption(option); }));
     SetHandler(K::ZoomIn, onView([](TDlgBlock& view) { view.Zooming(1.4142L); }));
     SetHandler(K::ZoomOut, onView([](TDlgBlock& view) { view.Zooming(0.7071135624381275633L); }));
     SetHandler(K::RestartView, onView(&TDlgBlock::RestartViewButtonClick));

@@ -107,36 +107,36 @@ QIcon lettered(const QString& text, QColor colour)
 
 }  // namespace
 
-QIcon ToolButtonIcon(const QString& name)
+QIcon ToolButtonIcon(TCommandKey command)
 {
-    const int n = name.mid(QStringLiteral("SpeedButton").size()).toInt();
+    using K = TCommandKey;
     const QColor blue(40, 90, 170);
     const QColor green(30, 130, 70);
     const QColor grey(90, 90, 110);
-    switch (n) {
-    case 2: return page();
-    case 1: return folder();
-    case 3: return disk();
-    case 13: return lettered(QStringLiteral("T"), blue);
-    case 12: return lettered(QStringLiteral("DS"), blue);
-    case 7: return layers(false);
-    case 11: return lettered(QStringLiteral("FS"), blue);
-    case 4: return play();
-    case 5: return lettered(QStringLiteral("Out"), grey);
-    case 6: return layers(true);
-    case 21: return lettered(QStringLiteral("3D"), green);
-    case 8: return curve(QColor(200, 30, 30));
-    case 9: return curve(QColor(30, 30, 200));
-    case 10: return curve(QColor(30, 140, 30));
-    case 22: return lettered(QStringLiteral("t-z"), QColor(150, 60, 20));
-    case 23: return lettered(QStringLiteral("Q-w"), QColor(150, 60, 20));
-    case 14: return lettered(QStringLiteral("P"), grey);
-    case 15: return lettered(QStringLiteral("Z"), grey);
-    case 16: return lettered(QStringLiteral("R"), grey);
-    case 17: return lettered(QStringLiteral("ZW"), grey);
-    case 18: return lettered(QStringLiteral("+"), grey);
-    case 19: return lettered(QStringLiteral("-"), grey);
-    case 20: return lettered(QStringLiteral("o"), grey);
+    switch (command) {
+    case K::FileNew: return page();
+    case K::FileOpen: return folder();
+    case K::FileSave: return disk();
+    case K::Title: return lettered(QStringLiteral("T"), blue);
+    case K::ShaftProperties: return lettered(QStringLiteral("DS"), blue);
+    case K::SoilLayerData: return layers(false);
+    case K::FactorOfSafetyButton: return lettered(QStringLiteral("FS"), blue);
+    case K::RunAnalysis: return play();
+    case K::ViewOutputButton: return lettered(QStringLiteral("Out"), grey);
+    case K::ViewShaftElevation: return layers(true);
+    case K::View3D: return lettered(QStringLiteral("3D"), green);
+    case K::UltimateCombinedButton: return curve(QColor(200, 30, 30));
+    case K::DesignCombinedButton: return curve(QColor(30, 30, 200));
+    case K::LoadSettlementButton: return curve(QColor(30, 140, 30));
+    case K::TzCurvesButton: return lettered(QStringLiteral("t-z"), QColor(150, 60, 20));
+    case K::QwCurvesButton: return lettered(QStringLiteral("Q-w"), QColor(150, 60, 20));
+    case K::PanningMode: return lettered(QStringLiteral("P"), grey);
+    case K::ZoomingMode: return lettered(QStringLiteral("Z"), grey);
+    case K::RotatingMode: return lettered(QStringLiteral("R"), grey);
+    case K::ZoomWindowMode: return lettered(QStringLiteral("ZW"), grey);
+    case K::ZoomIn: return lettered(QStringLiteral("+"), grey);
+    case K::ZoomOut: return lettered(QStringLiteral("-"), grey);
+    case K::RestartView: return lettered(QStringLiteral("o"), grey);
     default: return QIcon();
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The pictures of the tool buttons, drawn rather than stored.
 
+#include "app/core/commands/command_table.h"
+
 #include <QIcon>
 
 namespace quarn {
 
-// The picture of the tool button with the given component name ("SpeedButton1", ...).
-QIcon ToolButtonIcon(const QString& name);
+// The picture of a command's tool button; none for a command off the tool bar.
+QIcon ToolButtonIcon(TCommandKey command);
 
 }  // namespace quarn

@@ -276,11 +276,11 @@ QMdiSubWindow* activeChild(TMainForm& form)
     return areas.isEmpty() ? nullptr : areas.front()->activeSubWindow();
 }
 
-bool trigger(TMainForm& form, const char* action)
+bool trigger(TMainForm& form, TCommandKey key)
 {
-    QAction* command = form.Action(QString::fromLatin1(action));
+    QAction* command = form.Action(key);
     if (!command || !command->isEnabled()) {
-        std::fprintf(stderr, "manual_figures: the command %s is not available\n", action);
+        std::fprintf(stderr, "manual_figures: the command %s is not available\n", form.CommandTable().Name(key).c_str());
         return false;
     }
     command->trigger();
@@ -413,12 +413,12 @@ int main(int argc, char** argv)
         recordIcons(record, name, form);
         return save(withCaption(form), figures, name, check);
     };
-    ok = trigger(form, "SpeedButton7") && ok;  // Soil Layer Data
+    ok = trigger(form, TCommandKey::SoilLayerData) && ok;
     ok = figure("main_window.png") && ok;
     if (QMdiSubWindow* child = activeChild(form))
         child->close();
 
-    ok = trigger(form, "SpeedButton10") && ok;  // Load vs. Settlement
+    ok = trigger(form, TCommandKey::LoadSettlementButton) && ok;
     if (QMdiSubWindow* child = activeChild(form)) {
         child->showMaximized();
         QApplication::processEvents();
@@ -427,7 +427,7 @@ int main(int argc, char** argv)
     } else {
         ok = false;
     }
-    ok = trigger(form, "SpeedButton6") && ok;  // View Soil Profile
+    ok = trigger(form, TCommandKey::ViewShaftElevation) && ok;
     if (QMdiSubWindow* child = activeChild(form)) {
         child->showMaximized();
         QApplication::processEvents();

@@ -42,6 +42,7 @@ struct Step {
     int i = 0;
     int code = kNoSoil;
     const SoilRules* rules = nullptr; // of code, once per layer
+    SideForm form = SideForm::Ko;      // of the layer's side-friction method, once per layer
     Real top = 0, bottom = 0, t = 0, S = 0, z = 0;
     Int L = 0;
 };
@@ -106,6 +107,7 @@ private:
         s.i = i;
         s.code = soilCode(l_.KSOIL(i));
         s.rules = &soilRules(s.code);
+        s.form = s.rules->sideForm(sideMethod(l_.KSIDE(i)));
         s.bottom = l_.XBOT(i);
         s.top = i > 2 ? l_.XBOT(i - 1) : Real(0);
         const LayerSteps steps = layerSteps(s.top, s.bottom, in_.TOPLENG);
@@ -149,7 +151,7 @@ private:
         const PairValue p = givenPairValue(l_.COEF.top(i), l_.COEF.bot(i), s.S, s.t);
         Real coef = p.usable ? p.value : 0;
         if (est_.ICOEF(i) == 1)
-            coef = s.rules->estimatedCoefficient(coef, s.z, N, l_.KSIDE(i));
+            coef = s.rules->estimatedCoefficient(coef, s.z, N, s.form);
         return coef;
     }
 
@@ -206,7 +208,7 @@ private:
                 sbase *= in_.RATIO;
         }
         Real f = 0;
-        switch (rules.sideForm(l_.KSIDE(i))) {
+        switch (s.form) {
         case SideForm::Ko:
             f = koUnitSide(side.coef, sbase);
             break;

@@ -18,8 +18,8 @@ Real gravelBeta(Real z) { return clampReal(3.4f * std::exp(-0.025908f * z), 0.25
 
 namespace {
 
-Real gravellySandCoefficient(Real, Real z, Real, Real) { return gravellySandBeta(z); }
-Real gravelCoefficient(Real, Real z, Real, Real) { return gravelBeta(z); }
+Real gravellySandCoefficient(Real, Real z, Real, SideForm) { return gravellySandBeta(z); }
+Real gravelCoefficient(Real, Real z, Real, SideForm) { return gravelBeta(z); }
 
 } // namespace
 

@@ -10,8 +10,7 @@ namespace quarn::engine {
 
 namespace {
 
-constexpr Real kPa = 2115.7f;         // psf
-constexpr Real kFifthPa = 423.14f;    // 0.2 pa, psf
+constexpr Real kPa = 2115.7f;         // psf (a fifth of it: kFifthPa, core/units.h)
 
 } // namespace
 

@@ -11,17 +11,20 @@ namespace quarn::engine {
 
 namespace {
 
-SideForm sandSideForm(Real kside)
+// Ko and Beta by their methods; Chen and Kulhawy for any other code.
+SideForm sandSideForm(SideMethod method)
 {
-    if (kside == 1)
-        return SideForm::Ko;
-    return kside == 2 ? SideForm::Beta : SideForm::ChenKulhawy;
+    switch (method) {
+    case SideMethod::Ko: return SideForm::Ko;
+    case SideMethod::Beta: return SideForm::Beta;
+    default: return SideForm::ChenKulhawy;
+    }
 }
 
-// Beta by depth and blows for the Beta side method, within 0.25 to 1.2 in every method.
-Real sandCoefficient(Real coef, Real z, Real N, Real kside)
+// Beta by depth and blows for the Beta side form, within 0.25 to 1.2 in every form.
+Real sandCoefficient(Real coef, Real z, Real N, SideForm form)
 {
-    if (kside == 2)
+    if (form == SideForm::Beta)
         coef = sandBetaCoefficient(z, N);
     return clampReal(coef, 0.25f, 1.2f);
 }

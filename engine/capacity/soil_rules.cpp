@@ -37,11 +37,11 @@ constexpr const SoilRules* kTable[] = {
 
 } // namespace
 
-SideForm alwaysKo(Real) { return SideForm::Ko; }
-SideForm alwaysBeta(Real) { return SideForm::Beta; }
-SideForm alwaysBasis(Real) { return SideForm::Basis; }
+SideForm alwaysKo(SideMethod) { return SideForm::Ko; }
+SideForm alwaysBeta(SideMethod) { return SideForm::Beta; }
+SideForm alwaysBasis(SideMethod) { return SideForm::Basis; }
 
-Real clampedCoefficient(Real coef, Real, Real, Real) { return clampReal(coef, 0.25f, 1.2f); }
+Real clampedCoefficient(Real coef, Real, Real, SideForm) { return clampReal(coef, 0.25f, 1.2f); }
 
 const SoilRules& soilRules(int code)
 {

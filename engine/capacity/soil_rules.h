@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/layers.h"
 
 namespace quarn::engine {
 
@@ -21,11 +22,11 @@ enum class IgmMethodKind { None, DecomposedRock, WeakRock };
 struct SoilRules {
     int code = 0;
     SoilFamily family = SoilFamily::None;
-    // The side form from the layer's side-friction method (1 Ko, 2 Beta, 3 Chen-Kulhawy).
-    SideForm (*sideForm)(Real kside) = nullptr;
+    // The side form from the layer's side-friction method (KSIDE), read once per layer.
+    SideForm (*sideForm)(SideMethod method) = nullptr;
     // The working side coefficient when the coefficient is estimated: from the given
-    // coefficient, the depth z (ft), the blows N and the side-friction method.
-    Real (*estimatedCoefficient)(Real coef, Real z, Real N, Real kside) = nullptr;
+    // coefficient, the depth z (ft), the blows N and the step's side form.
+    Real (*estimatedCoefficient)(Real coef, Real z, Real N, SideForm form) = nullptr;
     bool betaSideLimited = false; // the Beta side held at kSandBetaLimit
     bool carriesCohesion = true;  // false: the cohesion is taken as 0
     // Granular: the side friction angle (the friction angle when not given), and without a
@@ -54,10 +55,10 @@ struct SoilRules {
 
 // The common defaults of the records: always the Ko form; the given coefficient kept
 // within 0.25 to 1.2.
-SideForm alwaysKo(Real kside);
-SideForm alwaysBeta(Real kside);
-SideForm alwaysBasis(Real kside);
-Real clampedCoefficient(Real coef, Real z, Real N, Real kside);
+SideForm alwaysKo(SideMethod method);
+SideForm alwaysBeta(SideMethod method);
+SideForm alwaysBasis(SideMethod method);
+Real clampedCoefficient(Real coef, Real z, Real N, SideForm form);
 
 // The record of a soil-type code (kNoSoil's for anything but 1 to 9).
 const SoilRules& soilRules(int code);

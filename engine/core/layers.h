@@ -16,6 +16,18 @@ inline constexpr int kEstimateMarks = 12;
 inline const std::string kNoEstimate = "     ";
 inline const std::string kEstimated = "  (*)";
 
+// The side-friction method of a sand layer, by the code KSIDE holds (gravelly sand and
+// gravel are given Beta as the input is completed). Other: any other code.
+enum class SideMethod { Other = 0, Ko = 1, Beta = 2, ChenKulhawy = 3 };
+constexpr SideMethod sideMethod(Real kside)
+{
+    return kside == 1 ? SideMethod::Ko
+         : kside == 2 ? SideMethod::Beta
+         : kside == 3 ? SideMethod::ChenKulhawy
+                      : SideMethod::Other;
+}
+constexpr Real sideMethodCode(SideMethod method) { return static_cast<Real>(static_cast<int>(method)); }
+
 struct Layers {
     using Arr = Array1<Real, kLayerEntries>;
     using TB = TopBottom<Real, kLayerEntries>;
@@ -24,7 +36,7 @@ struct Layers {
 
     Arr KSOIL;      // soil-type code 1..9
     Arr XTOP, XBOT; // depth of the layer's top and bottom
-    Arr KSIDE;      // sand side-friction method: 1 Ko, 2 Beta, 3 Chen and Kulhawy
+    Arr KSIDE;      // sand side-friction method, a SideMethod code: 1 Ko, 2 Beta, 3 Chen and Kulhawy
     TB NC;          // bearing capacity factor Nc, 0 to be computed (clay, shale)
     TB GAMMA;       // total unit weight
     TB PHI;         // friction angle (sand)

@@ -48,6 +48,11 @@ inline constexpr Real kWaterUnitWeight = 62.4f;
 // Degrees in a radian as the friction angles, the side friction angles and the bell angle
 // are turned into radians and back: 57.29, not a closer value.
 inline constexpr Real kDegreesPerRadian = 57.29f;
+// A fifth of the atmospheric pressure, psf (0.2 x 2115.7), as the blow-count methods of
+// decomposed rock or gravel scale the blows: its friction angle and tip
+// (engine/capacity/igm_granular.cpp) and the elastic rock socket's tip
+// (engine/settlement/rock_elastic.cpp).
+inline constexpr Real kFifthPa = 423.14f;
 
 // The methods round pi differently, and each keeps its own rounding (a closer value would
 // change printed figures); they are not to be unified.

@@ -25,7 +25,7 @@ Real computedCoefficient(int code, Real kside, Real z, Real cu, Real N)
     case kShale:
         return clayAlpha(cu);
     case kSand:
-        return kside == 2 ? sandBetaCoefficient(z, N) : 0.25f;
+        return sideMethod(kside) == SideMethod::Beta ? sandBetaCoefficient(z, N) : 0.25f;
     case kGravellySand:
         return gravellySandBeta(z);
     case kGravel:
@@ -43,16 +43,16 @@ void markEstimate(Layers& l, int i, int mark, bool& iest)
 
 void completeSand(Layers& l, int i, const CorrelationInput& in, bool& iest)
 {
-    const Real kside = l.KSIDE(i);
-    if (kside == 2 && bothBelow(l.BETA.top(i), l.BETA.bot(i), 1e-8f)) {
+    const SideMethod method = sideMethod(l.KSIDE(i));
+    if (method == SideMethod::Beta && bothBelow(l.BETA.top(i), l.BETA.bot(i), 1e-8f)) {
         l.BETA.top(i) = sandBetaCoefficient(l.XTOP(i), l.BLOWS.top(i));
         l.BETA.bot(i) = sandBetaCoefficient(l.XBOT(i), l.BLOWS.bot(i));
         markEstimate(l, i, 11, iest);
         markEstimate(l, i, 12, iest);
     }
-    if (kside == 3)
+    if (method == SideMethod::ChenKulhawy)
         iest = true; // its over-consolidation ratio is estimated at every depth step
-    if ((kside == 1 || kside == 3) && (l.BLOWS.top(i) > 0 || l.BLOWS.bot(i) > 0) &&
+    if ((method == SideMethod::Ko || method == SideMethod::ChenKulhawy) && (l.BLOWS.top(i) > 0 || l.BLOWS.bot(i) > 0) &&
         bothBelow(l.PHI.top(i), l.PHI.bot(i), 1e-8f)) {
         l.PHIUSE.top(i) = SptFrictionAngle(l.BLOWS.top(i), VerticalStress(l, l.XTOP(i), in.WTD));
         l.PHIUSE.bot(i) = SptFrictionAngle(l.BLOWS.bot(i), VerticalStress(l, l.XBOT(i), in.WTD));

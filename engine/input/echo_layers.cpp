@@ -123,15 +123,15 @@ void betaLine(Channels& ch, Real beta, const std::string& m)
 // The side-friction line of a sand by its method; another method prints none.
 void sandSideLine(Channels& ch, const Layers& l, int i, bool top)
 {
-    const Real kside = l.KSIDE(i);
-    if (kside == 1)
+    const SideMethod method = sideMethod(l.KSIDE(i));
+    if (method == SideMethod::Ko)
         out(ch, Channel::Report,
             "(7X,'SIDE FRICTION PROCEDURE: Ko METHOD',/,"
             "7X,'LATERAL EARTH-PRESSURE COEFFICIENT - Ko           =',E10.3)",
             {top ? l.COEF.top(i) : l.COEF.bot(i)});
-    else if (kside == 2)
+    else if (method == SideMethod::Beta)
         betaLine(ch, top ? l.BETA.top(i) : l.BETA.bot(i), mark(l, i, top ? 11 : 12));
-    else if (kside == 3)
+    else if (method == SideMethod::ChenKulhawy)
         out(ch, Channel::Report,
             "(7X,'SIDE FRICTION PROCEDURE, KULHAWY AND CHEN METHOD',/,"
             "7X,'PRECONSOLIDATION STRESS EXPONENT - M              =',E10.3,A5)",

@@ -15,7 +15,7 @@ void settleLayersAfterEcho(RunState& rs)
             l.PHI.top(i) = 0;
             l.PHI.bot(i) = 0;
         } else if (code == kGravellySand || code == kGravel) {
-            l.KSIDE(i) = 2;
+            l.KSIDE(i) = sideMethodCode(SideMethod::Beta);
         }
         if (!si)
             continue;

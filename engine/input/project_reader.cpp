@@ -124,10 +124,10 @@ void readLayerBlocks(RunState& rs, FreeReader& rd)
                 const bool noDelta = L.CU.top(i) <= 0.0f && L.CU.bot(i) <= 0.0f;
                 L.DELTA.top(i) = noDelta ? L.PHI.top(i) : L.CU.top(i);
                 L.DELTA.bot(i) = noDelta ? L.PHI.bot(i) : L.CU.bot(i);
-                if (L.KSIDE(i) == 2.0f) {
+                if (sideMethod(L.KSIDE(i)) == SideMethod::Beta) {
                     L.BETA.top(i) = L.COEF.top(i);
                     L.BETA.bot(i) = L.COEF.bot(i);
-                } else if (L.KSIDE(i) == 3.0f) {
+                } else if (sideMethod(L.KSIDE(i)) == SideMethod::ChenKulhawy) {
                     L.PCEXP.top(i) = L.COEF.top(i);
                     L.PCEXP.bot(i) = L.COEF.bot(i);
                 }

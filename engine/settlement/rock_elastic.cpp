@@ -48,7 +48,7 @@ Real elasticSocketHeadLoad(Real Qs, Real R, Real muL)
 
 Real elasticSocketTipCapacity(Real D, Real sv, Real N)
 {
-    return kQuarterPi * D * D * 2.1459f * sv * std::pow(423.14f * N / sv, 0.8f);
+    return kQuarterPi * D * D * 2.1459f * sv * std::pow(kFifthPa * N / sv, 0.8f);
 }
 
 Real elasticSocketTipMovement(Real tipLoad, Real D, Real E)

@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,18 +10,6 @@
 namespace quarn {
 
 namespace {
-
-constexpr std::array<const char*, 26> kMenuItems{
-    "mSkin",          "mTip",          "mTotal",
-    "fsmSkin",        "fsmTip",        "fsmTotal",
-    "mCombine",       "dCombine",      "mAxial",
-    "AxialLoadvsSettlementupperbound1", "AxialLoadvsSettlementlowerbound1", "CombinedSettlement1",
-    "Tzcurvesaveraged", "Qwcurvesaveraged", "AddTzcurvesaveraged",
-    "mload",          "DesignChart1",  "Designchart2",
-    "DesignChart3",   "DesignChart4",  "DesignChart5",
-    "DesignChart6",   "DesignChart7",  "DesignChart8",
-    "DesignChart9",   "DesignChart10",
-};
 
 // A new folder inside parent, kept after the export; empty and the reason when it fails.
 std::string MakeFreshFolder(const std::string& parent, std::string& why)
@@ -51,13 +38,6 @@ std::string WorkbookFileName(const std::string& name)
 }
 
 }  // namespace
-
-std::string ExportMenuItem(int plotNumber)
-{
-    if (plotNumber < 1 || plotNumber > static_cast<int>(kMenuItems.size()))
-        return {};
-    return kMenuItems[static_cast<std::size_t>(plotNumber - 1)];
-}
 
 std::string ExportMessage(const TExportOutcome& outcome)
 {

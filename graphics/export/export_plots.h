@@ -13,10 +13,6 @@ namespace quarn {
 
 class TGraphPlot;
 
-// The main window's menu item whose enabled state makes plot number (1 to 26) available
-// to the export; empty outside 1 to 26.
-std::string ExportMenuItem(int plotNumber);
-
 // Opens a written workbook with the desktop's spreadsheet program; done runs once, at once or
 // later (when the desktop's opener has found a program or failed), with whether a program
 // opened the workbook.

@@ -2,6 +2,7 @@
 
 #include "data/main_tables.h"
 #include "data/number_text.h"
+#include "data/unit_codes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,7 +314,7 @@ TElevationScene BuildScene(const TElevationModel& model, const TElevationMapping
         scene.backgroundTopLeft = {left, RoundPixel(0.1L * H)};
         scene.backgroundBottomRight = {right, RoundPixel(0.9L * H)};
         scene.penWidth = 12;
-        unitText = model.Units == 1 ? " ft" : " m";
+        unitText = model.Units == kEnglishUnits ? " ft" : " m";
     } else {
         scene.backgroundBottomRight = {W, H};
     }

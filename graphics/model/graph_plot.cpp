@@ -1,6 +1,7 @@
 #include "graphics/model/graph_plot.h"
 
 #include "data/errors.h"
+#include "data/unit_codes.h"
 
 namespace quarn {
 
@@ -15,7 +16,7 @@ TGraphPlot::~TGraphPlot()
 
 void TGraphPlot::SetUnits(int units)
 {
-    fUnits = units <= 0 ? 1 : (units > 3 ? 3 : units);
+    fUnits = units <= 0 ? kEnglishUnits : (units > kUnitsAsWritten ? kUnitsAsWritten : units);
 }
 
 void TGraphPlot::resizeSet(LineSet& set, int n)

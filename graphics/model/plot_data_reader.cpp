@@ -7,6 +7,7 @@
 #include "data/errors.h"
 #include "data/format_settings.h"
 #include "data/number_text.h"
+#include "data/unit_codes.h"
 #include "data/word_reader.h"
 
 namespace quarn {
@@ -337,13 +338,13 @@ void ReadPltChart(TGraphPlot& pltChart, int ntop, int ndata, int ntry, int n, TW
     pltChart.SetLineCount(ntop);
     pltChart.SetCount(ndata);
     const std::string settlement = realText(reader.ReadFloat());
-    pltChart.Caption = "Design Chart (" + settlement + (fUnits == 2 ? "-m" : "-in") + " movement)";
+    pltChart.Caption = "Design Chart (" + settlement + (fUnits == kSIUnits ? "-m" : "-in") + " movement)";
     pltChart.UserCaption = pltChart.Caption;
     for (int i = 0; i < ntop; ++i) {
         TLine& curve = pltChart.Lines(i);
         const Extended d = reader.ReadFloat();
         // The file gives English diameters in inches and SI ones in metres.
-        curve.SetLineName(fUnits == 2 ? "Dia=" + realText(d) + " m" : "Dia=" + realText(d / 12) + " ft");
+        curve.SetLineName(fUnits == kSIUnits ? "Dia=" + realText(d) + " m" : "Dia=" + realText(d / 12) + " ft");
         for (int j = 0; j < ndata; ++j) {
             curve[j].y = reader.ReadFloat();
             curve[j].x = reader.ReadFloat();
@@ -351,10 +352,10 @@ void ReadPltChart(TGraphPlot& pltChart, int ntop, int ndata, int ntry, int n, TW
         // Lengths and loads come in inches and pounds. The lengths are the given ones, to the
         // report's two decimals (472.4352 in is 12 m, not 11.99988 m).
         for (int j = 0; j < ndata; ++j) {
-            if (fUnits == 1) {
+            if (fUnits == kEnglishUnits) {
                 curve[j].y /= 12;
                 curve[j].x /= 2000;
-            } else if (fUnits == 2) {
+            } else if (fUnits == kSIUnits) {
                 curve[j].y /= 39.37L;
                 curve[j].x /= 224.82014388489208633L;
             }

@@ -1,5 +1,7 @@
 #include "graphics/model/units_title.h"
 
+#include "data/unit_codes.h"
+
 #include <array>
 #include <utility>
 
@@ -23,7 +25,7 @@ void replaceFirstKind(std::string& text, const std::array<CodeWords, 3>& codes, 
         const std::string code = c.code;
         if (text.find(code) == std::string::npos)
             continue;
-        const std::string word = curUnits == 1 ? c.english : c.si;
+        const std::string word = curUnits == kEnglishUnits ? c.english : c.si;
         // No unit word holds a code letter, so searching again from the start ends.
         for (auto at = text.find(code); at != std::string::npos; at = text.find(code))
             text.replace(at, code.size(), word);
@@ -36,7 +38,7 @@ void replaceFirstKind(std::string& text, const std::array<CodeWords, 3>& codes, 
 std::string UnitsTitle(const std::string& unitsString, int curUnits)
 {
     std::string text = unitsString;
-    if (curUnits == 3)
+    if (curUnits == kUnitsAsWritten)
         return text;
     replaceFirstKind(text, forceCodes, curUnits);
     replaceFirstKind(text, lengthCodes, curUnits);

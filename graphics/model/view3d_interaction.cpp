@@ -45,15 +45,15 @@ void RestartView(TViewState& v)
     v.PanZ = 0;
 }
 
-void TViewInteraction::SetMouseOption(int option)
+void TViewInteraction::SetMouseOption(TMouseOption option)
 {
     MouseOption = option;
-    ZoomWindowBoxEnabled = option == 4;
+    ZoomWindowBoxEnabled = option == TMouseOption::ZoomWindow;
 }
 
 void TViewInteraction::MouseDown(TViewState& v, TMouseButton button, int x, int y)
 {
-    MouseState = 1;
+    MouseState = TMouseState::ButtonDown;
     PressX = x;
     PressY = y;
     BoxX = x;
@@ -64,9 +64,9 @@ void TViewInteraction::MouseDown(TViewState& v, TMouseButton button, int x, int 
         fSavedZoom = v.ZoomFactor;
     }
     switch (MouseOption) {
-    case 1: fSavedPan[0] = v.PanX, fSavedPan[1] = v.PanY, fSavedPan[2] = v.PanZ; break;
-    case 2: fSavedZoom = v.ZoomFactor; break;
-    case 3: fSavedAngle[0] = v.AngleX, fSavedAngle[1] = v.AngleY, fSavedAngle[2] = v.AngleZ; break;
+    case TMouseOption::Pan: fSavedPan[0] = v.PanX, fSavedPan[1] = v.PanY, fSavedPan[2] = v.PanZ; break;
+    case TMouseOption::Zoom: fSavedZoom = v.ZoomFactor; break;
+    case TMouseOption::Rotate: fSavedAngle[0] = v.AngleX, fSavedAngle[1] = v.AngleY, fSavedAngle[2] = v.AngleZ; break;
     default: break;
     }
 }
@@ -87,11 +87,11 @@ bool TViewInteraction::MouseMove(TViewState& v, const TShiftState& s, int x, int
 
 bool TViewInteraction::UpdateMouseMove(TViewState& v, const TShiftState& s, int x, int y, int ww, int wh)
 {
-    if (MouseState != 1 && MouseState != 3)
+    if (MouseState != TMouseState::ButtonDown && MouseState != TMouseState::Releasing)
         return false;
     const Extended sc = v.FitFactor * v.ZoomFactor;
     switch (MouseOption) {
-    case 1: {
+    case TMouseOption::Pan: {
         Extended dx = x - PressX, dy = PressY - y;
         if (axisLocked(s)) {
             if (std::fabs(dx) > std::fabs(dy))
@@ -109,7 +109,7 @@ bool TViewInteraction::UpdateMouseMove(TViewState& v, const TShiftState& s, int 
         }
         return true;
     }
-    case 2: {
+    case TMouseOption::Zoom: {
         if (wh <= 0)
             return false;
         const Extended z = fSavedZoom * (1 - static_cast<Extended>(y - PressY) / wh);
@@ -118,7 +118,7 @@ bool TViewInteraction::UpdateMouseMove(TViewState& v, const TShiftState& s, int 
             v.ZoomFactor = z;
         return true;
     }
-    case 3: {
+    case TMouseOption::Rotate: {
         if (wh <= 0 || ww <= 0)
             return false;
         Extended p = static_cast<Extended>(y - PressY) * 180 / 2 / wh;
@@ -144,7 +144,7 @@ bool TViewInteraction::UpdateMouseMove(TViewState& v, const TShiftState& s, int 
 
 bool TViewInteraction::MouseUp(TViewState& v, const TShiftState& s, int x, int y, int ww, int wh)
 {
-    MouseState = 3;
+    MouseState = TMouseState::Releasing;
     bool repaint = false;
     if (ZoomWindowBoxEnabled) {
         BoxX = x;
@@ -169,7 +169,7 @@ bool TViewInteraction::MouseUp(TViewState& v, const TShiftState& s, int x, int y
     } else {
         repaint = UpdateMouseMove(v, s, x, y, ww, wh);
     }
-    MouseState = 0;
+    MouseState = TMouseState::Idle;
     return repaint;
 }
 

@@ -38,19 +38,24 @@ struct TShiftState {
 
 enum class TMouseButton { Left, Right, Middle };
 
+// The drag mode the four drag-mode buttons choose; None until one is pressed.
+enum class TMouseOption { None, Pan, Zoom, Rotate, ZoomWindow };
+// Where a drag is: no button down, a button down, the button being released.
+enum class TMouseState { Idle, ButtonDown, Releasing };
+
 // The drag state machine of the view. Each handler returns true when the view must repaint.
 class TViewInteraction {
 public:
-    int MouseOption = 0;              // 1 pan, 2 zoom, 3 rotate, 4 zoom window, 0 none
+    TMouseOption MouseOption = TMouseOption::None;
     bool ZoomWindowBoxEnabled = false;
 
-    int MouseState = 0;               // 0 idle, 1 button down, 3 being released
+    TMouseState MouseState = TMouseState::Idle;
     int PressX = 0, PressY = 0;
     int BoxX = 0, BoxY = 0;
     bool BoxDragging = false;
 
-    // A drag-mode button: 1 to 4.
-    void SetMouseOption(int option);
+    // A drag-mode button; the zoom box is enabled with ZoomWindow.
+    void SetMouseOption(TMouseOption option);
 
     void MouseDown(TViewState& v, TMouseButton button, int x, int y);
     bool MouseMove(TViewState& v, const TShiftState& shift, int x, int y, int ww, int wh);

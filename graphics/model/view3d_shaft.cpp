@@ -39,40 +39,29 @@ std::vector<TShaftPiece> ShaftPieces(const TSceneProject& p)
     auto segment = [&](Extended depth, Extended d1, Extended d2, Extended h, TRgb c) {
         out.push_back({TShaftPiece::Segment, depth, d1, d2, h, c});
     };
-    if (IsBelled(p)) {
-        const Extended Hb = GetBellLength(p);
-        const Extended Le = L - p.TOPLENG - p.BS - Hb;
-        ring(0, D);
-        disc(0, D);
-        if (p.TOPLENG > 0) {
-            ring(p.TOPLENG, D);
-            segment(p.TOPLENG / 2, D, D, p.TOPLENG, kBelledZoneColor);
-        }
-        segment(p.TOPLENG + Le / 2, D, D, Le, kShaftColor);
-        if (p.BS > 0) {
-            ring(L - p.BS - Hb, D);
-            segment(L - Hb - p.BS / 2, D, D, p.BS, kBelledZoneColor);
-        }
-        segment(L - Hb / 2, D, D * p.RATIO, Hb, kShaftColor);
-        disc(L, D * p.RATIO);
-        ring(L, D * p.RATIO);
-        ring(L - Hb, D);
-    } else {
-        const Extended Le = L - p.TOPLENG - p.BS;
-        ring(0, D);
-        disc(0, D);
-        if (p.TOPLENG > 0) {
-            ring(p.TOPLENG, D);
-            segment(p.TOPLENG / 2, D, D, p.TOPLENG, kStraightZoneColor);
-        }
-        segment(p.TOPLENG + Le / 2, D, D, Le, kShaftColor);
-        if (p.BS > 0) {
-            ring(L - p.BS, D);
-            segment(L - p.BS / 2, D, D, p.BS, kStraightZoneColor);
-        }
-        disc(L, D);
-        ring(L, D);
+    // One rule for both shafts: a straight one has a bell of no height, its base the stem.
+    const bool belled = IsBelled(p);
+    const Extended Hb = belled ? GetBellLength(p) : 0;
+    const Extended base = belled ? D * p.RATIO : D;
+    const TRgb zone = belled ? kBelledZoneColor : kStraightZoneColor;
+    const Extended Le = L - p.TOPLENG - p.BS - Hb;
+    ring(0, D);
+    disc(0, D);
+    if (p.TOPLENG > 0) {
+        ring(p.TOPLENG, D);
+        segment(p.TOPLENG / 2, D, D, p.TOPLENG, zone);
     }
+    segment(p.TOPLENG + Le / 2, D, D, Le, kShaftColor);
+    if (p.BS > 0) {
+        ring(L - p.BS - Hb, D);
+        segment(L - Hb - p.BS / 2, D, D, p.BS, zone);
+    }
+    if (belled)
+        segment(L - Hb / 2, D, base, Hb, kShaftColor);
+    disc(L, base);
+    ring(L, base);
+    if (belled)
+        ring(L - Hb, D);
     return out;
 }
 

@@ -71,7 +71,7 @@ public:
     void RedrawComplete();
 
     // The main window's 3-D buttons.
-    void SetMouseOption(int option) { fMouse.SetMouseOption(option); }
+    void SetMouseOption(TMouseOption option) { fMouse.SetMouseOption(option); }
     void Zooming(long double factor);
     void RestartViewButtonClick();
     // The "Show 3D View" menu's options: each toggles its flag and sets the scene up anew.

@@ -1,4 +1,4 @@
-#include "app/core/commands/command_line.h"
+#include "app/core/document/command_line.h"
 
 #include <gtest/gtest.h>
 

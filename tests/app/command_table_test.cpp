@@ -1,7 +1,7 @@
 #include "app/core/commands/command_table.h"
 
 #include "app/core/commands/menu_rules.h"
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 
 #include <gtest/gtest.h>
 
@@ -51,15 +51,15 @@ TEST(CommandTable, ToolButtonsWithTheirHintsAndTheMenuItemsTheyShare)
         const TCommand* command = table.Find(b.button);
         ASSERT_NE(command, nullptr) << b.button;
         EXPECT_EQ(command->Hint, b.hint);
-        EXPECT_EQ(command->Picture, b.button);
+        EXPECT_TRUE(command->ToolButton) << b.button;
         EXPECT_EQ(command->Name, b.item ? b.item : b.button);
         // The seven 3-D buttons show only while a 3-D view exists.
         const int number = std::stoi(std::string(b.button).substr(std::string("SpeedButton").size()));
         EXPECT_EQ(command->Visible, number < 14 || number > 20) << b.button;
     }
-    for (const std::string& name : TCommandTable::ToolBarLayout())
-        if (!name.empty())
-            layout.push_back(name);
+    for (const std::optional<TCommandKey>& key : TCommandTable::ToolBarLayout())
+        if (key)
+            layout.push_back(table.Row(*key).Button.empty() ? table.Name(*key) : table.Row(*key).Button);
     ASSERT_EQ(layout.size(), std::size(buttons));
     // The tool bar's order is the table's above, with a separator between two groups.
     for (std::size_t i = 0; i < layout.size(); ++i)
@@ -123,6 +123,13 @@ TEST(CommandTable, MenusCaptionsAndShortCuts)
     EXPECT_NE(table.Find("shaftlength")->Group, table.Find("EnglishUnits")->Group);
     EXPECT_FALSE(table.Find("Show3DView")->Visible);
     EXPECT_FALSE(table.Find("N13")->Visible);
+    // The separators that come and go with the first item of the group they set apart.
+    for (const auto& [separator, item] : {std::pair{"N14", "RecentFile1"}, {"N16", "BatchAnalysis1"},
+                                          {"N13", "DesignChart1"}, {"WindowSeparator", "WindowItem1"}}) {
+        ASSERT_TRUE(table.Find(separator)->ShownWith) << separator;
+        EXPECT_EQ(table.Name(*table.Find(separator)->ShownWith), item) << separator;
+    }
+    EXPECT_FALSE(table.Find("N1")->ShownWith);
     EXPECT_TRUE(table.Find("FileNew")->Commits && table.Find("CompRun")->Commits);
     EXPECT_FALSE(table.Find("DataTitle")->Commits);
 }
@@ -238,10 +245,12 @@ TEST(CommandTable, EveryMenuAndCommandRowHasAKeyOfItsOwn)
 TEST(CommandTable, ThePlotItemsOfTheMenuRulesAreTheRowsOfTheirKeys)
 {
     const TCommandTable table;
+    std::set<int> plots;
     for (const TPlotItem& item : GraphicsPlotItems()) {
-        EXPECT_EQ(table.Name(item.Key), item.Name);
-        EXPECT_EQ(table.Row(item.Key).Menu, "GraphicsMenu") << item.Name;
+        EXPECT_EQ(table.Row(item.Key).Menu, "GraphicsMenu") << table.Name(item.Key);
+        EXPECT_TRUE(plots.insert(item.Plot).second) << table.Name(item.Key);
     }
+    EXPECT_EQ(plots.size(), 26u);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 
 #include "app/core/commands/menu_rules.h"
 
+#include "app/core/commands/command_table.h"
+#include "app/core/shell/batch_switch.h"
+
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,11 +32,27 @@ struct TExpect {
     std::optional<std::string> Caption;
 };
 
+const TCommandTable& table()
+{
+    static const TCommandTable commands;
+    return commands;
+}
+
+// The state the rules give the item of a component name; a separator shown with an item
+// shows as that item does. A name of no item throws.
+const TItemState* stateOf(const TMenuStates& states, const std::string& name)
+{
+    const TCommand* row = table().Find(name);
+    if (!row || !(row->Key || row->ShownWith))
+        throw std::invalid_argument("no item is named " + name);
+    return FindItemState(states, row->Key ? *row->Key : *row->ShownWith);
+}
+
 void expectStates(const TMenuStates& states, const std::vector<TExpect>& expected, const std::string& label)
 {
     for (const TExpect& e : expected) {
         SCOPED_TRACE(label + " / " + e.Name);
-        const TItemState* state = FindItemState(states, e.Name);
+        const TItemState* state = stateOf(states, e.Name);
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(state->Enabled, e.Enabled);
         EXPECT_EQ(state->Checked, e.Checked);
@@ -128,13 +149,14 @@ TEST(GraphicsMenuRules, WithoutResultsEverythingIsDisabled)
                                             TMenuResults{{false, false, false, false}, false, 0, {}}}) {
             const TMenuStates states = GraphicsMenuStates(project, results);
             for (const TPlotItem& item : GraphicsPlotItems())
-                EXPECT_FALSE(*FindItemState(states, item.Name)->Enabled) << item.Name << " IChart " << project.IChart;
-            EXPECT_FALSE(*FindItemState(states, "ExportExcel")->Enabled);
+                EXPECT_FALSE(*FindItemState(states, item.Key)->Enabled)
+                    << table().Name(item.Key) << " IChart " << project.IChart;
+            EXPECT_FALSE(*stateOf(states, "ExportExcel")->Enabled);
         }
     const TMenuStates states = GraphicsMenuStates(charts, TMenuResults{});
-    EXPECT_EQ(FindItemState(states, "DesignChart5")->Visible, true);
-    EXPECT_EQ(FindItemState(states, "DesignChart5")->Caption, "Design Chart (0.5-in movement)");
-    EXPECT_EQ(FindItemState(states, "DesignChart6")->Visible, false);
+    EXPECT_EQ(stateOf(states, "DesignChart5")->Visible, true);
+    EXPECT_EQ(stateOf(states, "DesignChart5")->Caption, "Design Chart (0.5-in movement)");
+    EXPECT_EQ(stateOf(states, "DesignChart6")->Visible, false);
 }
 
 TEST(GraphicsMenuRules, ByBoundsCurvesAndLengths)
@@ -181,10 +203,10 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
 
     project.IChart = 0;
     TMenuStates states = GraphicsMenuStates(project, results);
-    EXPECT_EQ(FindItemState(states, "N13")->Visible, false);
-    EXPECT_EQ(FindItemState(states, "DesignChart1")->Visible, false);
-    EXPECT_EQ(FindItemState(states, "DesignChart1")->Enabled, false);
-    EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, "Design Chart 2");
+    EXPECT_EQ(stateOf(states, "N13")->Visible, false);
+    EXPECT_EQ(stateOf(states, "DesignChart1")->Visible, false);
+    EXPECT_EQ(stateOf(states, "DesignChart1")->Enabled, false);
+    EXPECT_EQ(stateOf(states, "Designchart2")->Caption, "Design Chart 2");
 
     // Asked for, but the results hold no charts (the run was made without them): listed by
     // the project's settlements, none enabled.
@@ -194,20 +216,20 @@ TEST(GraphicsMenuRules, DesignChartsByCountAndUnits)
     for (const auto& [units, suffix] : {std::pair{1, "-in"}, {2, "-m"}}) {
         project.Units = units;
         states = GraphicsMenuStates(project, results);
-        EXPECT_EQ(FindItemState(states, "N13")->Visible, true);
-        EXPECT_EQ(FindItemState(states, "DesignChart1")->Caption, std::string("Design Chart (0.1") + suffix + " movement)");
-        EXPECT_EQ(FindItemState(states, "Designchart2")->Caption, std::string("Design Chart (0.25") + suffix + " movement)");
-        EXPECT_EQ(FindItemState(states, "DesignChart3")->Caption, std::string("Design Chart (1") + suffix + " movement)");
-        EXPECT_EQ(FindItemState(states, "DesignChart3")->Visible, true);
-        EXPECT_EQ(FindItemState(states, "DesignChart3")->Enabled, false);
+        EXPECT_EQ(stateOf(states, "N13")->Visible, true);
+        EXPECT_EQ(stateOf(states, "DesignChart1")->Caption, std::string("Design Chart (0.1") + suffix + " movement)");
+        EXPECT_EQ(stateOf(states, "Designchart2")->Caption, std::string("Design Chart (0.25") + suffix + " movement)");
+        EXPECT_EQ(stateOf(states, "DesignChart3")->Caption, std::string("Design Chart (1") + suffix + " movement)");
+        EXPECT_EQ(stateOf(states, "DesignChart3")->Visible, true);
+        EXPECT_EQ(stateOf(states, "DesignChart3")->Enabled, false);
         // Beyond the count the items are hidden and disabled, whatever they showed before.
         for (const char* beyond : {"DesignChart4", "DesignChart5", "DesignChart10"}) {
-            EXPECT_EQ(FindItemState(states, beyond)->Visible, false) << beyond;
-            EXPECT_EQ(FindItemState(states, beyond)->Enabled, false) << beyond;
+            EXPECT_EQ(stateOf(states, beyond)->Visible, false) << beyond;
+            EXPECT_EQ(stateOf(states, beyond)->Enabled, false) << beyond;
         }
     }
     project.NPOINTPD = 0;
-    EXPECT_EQ(FindItemState(GraphicsMenuStates(project, results), "N13")->Visible, false);
+    EXPECT_EQ(stateOf(GraphicsMenuStates(project, results), "N13")->Visible, false);
 }
 
 TEST(GraphicsMenuRules, DesignChartsAreThoseOfTheLastRunNotOfTheEditedSettlements)
@@ -226,24 +248,24 @@ TEST(GraphicsMenuRules, DesignChartsAreThoseOfTheLastRunNotOfTheEditedSettlement
     switchedOff.IChart = 0;
     for (const TMenuProject& project : {edited, switchedOff}) {
         const TMenuStates states = GraphicsMenuStates(project, results);
-        EXPECT_EQ(FindItemState(states, "N13")->Visible, true);
+        EXPECT_EQ(stateOf(states, "N13")->Visible, true);
         int k = 0;
         for (const char* name : {"DesignChart1", "Designchart2", "DesignChart3", "DesignChart4", "DesignChart5"}) {
-            EXPECT_EQ(FindItemState(states, name)->Visible, true) << name;
-            EXPECT_EQ(FindItemState(states, name)->Enabled, true) << name;
-            EXPECT_EQ(FindItemState(states, name)->Caption, results.ChartCaptions[static_cast<std::size_t>(k++)]) << name;
+            EXPECT_EQ(stateOf(states, name)->Visible, true) << name;
+            EXPECT_EQ(stateOf(states, name)->Enabled, true) << name;
+            EXPECT_EQ(stateOf(states, name)->Caption, results.ChartCaptions[static_cast<std::size_t>(k++)]) << name;
         }
         for (const char* beyond : {"DesignChart6", "DesignChart10"}) {
-            EXPECT_EQ(FindItemState(states, beyond)->Visible, false) << beyond;
-            EXPECT_EQ(FindItemState(states, beyond)->Enabled, false) << beyond;
+            EXPECT_EQ(stateOf(states, beyond)->Visible, false) << beyond;
+            EXPECT_EQ(stateOf(states, beyond)->Enabled, false) << beyond;
         }
     }
     // The results' charts count only while the results show.
     results.Flags.ShowOutput = false;
     const TMenuStates states = GraphicsMenuStates(edited, results);
-    EXPECT_EQ(FindItemState(states, "DesignChart1")->Caption, "Design Chart (0.3-in movement)");
-    EXPECT_EQ(FindItemState(states, "DesignChart1")->Enabled, false);
-    EXPECT_EQ(FindItemState(states, "DesignChart4")->Visible, false);
+    EXPECT_EQ(stateOf(states, "DesignChart1")->Caption, "Design Chart (0.3-in movement)");
+    EXPECT_EQ(stateOf(states, "DesignChart1")->Enabled, false);
+    EXPECT_EQ(stateOf(states, "DesignChart4")->Visible, false);
 }
 
 TEST(MenuRules, ShortestNumberText)
@@ -266,6 +288,61 @@ TEST(MenuRules, PlotItemTitleDropsMnemonicsAndEndBlanks)
     };
     for (const auto& [caption, title] : cases)
         EXPECT_EQ(PlotItemTitle(caption), title) << caption;
+}
+
+// Each menu's rules give states to items of that menu only (its submenus included), each
+// once, so that no rule can set an item of another menu while its own stays untouched.
+TEST(MenuRules, EveryStateIsOfAnItemOfItsMenuOnceAndTheEnabledOnesAlwaysDecided)
+{
+    const auto inMenu = [](TCommandKey key, TMenuKey menu) {
+        std::optional<TMenuKey> parent = table().Row(key).Parent;
+        while (parent && *parent != menu)
+            parent = table().Row(*parent).Parent;
+        return parent.has_value();
+    };
+    TMenuProject charts;
+    charts.IChart = 1;
+    charts.NPOINTPD = 2;
+    TMenuProject designLoad;
+    designLoad.METHOD = 1;
+    TMenuFiles files;
+    files.BatchNumber = 1;
+    TMenuResults results{{true, true, true, true}, true, 1, {"Design Chart (0.1-in movement)"}};
+    const std::pair<TMenuKey, TMenuStates> menus[] = {
+        {TMenuKey::Data, DataMenuStates(TMenuProject{})},
+        {TMenuKey::Data, DataMenuStates(charts)},
+        {TMenuKey::Data, DataMenuStates(designLoad)},
+        {TMenuKey::Computation, ComputationMenuStates(files)},
+        {TMenuKey::Graphics, GraphicsMenuStates(TMenuProject{}, TMenuResults{})},
+        {TMenuKey::Graphics, GraphicsMenuStates(charts, TMenuResults{})},
+        {TMenuKey::Graphics, GraphicsMenuStates(charts, results)},
+    };
+    for (const auto& [menu, states] : menus) {
+        std::set<TCommandKey> seen;
+        for (const TItemState& state : states) {
+            EXPECT_TRUE(inMenu(state.Key, menu)) << table().Name(state.Key) << " in " << table().Name(menu);
+            EXPECT_TRUE(seen.insert(state.Key).second) << table().Name(state.Key) << " twice";
+        }
+    }
+    for (const TPlotItem& item : GraphicsPlotItems())
+        EXPECT_TRUE(inMenu(item.Key, TMenuKey::Graphics)) << table().Name(item.Key);
+
+    // The items whose enabled rule the window takes from these states get an enabled state
+    // in every case: none is left enabled by a state missing.
+    using K = TCommandKey;
+    std::vector<std::pair<std::vector<TCommandKey>, TMenuKey>> decided = {
+        {{K::FactorOfSafety, K::MultipleShaftLengths, K::DesignCharts}, TMenuKey::Data},
+        {{K::EditInputText, K::EditRunNotes, K::EditOutputText}, TMenuKey::Computation},
+        {{K::ExportExcel}, TMenuKey::Graphics}};
+    for (const TPlotItem& item : GraphicsPlotItems())
+        decided.back().first.push_back(item.Key);
+    for (const auto& [menu, states] : menus)
+        for (const auto& [keys, of] : decided)
+            if (of == menu)
+                for (const TCommandKey key : keys) {
+                    const TItemState* state = FindItemState(states, key);
+                    EXPECT_TRUE(state && state->Enabled) << table().Name(key);
+                }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/core/commands/project_commands.h"
+#include "app/core/document/project_commands.h"
 
 #include "app/core/document/project_document.h"
 

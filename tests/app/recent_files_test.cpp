@@ -1,4 +1,4 @@
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "app/core/run/run_project.h"
 
+#include "app/core/document/project_plot_data.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "main_form_fixture.h"
 #include "ui_support/screenshots.h"
 
-#include "app/core/commands/menu_rules.h"
+#include "app/core/shell/manual_text.h"
 #include "app/core/run/run_file_list.h"
 #include "app/core/shell/text_editor.h"
 #include "app/ui/qt_shell_dialogs.h"

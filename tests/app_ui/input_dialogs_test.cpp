@@ -79,7 +79,7 @@ TEST_F(InputDialogsInMainFormTest, EveryDataCommandOpensItsDialog)
                          Case{"OptionsControl", TChildKind::Options, "Control Options"},
                          Case{"shaftload", TChildKind::ncPP, "Design Load of the Shaft"}}) {
         SCOPED_TRACE(c.command);
-        ASSERT_TRUE(form->Action(QString::fromLatin1(c.command))->isEnabled());
+        ASSERT_TRUE(NamedAction(*form, QString::fromLatin1(c.command))->isEnabled());
         trigger(c.command);
         QApplication::processEvents();
         EXPECT_TRUE(form->Exists(c.kind));
@@ -108,7 +108,7 @@ TEST_F(InputDialogsInMainFormTest, MultipleLengthsAndDesignChartsOpenTheirWindow
         form->Project().IPENT = 0;
         form->Project().IChart = 0;
         openMenu("DataMenu");
-        ASSERT_TRUE(form->Action(QString::fromLatin1(command))->isEnabled());
+        ASSERT_TRUE(NamedAction(*form, QString::fromLatin1(command))->isEnabled());
         trigger(command);
         QApplication::processEvents();
         EXPECT_TRUE(form->Exists(kind));
@@ -139,7 +139,7 @@ TEST_F(InputDialogsInMainFormTest, ARefusedEntryKeepsTheDialogAndTheFileAsItWas)
     QApplication::processEvents();
     EXPECT_FALSE(form->CommitActiveChild());
     QApplication::processEvents();
-    emit form->Menu(QStringLiteral("DataMenu"))->aboutToHide();
+    emit NamedMenu(*form, QStringLiteral("DataMenu"))->aboutToHide();
     QApplication::processEvents();
     trigger("FileSave");  // Ctrl+S, the menu closed
     QApplication::processEvents();

@@ -7,7 +7,7 @@
 #include "app/core/shell/text_editor.h"
 
 #include "app/core/shell/install_layout.h"
-#include "app/core/commands/menu_rules.h"
+#include "app/core/shell/manual_text.h"
 
 #include <QByteArray>
 #include <QString>

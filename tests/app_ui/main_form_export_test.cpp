@@ -40,7 +40,7 @@ TEST_F(MainFormTest, ExportPlotsToExcelShowsTheDialogModally)
     // and one plot item are allowed without a run.
     form->SetEnabledRule(TCommandKey::ExportExcel, [] { return true; });
     form->SetEnabledRule(TCommandKey::UltimateSkinPlot, [] { return true; });
-    QAction* command = form->Action("ExportExcel");
+    QAction* command = NamedAction(*form, "ExportExcel");
     ASSERT_TRUE(command->isEnabled());
     // Only the plot whose item is enabled is offered.
     form->SetHandler(TCommandKey::UltimateSkinPlot, [] {});
@@ -106,7 +106,7 @@ TEST_F(MainFormTest, TheExportsOneBoxTellsWhatTheDesktopsOpenerDid)
             EXPECT_FALSE(form->DlgExport()->GenerateButton->isEnabled()) << c.what;
             form->DlgExport()->CloseButton->click();
         });
-        form->Action("ExportExcel")->trigger();
+        NamedAction(*form, "ExportExcel")->trigger();
         const bool told = QTest::qWaitFor([&] { return !recorder.shown.empty(); }, 8000);
         // A little longer: no second box comes.
         QTest::qWait(200);

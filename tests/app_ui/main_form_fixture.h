@@ -20,8 +20,41 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 namespace quarn::test {
+
+// The tests speak of the main window's items, buttons and menus by their component names
+// ("FileNew", "SpeedButton5", "N14", "FileMenu"), as the command table's rows name them; the
+// window itself knows them by key only. A name that no row has throws, failing the test.
+inline const TCommand& NamedRow(const TMainForm& form, const QString& name)
+{
+    const TCommand* row = form.CommandTable().Find(name.toStdString());
+    if (!row)
+        throw std::invalid_argument("no command, button or menu is named " + name.toStdString());
+    return *row;
+}
+
+inline QMenu* NamedMenu(const TMainForm& form, const QString& name)
+{
+    const TCommand& row = NamedRow(form, name);
+    if (!row.MenuKey)
+        throw std::invalid_argument(name.toStdString() + " is no menu");
+    return form.Menu(*row.MenuKey);
+}
+
+// The action of a command or of its button, or a separator of a menu, by name.
+inline QAction* NamedAction(const TMainForm& form, const QString& name)
+{
+    const TCommand& row = NamedRow(form, name);
+    if (row.Key)
+        return form.Action(*row.Key);
+    if (row.Kind == TCommandKind::Separator)
+        for (QAction* action : form.Menu(*row.Parent)->actions())
+            if (action->objectName() == name)
+                return action;
+    throw std::invalid_argument(name.toStdString() + " is no command nor separator");
+}
 
 class TScriptedDialogs : public IShellDialogs {
 public:
@@ -192,10 +225,10 @@ protected:
                                K::LoadSettlementButton, K::TzCurvesButton, K::QwCurvesButton})
             form->SetHandler(button, [] {});
     }
-    void trigger(const char* name) { form->Action(QString::fromLatin1(name))->trigger(); }
-    void openMenu(const char* name) { emit form->Menu(QString::fromLatin1(name))->aboutToShow(); }
+    void trigger(const char* name) { NamedAction(*form, QString::fromLatin1(name))->trigger(); }
+    void openMenu(const char* name) { emit NamedMenu(*form, QString::fromLatin1(name))->aboutToShow(); }
     std::string caption() const { return form->windowTitle().toStdString(); }
-    QString text(const char* name) const { return form->Action(QString::fromLatin1(name))->text(); }
+    QString text(const char* name) const { return NamedAction(*form, QString::fromLatin1(name))->text(); }
     TTestChild* openChild(TChildKind kind, const QString& title, bool* accept = nullptr)
     {
         return static_cast<TTestChild*>(

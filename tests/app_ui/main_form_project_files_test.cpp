@@ -27,7 +27,7 @@ protected:
         dialogs.opens = {TOpenChoice{path, filterIndex}};
         trigger("FileOpen");
     }
-    bool enabled(const char* name) const { return form->Action(QString::fromLatin1(name))->isEnabled(); }
+    bool enabled(const char* name) const { return NamedAction(*form, QString::fromLatin1(name))->isEnabled(); }
 };
 
 struct TRoundTrip {

@@ -27,18 +27,18 @@ TEST_F(MainFormTest, NewProjectShowsItsCaptionMenusAndToolBar)
         if (menu->isVisible())
             titles << menu->text();
     EXPECT_EQ(titles, (QStringList{"&File", "Da&ta", "&Computation", "&Graphics", "&Window", "&Help"}));
-    EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
+    EXPECT_FALSE(NamedMenu(*form, "Show3DView")->menuAction()->isVisible());
 
     for (const char* name : {"SpeedButton2", "SpeedButton1", "SpeedButton3"})
-        EXPECT_TRUE(form->Action(name)->isEnabled()) << name;
+        EXPECT_TRUE(NamedAction(*form, name)->isEnabled()) << name;
     for (const char* name : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton22",
                              "SpeedButton23"})
-        EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
+        EXPECT_FALSE(NamedAction(*form, name)->isEnabled()) << name;
     for (int n = 14; n <= 20; ++n)
-        EXPECT_FALSE(form->Action(QStringLiteral("SpeedButton%1").arg(n))->isVisible()) << n;
-    EXPECT_EQ(form->Action("SpeedButton10")->toolTip(), "Load vs. Settlement");
+        EXPECT_FALSE(NamedAction(*form, QStringLiteral("SpeedButton%1").arg(n))->isVisible()) << n;
+    EXPECT_EQ(NamedAction(*form, "SpeedButton10")->toolTip(), "Load vs. Settlement");
     EXPECT_EQ(text("FileSaveAs"), "Save &As...");
-    EXPECT_EQ(form->Action("FileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(NamedAction(*form, "FileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(text("fsmSkin"), "ASD/LRFD Skin Friction vs Depth ");
 
     // An ASD project hides the two LRFD columns of the layer table.
@@ -113,10 +113,10 @@ TEST_F(MainFormTest, RecentFilesMoveDropCapAndSurviveARestart)
 
     openMenu("FileMenu");
     EXPECT_EQ(text("RecentFile1"), "&1 f7.qn8d");  // inside the remembered folder
-    EXPECT_TRUE(form->Action("RecentFile10")->isVisible());
-    EXPECT_TRUE(form->Action("N14")->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "RecentFile10")->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "N14")->isVisible());
 
-    form->Action("RecentFile3")->trigger();
+    NamedAction(*form, "RecentFile3")->trigger();
     EXPECT_EQ(files.log.back(), "current " + paths[9]);
     EXPECT_EQ(caption(), "QUARN 2017.8.12 - F10.qn8d");
 }
@@ -128,8 +128,8 @@ TEST_F(MainFormTest, FirstStartHasDefaultsAndNoRecentFiles)
     EXPECT_EQ(form->Settings().WordProcessor, "/usr/bin/mousepad");
     EXPECT_EQ(form->Settings().CurDir, folder.File("program") + "/");
     openMenu("FileMenu");
-    EXPECT_FALSE(form->Action("RecentFile1")->isVisible());
-    EXPECT_FALSE(form->Action("N14")->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "RecentFile1")->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "N14")->isVisible());
 
     // Closing writes the settings, so the next start finds the key.
     restart();
@@ -210,7 +210,7 @@ TEST_F(MainFormTest, ChildWindowsCloseOnNewAndOpenAndAreRaisedWhenOpenedAgain)
     EXPECT_EQ(text("WindowItem2"), "Drilled Shaft Properties");
     // Then the window of its own above the main window.
     EXPECT_EQ(text("WindowItem3"), "Multiple lengths");
-    EXPECT_FALSE(form->Action("WindowItem4")->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "WindowItem4")->isVisible());
 
     trigger("FileNew");
     EXPECT_FALSE(form->Exists(TChildKind::Title));
@@ -297,7 +297,7 @@ TEST_F(MainFormTest, ANewProjectCancelledChangesNothing)
     form->Set3DViewCommandsVisible(true);
     form->Document().ShowResults(TResultFlags{true, true, true, true});
     form->Project().Title = "Kept";
-    EXPECT_TRUE(form->Action("SpeedButton8")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "SpeedButton8")->isEnabled());
     form->Document().SetDataChanged(true);
     dialogs.answers = {TSaveAnswer::Cancel};
     trigger("FileNew");
@@ -305,50 +305,50 @@ TEST_F(MainFormTest, ANewProjectCancelledChangesNothing)
     EXPECT_TRUE(form->Document().DataChanged());
     // The result buttons, the 3-D view and its commands stay as they were.
     for (const char* button : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10"})
-        EXPECT_TRUE(form->Action(button)->isEnabled()) << button;
+        EXPECT_TRUE(NamedAction(*form, button)->isEnabled()) << button;
     EXPECT_TRUE(form->Document().Results().ShowOutput);
     EXPECT_TRUE(form->Document().BlockExists());
-    EXPECT_TRUE(form->Menu("Show3DView")->menuAction()->isVisible());
-    EXPECT_TRUE(form->Action("SpeedButton14")->isVisible());
+    EXPECT_TRUE(NamedMenu(*form, "Show3DView")->menuAction()->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "SpeedButton14")->isVisible());
 
     // Answered No, the new project starts without the results of the one before.
     dialogs.answers = {TSaveAnswer::No};
     trigger("FileNew");
     EXPECT_NE(form->Project().Title, "Kept");
-    EXPECT_FALSE(form->Action("SpeedButton8")->isEnabled());
-    EXPECT_FALSE(form->Action("SpeedButton5")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "SpeedButton8")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "SpeedButton5")->isEnabled());
     EXPECT_FALSE(form->Document().BlockExists());
-    EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
+    EXPECT_FALSE(NamedMenu(*form, "Show3DView")->menuAction()->isVisible());
 }
 
 TEST_F(MainFormTest, OneActionPerCommandSharedByMenuAndToolBar)
 {
     make();
     // A menu item and the tool button that give the same command share one action.
-    EXPECT_EQ(form->Action("FileNew"), form->Action("SpeedButton2"));
-    EXPECT_EQ(form->Action("CompRun"), form->Action("SpeedButton4"));
-    EXPECT_TRUE(form->ToolBar()->actions().contains(form->Action("FileNew")));
-    EXPECT_TRUE(form->Menu("FileMenu")->actions().contains(form->Action("FileNew")));
-    EXPECT_EQ(form->Action("FileNew")->toolTip(), "New File");
-    EXPECT_FALSE(form->Action("FileNew")->isIconVisibleInMenu());
+    EXPECT_EQ(NamedAction(*form, "FileNew"), NamedAction(*form, "SpeedButton2"));
+    EXPECT_EQ(NamedAction(*form, "CompRun"), NamedAction(*form, "SpeedButton4"));
+    EXPECT_TRUE(form->ToolBar()->actions().contains(NamedAction(*form, "FileNew")));
+    EXPECT_TRUE(NamedMenu(*form, "FileMenu")->actions().contains(NamedAction(*form, "FileNew")));
+    EXPECT_EQ(NamedAction(*form, "FileNew")->toolTip(), "New File");
+    EXPECT_FALSE(NamedAction(*form, "FileNew")->isIconVisibleInMenu());
     // A menu item and a tool button with rules of their own in the command table stay
     // two actions.
-    EXPECT_NE(form->Action("SoilParameters1"), form->Action("SpeedButton11"));
-    EXPECT_NE(form->Action("CompOutput"), form->Action("SpeedButton5"));
+    EXPECT_NE(NamedAction(*form, "SoilParameters1"), NamedAction(*form, "SpeedButton11"));
+    EXPECT_NE(NamedAction(*form, "CompOutput"), NamedAction(*form, "SpeedButton5"));
 
     // A command without its window is disabled, whatever its rule; a handler attached by
     // its key enables it, and the rule still decides.
-    EXPECT_TRUE(form->Action("CompRun")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "CompRun")->isEnabled());
     form->SetHandler(TCommandKey::RunAnalysis, {});
-    EXPECT_FALSE(form->Action("CompRun")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "CompRun")->isEnabled());
     int runs = 0;
     bool allowed = false;
     form->SetEnabledRule(TCommandKey::RunAnalysis, [&] { return allowed; });
     form->SetHandler(TCommandKey::RunAnalysis, [&] { ++runs; });
-    EXPECT_FALSE(form->Action("CompRun")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "CompRun")->isEnabled());
     allowed = true;
     openMenu("ComputationMenu");
-    EXPECT_TRUE(form->Action("CompRun")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "CompRun")->isEnabled());
     trigger("SpeedButton4");
     trigger("CompRun");
     EXPECT_EQ(runs, 2);
@@ -365,8 +365,8 @@ TEST_F(MainFormTest, EveryCommandRowHasItsHandlerAndItsAction)
             continue;
         }
         EXPECT_TRUE(row.Handler) << row.Name;
-        EXPECT_EQ(form->Action(*row.Key), form->Action(QString::fromStdString(row.Name))) << row.Name;
-        EXPECT_NE(form->Action(*row.Key), nullptr) << row.Name;
+        ASSERT_NE(form->Action(*row.Key), nullptr) << row.Name;
+        EXPECT_EQ(form->Action(*row.Key)->objectName().toStdString(), row.Name);
     }
 }
 
@@ -388,8 +388,8 @@ TEST_F(MainFormTest, AWindowClosedByTheUserIsDeletedLaterAndClearsItsFlag)
     view->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(form->Document().BlockExists());
-    EXPECT_FALSE(form->Menu("Show3DView")->menuAction()->isVisible());
-    EXPECT_FALSE(form->Action("SpeedButton20")->isVisible());
+    EXPECT_FALSE(NamedMenu(*form, "Show3DView")->menuAction()->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "SpeedButton20")->isVisible());
 
     // Closed with the others on New, a window is gone at once for the document and deleted
     // later; a new one of its kind is then a new window.

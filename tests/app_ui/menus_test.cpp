@@ -6,6 +6,7 @@
 
 #include "app/core/batch/batch_file_list.h"
 #include "app/core/commands/menu_rules.h"
+#include "app/core/shell/manual_text.h"
 #include "app/core/run/run_file_list.h"
 #include "app/core/document/table_comments.h"
 #include "app/ui/batch_dialog.h"
@@ -114,7 +115,7 @@ protected:
 
     QPixmap menuPicture(const char* name)
     {
-        QMenu* menu = form->Menu(QString::fromLatin1(name));
+        QMenu* menu = NamedMenu(*form, QString::fromLatin1(name));
         menu->popup(form->mapToGlobal(form->menuBar()->actionGeometry(menu->menuAction()).bottomLeft()));
         QApplication::processEvents();
         QPixmap picture = menu->grab();
@@ -134,13 +135,13 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
     EXPECT_TRUE(std::filesystem::exists(WithExtension(path, ".qn8p")));
     EXPECT_TRUE(form->Document().Results().ShowOutput);
     for (const char* button : {"SpeedButton5", "SpeedButton8", "SpeedButton9", "SpeedButton10"})
-        EXPECT_TRUE(form->Action(button)->isEnabled()) << button;
+        EXPECT_TRUE(NamedAction(*form, button)->isEnabled()) << button;
 
     for (const char* name : {"FileMenu", "DataMenu", "ComputationMenu", "GraphicsMenu", "HelpMenu"})
         openMenu(name);
-    EXPECT_TRUE(form->Action("mSkin")->isEnabled());
-    EXPECT_TRUE(form->Action("CompOutput")->isEnabled());
-    EXPECT_TRUE(form->Action("CompKernel")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "mSkin")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "CompOutput")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "CompKernel")->isEnabled());
 
     // The manuals beside the program (the test's program folder holds copies of the built ones).
     QDir().mkpath(form->ProgramFolder());
@@ -164,7 +165,7 @@ TEST_F(MenusTest, RunAnalysisThenEveryEnabledCommandShowsSomething)
             continue;
         if (command.Name.rfind("RecentFile", 0) == 0 || command.Name.rfind("WindowItem", 0) == 0)
             continue;
-        QAction* action = form->Action(QString::fromStdString(command.Name));
+        QAction* action = NamedAction(*form, QString::fromStdString(command.Name));
         if (!action->isEnabled() || !action->isVisible())
             continue;
         SCOPED_TRACE(command.Name);
@@ -227,7 +228,7 @@ TEST_F(MenusTest, AProjectNeverRunShowsNoResultsOfTheOneRunBefore)
     runExample("clay_rock_si.qn8d", "run/clay.qn8d");
     ASSERT_TRUE(form->Document().Results().ShowOutput);
     openMenu("GraphicsMenu");
-    ASSERT_TRUE(form->Action("DesignChart1")->isEnabled());
+    ASSERT_TRUE(NamedAction(*form, "DesignChart1")->isEnabled());
     ASSERT_GT(form->Document().Plots().Chart(0).LineCount(), 0);
 
     // The same project under another name, never run: its charts are listed, none enabled,
@@ -237,11 +238,11 @@ TEST_F(MenusTest, AProjectNeverRunShowsNoResultsOfTheOneRunBefore)
     QApplication::processEvents();
     openMenu("GraphicsMenu");
     for (const TPlotItem& item : GraphicsPlotItems())
-        EXPECT_FALSE(form->Action(QString::fromLatin1(item.Name))->isEnabled()) << item.Name;
-    EXPECT_FALSE(form->Action("ExportExcel")->isEnabled());
+        EXPECT_FALSE(form->Action(item.Key)->isEnabled()) << form->CommandTable().Name(item.Key);
+    EXPECT_FALSE(NamedAction(*form, "ExportExcel")->isEnabled());
     for (const char* chart : {"DesignChart1", "DesignChart5"})
-        EXPECT_TRUE(form->Action(QString::fromLatin1(chart))->isVisible()) << chart;
-    EXPECT_FALSE(form->Action("DesignChart6")->isVisible());
+        EXPECT_TRUE(NamedAction(*form, QString::fromLatin1(chart))->isVisible()) << chart;
+    EXPECT_FALSE(NamedAction(*form, "DesignChart6")->isVisible());
     for (int n = 0; n < 10; ++n)
         EXPECT_EQ(form->Document().Plots().Chart(n).LineCount(), 0) << n;
     EXPECT_TRUE(menuPicture("GraphicsMenu").save(picturePath("menu_graphics_never_run.png")));
@@ -262,12 +263,11 @@ TEST_F(MenusTest, DesignChartItemsNameTheChartsOfTheRunNotTheEditedSettlements)
     p.NPOINTPD = 1;
     p.PDSETT[0] = p.PDSETT[0] * 3;
     openMenu("GraphicsMenu");
-    EXPECT_EQ(form->Action("DesignChart1")->text().toStdString(), first);
-    EXPECT_TRUE(form->Action("Designchart2")->isVisible());
-    EXPECT_EQ(form->Action("Designchart2")->text().toStdString(), plots.Chart(1).Caption);
+    EXPECT_EQ(NamedAction(*form, "DesignChart1")->text().toStdString(), first);
+    EXPECT_TRUE(NamedAction(*form, "Designchart2")->isVisible());
+    EXPECT_EQ(NamedAction(*form, "Designchart2")->text().toStdString(), plots.Chart(1).Caption);
     for (int n = 0; n < 10; ++n)
-        EXPECT_EQ(form->Action(QString::fromLatin1(GraphicsPlotItems()[GraphicsPlotItems().size() - 10 + n].Name))
-                      ->isVisible(),
+        EXPECT_EQ(form->Action(DesignChartKey(n))->isVisible(),
                   n < charts)
             << n;
 
@@ -276,9 +276,9 @@ TEST_F(MenusTest, DesignChartItemsNameTheChartsOfTheRunNotTheEditedSettlements)
     QApplication::processEvents();
     openMenu("GraphicsMenu");
     EXPECT_EQ(plots.Chart(1).LineCount(), 0);
-    EXPECT_TRUE(form->Action("DesignChart1")->isVisible());
-    EXPECT_NE(form->Action("DesignChart1")->text().toStdString(), first);
-    EXPECT_FALSE(form->Action("Designchart2")->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "DesignChart1")->isVisible());
+    EXPECT_NE(NamedAction(*form, "DesignChart1")->text().toStdString(), first);
+    EXPECT_FALSE(NamedAction(*form, "Designchart2")->isVisible());
 }
 
 TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
@@ -287,8 +287,8 @@ TEST_F(MenusTest, MissingFilesAndEditorsAreNamed)
     make();
     form->Commands().OpenFileName(path, 1);
     openMenu("ComputationMenu");
-    EXPECT_FALSE(form->Action("CompOutput")->isEnabled());
-    EXPECT_TRUE(form->Action("CompInput")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "CompOutput")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "CompInput")->isEnabled());
     // A report that is not there (as for "View Output" after the report was deleted).
     form->OpenInEditor(QString::fromStdString(WithExtension(path, ".qn8o")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -336,8 +336,8 @@ TEST_F(MenusTest, DataCommandsMarkTheProjectChangedAndReloadTheWindows)
     EXPECT_EQ(form->Document().Tables().D->Comments, kLayerTableCommentsLrfd);
     EXPECT_GT(child->loads, loads);
     openMenu("DataMenu");
-    EXPECT_FALSE(form->Action("SoilParameters1")->isEnabled());
-    EXPECT_TRUE(form->Action("LRFDLoad1")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "SoilParameters1")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "LRFDLoad1")->isChecked());
     trigger("ASDAllowable1");
     EXPECT_EQ(form->Document().Tables().D->Comments, kLayerTableComments);
 
@@ -346,8 +346,8 @@ TEST_F(MenusTest, DataCommandsMarkTheProjectChangedAndReloadTheWindows)
     EXPECT_EQ(form->Project().METHOD, 1);
     EXPECT_TRUE(form->Document().DataChanged());
     openMenu("DataMenu");
-    EXPECT_FALSE(form->Action("Penetration1")->isEnabled());
-    EXPECT_FALSE(form->Action("DesignCharts1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "Penetration1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "DesignCharts1")->isEnabled());
     form->Document().SetDataChanged(false);
 }
 
@@ -392,15 +392,15 @@ TEST_F(MenusTest, AResultCommandWhoseFileWentIsRefusedAsItActs)
 {
     runExample("sand_clay_english.qn8d", "gone/sand.qn8d");
     openMenu("GraphicsMenu");
-    ASSERT_TRUE(form->Action("mSkin")->isEnabled());
+    ASSERT_TRUE(NamedAction(*form, "mSkin")->isEnabled());
     // The plot data deleted after the run: the item no longer shows its plot.
     std::filesystem::remove(folder.File("gone/sand.qn8p"));
     const auto frames = form->MdiArea()->subWindowList().size();
-    emit form->Action("mSkin")->triggered();
+    emit NamedAction(*form, "mSkin")->triggered();
     QApplication::processEvents();
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), frames);
-    EXPECT_FALSE(form->Action("mSkin")->isEnabled());
-    EXPECT_FALSE(form->Action("ExportExcel")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "mSkin")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "ExportExcel")->isEnabled());
 }
 
 TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
@@ -410,8 +410,8 @@ TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
     const std::string second = copyFile(QUARN_SOURCE_DIR "/examples/clay_rock_si.qn8d", "b/two.qn8d");
     make();
     openMenu("ComputationMenu");
-    EXPECT_TRUE(form->Action("BatchAnalysis1")->isVisible());
-    EXPECT_TRUE(form->Action("N16")->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "BatchAnalysis1")->isVisible());
+    EXPECT_TRUE(NamedAction(*form, "N16")->isVisible());
 
     TDlgBatch& dialog = form->BatchDialog();
     dialog.show();
@@ -475,7 +475,7 @@ TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)
 
     folder.Make("program/batch.in", "text");
     openMenu("ComputationMenu");
-    EXPECT_FALSE(form->Action("BatchAnalysis1")->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "BatchAnalysis1")->isVisible());
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ProjectReplacementTest, TheBatchCommandDoesNotRunPastARefusedMenuCommit)
 {
     int batches = 0;
     form->SetHandler(TCommandKey::BatchRun, [&] { ++batches; });
-    form->Action(QStringLiteral("BatchAnalysis1"))->setVisible(true);
+    NamedAction(*form, QStringLiteral("BatchAnalysis1"))->setVisible(true);
     TfrmShaftpeneta* shaft = openShaftDialog();
     ASSERT_NE(shaft, nullptr);
     type(shaft->Entries()[0], QStringLiteral("abc"));

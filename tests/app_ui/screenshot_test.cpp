@@ -54,7 +54,7 @@ TEST_F(MainFormTest, PicturesOfTheMainWindow)
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window.save(pictureFolder() + "/main_window.png"));
 
-    QMenu* file = form->Menu("FileMenu");
+    QMenu* file = NamedMenu(*form, "FileMenu");
     file->popup(form->mapToGlobal(form->menuBar()->actionGeometry(file->menuAction()).bottomLeft()));
     QApplication::processEvents();
     const QPixmap menu = file->grab();

@@ -17,8 +17,8 @@ TEST_F(MainFormTest, ViewShaftElevationOpensOneElevationView)
 {
     make();
     form->show();
-    EXPECT_EQ(form->Action("ViewSoil"), form->Action("SpeedButton6"));
-    EXPECT_TRUE(form->Action("ViewSoil")->isEnabled());
+    EXPECT_EQ(NamedAction(*form, "ViewSoil"), NamedAction(*form, "SpeedButton6"));
+    EXPECT_TRUE(NamedAction(*form, "ViewSoil")->isEnabled());
 
     TGridTable& D = *form->Document().Tables().D;
     D.Data(kBottomDepthCol, 0).SetFloat(25);

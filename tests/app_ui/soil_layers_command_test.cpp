@@ -31,7 +31,7 @@ protected:
 TEST_F(SoilLayerCommandTest, MenuItemAndToolButtonOpenOneEditor)
 {
     make();
-    EXPECT_TRUE(form->Action(QStringLiteral("SoilLayerCoordinates1"))->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, QStringLiteral("SoilLayerCoordinates1"))->isEnabled());
     trigger("SoilLayerCoordinates1");
     ASSERT_NE(editor(), nullptr);
     EXPECT_TRUE(form->Exists(TChildKind::SoilLayers));

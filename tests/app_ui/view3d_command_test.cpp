@@ -20,17 +20,17 @@ namespace {
 
 bool threeDCommandsVisible(TMainForm& form)
 {
-    bool all = form.Menu("Show3DView")->menuAction()->isVisible();
+    bool all = NamedMenu(form, "Show3DView")->menuAction()->isVisible();
     for (int n = 14; n <= 20; ++n)
-        all = all && form.Action(QStringLiteral("SpeedButton%1").arg(n))->isVisible();
+        all = all && NamedAction(form, QStringLiteral("SpeedButton%1").arg(n))->isVisible();
     return all;
 }
 
 bool threeDCommandsHidden(TMainForm& form)
 {
-    bool none = !form.Menu("Show3DView")->menuAction()->isVisible();
+    bool none = !NamedMenu(form, "Show3DView")->menuAction()->isVisible();
     for (int n = 14; n <= 20; ++n)
-        none = none && !form.Action(QStringLiteral("SpeedButton%1").arg(n))->isVisible();
+        none = none && !NamedAction(form, QStringLiteral("SpeedButton%1").arg(n))->isVisible();
     return none;
 }
 
@@ -39,8 +39,8 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
     projectFiles = &realFiles;
     make({QString::fromStdString(copyFile(QUARN_SOURCE_DIR "/examples/belled_clay_design_load.qn8d", "belled.qn8d"))});
     form->show();
-    EXPECT_EQ(form->Action("View3D"), form->Action("SpeedButton21"));
-    EXPECT_TRUE(form->Action("View3D")->isEnabled());
+    EXPECT_EQ(NamedAction(*form, "View3D"), NamedAction(*form, "SpeedButton21"));
+    EXPECT_TRUE(NamedAction(*form, "View3D")->isEnabled());
     EXPECT_TRUE(threeDCommandsHidden(*form));
 
     trigger("View3D");
@@ -61,13 +61,13 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
 
     // The drag modes are one group; the zoom and restart buttons act on the view.
     trigger("SpeedButton17");
-    EXPECT_EQ(view->Mouse().MouseOption, 4);
+    EXPECT_EQ(view->Mouse().MouseOption, TMouseOption::ZoomWindow);
     EXPECT_TRUE(view->Mouse().ZoomWindowBoxEnabled);
     trigger("SpeedButton14");
-    EXPECT_EQ(view->Mouse().MouseOption, 1);
+    EXPECT_EQ(view->Mouse().MouseOption, TMouseOption::Pan);
     EXPECT_FALSE(view->Mouse().ZoomWindowBoxEnabled);
-    EXPECT_TRUE(form->Action("SpeedButton14")->isChecked());
-    EXPECT_FALSE(form->Action("SpeedButton17")->isChecked());
+    EXPECT_TRUE(NamedAction(*form, "SpeedButton14")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "SpeedButton17")->isChecked());
     trigger("SpeedButton18");
     trigger("SpeedButton19");
     trigger("SpeedButton20");
@@ -81,9 +81,9 @@ TEST_F(MainFormTest, View3DOpensOneViewAndShowsTheThreeDCommandsWhileItExists)
     trigger("View3D");
     QApplication::processEvents();
     ASSERT_TRUE(form->Block3DView());
-    EXPECT_EQ(form->Block3DView()->Mouse().MouseOption, 0);
+    EXPECT_EQ(form->Block3DView()->Mouse().MouseOption, TMouseOption::None);
     for (int n = 14; n <= 17; ++n)
-        EXPECT_FALSE(form->Action(QStringLiteral("SpeedButton%1").arg(n))->isChecked()) << n;
+        EXPECT_FALSE(NamedAction(*form, QStringLiteral("SpeedButton%1").arg(n))->isChecked()) << n;
 }
 
 TEST_F(MainFormTest, TheCombinedPlotsWindowIsGreyedWithItsItem)
@@ -100,7 +100,7 @@ TEST_F(MainFormTest, TheCombinedPlotsWindowIsGreyedWithItsItem)
     QPointer<TDlgBlock> view = form->Block3DView();
     ASSERT_TRUE(view);
     openMenu("Show3DView");
-    ASSERT_TRUE(form->Action("UltimateEffects1")->isEnabled());
+    ASSERT_TRUE(NamedAction(*form, "UltimateEffects1")->isEnabled());
     trigger("UltimateEffects1");
     QPointer<TDlgPileDiagrams> window = view->PileDiagrams();
     ASSERT_TRUE(window);
@@ -111,7 +111,7 @@ TEST_F(MainFormTest, TheCombinedPlotsWindowIsGreyedWithItsItem)
     for (const char* item : {"Shaft1", "WaterLevel1", "SoilLayers1", "GlobalAxes1"})
         trigger(item);
     openMenu("Show3DView");
-    EXPECT_FALSE(form->Action("UltimateEffects1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "UltimateEffects1")->isEnabled());
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->Available());
     EXPECT_FALSE(window->CheckBoxPileDiagrams->isEnabled());
@@ -120,7 +120,7 @@ TEST_F(MainFormTest, TheCombinedPlotsWindowIsGreyedWithItsItem)
     // The shaft shown again: both are offered again.
     trigger("Shaft1");
     openMenu("Show3DView");
-    EXPECT_TRUE(form->Action("UltimateEffects1")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "UltimateEffects1")->isEnabled());
     EXPECT_TRUE(window->Available());
     EXPECT_TRUE(window->CheckBoxPileDiagrams->isEnabled());
     EXPECT_TRUE(reported.empty()) << reported.front();
@@ -135,31 +135,31 @@ TEST_F(MainFormTest, Show3DViewMenuTicksFollowTheViewsOptions)
     ASSERT_TRUE(view);
 
     openMenu("Show3DView");
-    EXPECT_TRUE(form->Action("Shaft1")->isChecked());
-    EXPECT_TRUE(form->Action("WaterLevel1")->isChecked());
-    EXPECT_TRUE(form->Action("SoilLayers1")->isChecked());
-    EXPECT_FALSE(form->Action("LayerLabels1")->isChecked());
-    EXPECT_FALSE(form->Action("LayerDepths1")->isChecked());
-    EXPECT_TRUE(form->Action("GlobalAxes1")->isChecked());
-    EXPECT_TRUE(form->Action("LayerLabels1")->isEnabled());
+    EXPECT_TRUE(NamedAction(*form, "Shaft1")->isChecked());
+    EXPECT_TRUE(NamedAction(*form, "WaterLevel1")->isChecked());
+    EXPECT_TRUE(NamedAction(*form, "SoilLayers1")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "LayerLabels1")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "LayerDepths1")->isChecked());
+    EXPECT_TRUE(NamedAction(*form, "GlobalAxes1")->isChecked());
+    EXPECT_TRUE(NamedAction(*form, "LayerLabels1")->isEnabled());
     // No results: no combined plots.
-    EXPECT_FALSE(form->Action("UltimateEffects1")->isEnabled());
-    EXPECT_FALSE(form->Action("UltimateEffects1")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "UltimateEffects1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "UltimateEffects1")->isChecked());
 
     // Each item toggles its option; without layers their labels and depths are disabled.
     trigger("SoilLayers1");
     EXPECT_FALSE(view->ShowSoilLayers);
     openMenu("Show3DView");
-    EXPECT_FALSE(form->Action("SoilLayers1")->isChecked());
-    EXPECT_FALSE(form->Action("LayerLabels1")->isEnabled());
-    EXPECT_FALSE(form->Action("LayerDepths1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "SoilLayers1")->isChecked());
+    EXPECT_FALSE(NamedAction(*form, "LayerLabels1")->isEnabled());
+    EXPECT_FALSE(NamedAction(*form, "LayerDepths1")->isEnabled());
     for (const auto& [item, flag] : {std::pair{"Shaft1", &TDlgBlock::ShowShaft}, {"WaterLevel1", &TDlgBlock::ShowWaterLevel},
                                      {"GlobalAxes1", &TDlgBlock::ShowLocalAxes}}) {
         const bool before = (*view).*flag;
         trigger(item);
         EXPECT_NE((*view).*flag, before) << item;
         openMenu("Show3DView");
-        EXPECT_EQ(form->Action(item)->isChecked(), (*view).*flag) << item;
+        EXPECT_EQ(NamedAction(*form, item)->isChecked(), (*view).*flag) << item;
     }
     trigger("SoilLayers1");
     // Their states follow at the menu's next opening.

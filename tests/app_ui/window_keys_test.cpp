@@ -149,14 +149,14 @@ TEST_F(WindowKeysTest, AltLettersOpenTheMenusFromEveryWindowAndNeverType)
     entry->setFocus();
     const QString before = entry->text();
     QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(openMenuAction(), form->Menu(QStringLiteral("FileMenu"))->menuAction());
+    EXPECT_EQ(openMenuAction(), NamedMenu(*form, QStringLiteral("FileMenu"))->menuAction());
     closeMenus();
     // The user comes back to the window.
     charts->activateWindow();
     settle();
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_T, Qt::AltModifier);
-    EXPECT_EQ(openMenuAction(), form->Menu(QStringLiteral("DataMenu"))->menuAction());
+    EXPECT_EQ(openMenuAction(), NamedMenu(*form, QStringLiteral("DataMenu"))->menuAction());
     closeMenus();
     // A letter of no menu opens nothing and types nothing either.
     QTest::keyClick(entry, Qt::Key_Q, Qt::AltModifier);
@@ -167,7 +167,7 @@ TEST_F(WindowKeysTest, AltLettersOpenTheMenusFromEveryWindowAndNeverType)
     charts->ComputeBox()->setChecked(true);
     type(entry, QStringLiteral("0.5"));
     QTest::keyClick(entry, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(openMenuAction(), form->Menu(QStringLiteral("FileMenu"))->menuAction());
+    EXPECT_EQ(openMenuAction(), NamedMenu(*form, QStringLiteral("FileMenu"))->menuAction());
     EXPECT_EQ(form->Project().IChart, 1);
     EXPECT_EQ(form->Project().DIAMINCR, 0.5L);
     closeMenus();
@@ -190,7 +190,7 @@ TEST_F(WindowKeysTest, AltLettersOpenTheMenusFromEveryWindowAndNeverType)
     ASSERT_NE(water, nullptr);
     water->Entries()[0]->setFocus();
     QTest::keyClick(water->Entries()[0], Qt::Key_H, Qt::AltModifier);
-    EXPECT_EQ(openMenuAction(), form->Menu(QStringLiteral("HelpMenu"))->menuAction());
+    EXPECT_EQ(openMenuAction(), NamedMenu(*form, QStringLiteral("HelpMenu"))->menuAction());
     closeMenus();
 }
 
@@ -388,7 +388,7 @@ TEST_F(WindowKeysTest, TopLevelDataWindowsStayAboveTheMainWindowAndAreInTheWindo
     openMenu("WindowMenu");
     EXPECT_EQ(text("WindowItem1"), QStringLiteral("Project Title"));
     EXPECT_EQ(text("WindowItem2"), lengths->windowTitle());
-    EXPECT_FALSE(form->Action("WindowItem3")->isVisible());
+    EXPECT_FALSE(NamedAction(*form, "WindowItem3")->isVisible());
     lengths->showMinimized();
     settle();
     trigger("WindowItem2");

@@ -21,7 +21,7 @@ TEST(View3dInteraction, ANewViewHasNoDragMode)
 {
     TViewState v;
     TViewInteraction m;
-    EXPECT_EQ(m.MouseOption, 0);
+    EXPECT_EQ(m.MouseOption, TMouseOption::None);
     m.MouseDown(v, TMouseButton::Left, 10, 10);
     EXPECT_FALSE(m.MouseMove(v, left(), 90, 50, ww, wh));
     m.MouseUp(v, {}, 90, 50, ww, wh);
@@ -35,7 +35,7 @@ TEST(View3dInteraction, PanMovesByTheModelVectorOverTheScaleSquared)
     TViewState v;
     v.FitFactor = 2;  // s = 2
     TViewInteraction m;
-    m.SetMouseOption(1);
+    m.SetMouseOption(TMouseOption::Pan);
     m.MouseDown(v, TMouseButton::Left, 100, 100);
     EXPECT_TRUE(m.MouseMove(v, left(), 110, 96, ww, wh));
     EXPECT_DOUBLE_EQ(v.PanX, 10.0 / 4);
@@ -60,7 +60,7 @@ TEST(View3dInteraction, RightButtonIsNotFollowedButTheReleaseApplies)
 {
     TViewState v;
     TViewInteraction m;
-    m.SetMouseOption(1);
+    m.SetMouseOption(TMouseOption::Pan);
     m.MouseDown(v, TMouseButton::Right, 0, 0);
     TShiftState right;
     right.right = true;
@@ -68,14 +68,14 @@ TEST(View3dInteraction, RightButtonIsNotFollowedButTheReleaseApplies)
     EXPECT_EQ(v.PanX, 0);
     m.MouseUp(v, {}, 20, 0, ww, wh);
     EXPECT_DOUBLE_EQ(v.PanX, 20);
-    EXPECT_EQ(m.MouseState, 0);
+    EXPECT_EQ(m.MouseState, TMouseState::Idle);
 }
 
 TEST(View3dInteraction, ZoomDragAndButtonsReturnToTheStart)
 {
     TViewState v;
     TViewInteraction m;
-    m.SetMouseOption(2);
+    m.SetMouseOption(TMouseOption::Zoom);
     m.MouseDown(v, TMouseButton::Left, 50, 200);
     m.MouseMove(v, left(), 50, 200 - wh, ww, wh);
     EXPECT_DOUBLE_EQ(v.ZoomFactor, 2);  // up by the whole height
@@ -100,7 +100,7 @@ TEST(View3dInteraction, RotationTurnsAQuarterOverTheWholeHeight)
 {
     TViewState v;
     TViewInteraction m;
-    m.SetMouseOption(3);
+    m.SetMouseOption(TMouseOption::Rotate);
     v.AngleZ = 5;
     m.MouseDown(v, TMouseButton::Left, 100, 0);
     m.MouseMove(v, left(), 100, wh, ww, wh);
@@ -122,7 +122,7 @@ TEST(View3dInteraction, ZoomBoxCentresAndFillsTheWindow)
 {
     TViewState v;
     TViewInteraction m;
-    m.SetMouseOption(4);
+    m.SetMouseOption(TMouseOption::ZoomWindow);
     EXPECT_TRUE(m.ZoomWindowBoxEnabled);
     m.MouseDown(v, TMouseButton::Left, 100, 100);
     EXPECT_TRUE(m.BoxDragging);

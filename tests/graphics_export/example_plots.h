@@ -7,7 +7,7 @@
 #include "app/core/run/message_box.h"
 #include "app/core/document/project_plot_data.h"
 #include "app/core/run/run_file_list.h"
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 #include "support/temp_folder.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"

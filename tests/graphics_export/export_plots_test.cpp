@@ -17,17 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ExportMenuItemTest, EveryPlotHasItsMenuItem)
-{
-    const std::pair<int, const char*> cases[] = {{1, "mSkin"},          {8, "dCombine"},
-                                                 {10, "AxialLoadvsSettlementupperbound1"},
-                                                 {16, "mload"},         {17, "DesignChart1"},
-                                                 {18, "Designchart2"},  {26, "DesignChart10"},
-                                                 {0, ""},               {27, ""}};
-    for (const auto& [n, item] : cases)
-        EXPECT_EQ(ExportMenuItem(n), item) << n;
-}
-
 // The desktop's opener: answers at once (opened or not), or later when asked to wait.
 struct TOpener : IWorkbookOpener {
     std::vector<std::string> opened;

@@ -184,7 +184,7 @@ TEST_F(ShaftView, DraggingRotatesAndTheZoomBoxIsGreenWhileDragged)
     const QImage start = Grab();
     TglWindow* gl = v.GL();
 
-    v.SetMouseOption(3);
+    v.SetMouseOption(TMouseOption::Rotate);
     Drag(gl, {400, 300}, {520, 220});
     EXPECT_NE(v.View().AngleX, 0);
     const QImage rotated = Grab();
@@ -195,7 +195,7 @@ TEST_F(ShaftView, DraggingRotatesAndTheZoomBoxIsGreenWhileDragged)
     EXPECT_EQ(Differing(start, Grab()), 0);
 
     // The zoom box: green while the button is down.
-    v.SetMouseOption(4);
+    v.SetMouseOption(TMouseOption::ZoomWindow);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 150), gl->mapToGlobal(QPointF(300, 150)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(gl, &press);

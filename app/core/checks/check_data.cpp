@@ -2,6 +2,7 @@
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
+#include "data/unit_codes.h"
 #include "engine/capacity/layer_values.h"
 #include "engine/capacity/layer_walk.h"
 #include "engine/capacity/profile_depth.h"
@@ -41,7 +42,7 @@ static_assert(kLongestShaftFt == engine::kLengthEntries, "the storage of per-len
 Real toFeet(const TCheckDataInput& in, Extended value)
 {
     const Real v = static_cast<Real>(value);
-    return in.fUnits == 2 ? engine::feetFromMetres(v) : v;
+    return in.fUnits == kSIUnits ? engine::feetFromMetres(v) : v;
 }
 
 // A ratio of exactly 1 is a straight shaft, as the reader settles it.
@@ -138,7 +139,7 @@ std::optional<std::string> storageFailure(const TCheckDataInput& in, const std::
     const TWalkedLengths w = walkedLengths(in, largestDiameter(in));
     if (!w.beyond && (!w.any || (engine::storesLength(w.shortest) && engine::storesLength(w.longest))))
         return std::nullopt;
-    const Extended f = in.fUnits == 2 ? engine::kMetresToFeet : 1.0L;
+    const Extended f = in.fUnits == kSIUnits ? engine::kMetresToFeet : 1.0L;
     const std::string holds = "The analysis holds shaft lengths of 1 to 504 ft (153.6 m) only.\r";
     const std::string bell = w.bell > 0 ? " and the bell, " + derivedText(w.bell / f) + unit : std::string();
     const std::string with = "(with the Length of Bottom Portion of Shaft without Skin Friction, Lle, " +
@@ -194,7 +195,7 @@ std::optional<TProfileBottom> passingProfileBottom(const TCheckDataInput& in)
     };
     TProfileBottom bottom;
     bottom.met = passes(in.bottomDepths.back());
-    if (in.fUnits != 2) {
+    if (in.fUnits != kSIUnits) {
         bottom.passing = static_cast<Extended>(needFeet) - (passes(needFeet - 0.5L) ? 0.5L : 0.0L);
         return bottom;
     }
@@ -230,7 +231,7 @@ std::optional<std::string> rockTipFailure(const TCheckDataInput& in, const std::
     if (in.KCYCL == 2)
         return std::nullopt;
     const TWalkedLengths w = walkedLengths(in, toFeet(in, in.DSTART));
-    const Real toPsf = in.fUnits == 2 ? engine::kKnPerSqMToLbPerSqFt : 1.0f;
+    const Real toPsf = in.fUnits == kSIUnits ? engine::kKnPerSqMToLbPerSqFt : 1.0f;
     const auto psf = [toPsf](Extended value) { return static_cast<Real>(value) * toPsf; };
     for (const TCheckDataInput::TRockLayer& rock : in.rockLayers) {
         if (!w.walkedThrough(rock.layer))
@@ -289,13 +290,13 @@ std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::s
 
 Extended MinimumLayerThickness(int fUnits)
 {
-    return fUnits == 2 ? 0.6L : 2.0L;
+    return fUnits == kSIUnits ? 0.6L : 2.0L;
 }
 
 std::optional<std::string> CheckDataFailure(const TCheckDataInput& in)
 {
     const Extended minimum = MinimumLayerThickness(in.fUnits);
-    const std::string unit = in.fUnits == 2 ? " m" : " ft";
+    const std::string unit = in.fUnits == kSIUnits ? " m" : " ft";
 
     Extended previousBottom = 0;
     for (std::size_t r = 0; r < in.bottomDepths.size(); ++r) {

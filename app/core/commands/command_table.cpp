@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace quarn {
 
@@ -32,14 +33,14 @@ class TRowBuilder {
 public:
     explicit TRowBuilder(std::vector<TCommand>& rows) : fRows(rows) {}
 
-    // A menu of the menu bar (parent empty) or a submenu; its items follow until the next
-    // menu opens.
-    TCommand& menu(TMenuKey key, const std::string& name, const std::string& caption, const std::string& parent = {})
+    // A menu of the menu bar or a submenu of the menu open now; its items follow until the
+    // next menu opens.
+    TCommand& menu(TMenuKey key, const std::string& name, const std::string& caption)
     {
         TCommand& row = add(TCommandKind::Menu, name, caption);
         row.MenuKey = key;
-        row.Menu = parent;
-        fMenus.push_back(name);
+        inMenu(row);
+        fMenus.push_back({key, name});
         return row;
     }
     // Ends a submenu: the items that follow belong to its parent again.
@@ -50,7 +51,7 @@ public:
     {
         TCommand& row = add(TCommandKind::Command, name, caption);
         row.Key = key;
-        row.Menu = fMenus.empty() ? std::string() : fMenus.back();
+        inMenu(row);
         return row;
     }
     // An item that a tool button gives too.
@@ -59,14 +60,17 @@ public:
     {
         TCommand& row = item(key, name, caption);
         row.Button = button;
-        row.Picture = button;
+        row.ToolButton = true;
         row.Hint = hint;
         return row;
     }
-    TCommand& separator(const std::string& name)
+    // A separator; shownWith: the first item of the group it sets apart, whose visibility it
+    // takes.
+    TCommand& separator(const std::string& name, std::optional<TCommandKey> shownWith = {})
     {
         TCommand& row = add(TCommandKind::Separator, name, {});
-        row.Menu = fMenus.back();
+        inMenu(row);
+        row.ShownWith = shownWith;
         return row;
     }
     // A command found only on the tool bar.
@@ -74,7 +78,7 @@ public:
     {
         TCommand& row = add(TCommandKind::Command, name, hint);
         row.Key = key;
-        row.Picture = name;
+        row.ToolButton = true;
         row.Hint = hint;
         return row;
     }
@@ -90,8 +94,16 @@ private:
         return fRows.back();
     }
 
+    void inMenu(TCommand& row) const
+    {
+        if (fMenus.empty())
+            return;
+        row.Parent = fMenus.back().first;
+        row.Menu = fMenus.back().second;
+    }
+
     std::vector<TCommand>& fRows;
-    std::vector<std::string> fMenus;
+    std::vector<std::pair<TMenuKey, std::string>> fMenus;
 };
 
 }  // namespace
@@ -113,17 +125,17 @@ TCommandTable::TCommandTable()
         recent.Visible = false;
         recent.Commits = true;
     }
-    b.separator("N14").Visible = false;
+    b.separator("N14", RecentFileKey(0)).Visible = false;
     b.item(K::FileExit, "FileExit", "E&xit");
     b.endTopMenu();
 
     b.menu(M::Data, "DataMenu", "Da&ta");
     b.shared(K::Title, "DataTitle", "&Title", "SpeedButton13", "Title");
-    b.menu(M::Units, "OptionsUnits", "&Units", "DataMenu");
+    b.menu(M::Units, "OptionsUnits", "&Units");
     b.item(K::EnglishUnits, "EnglishUnits", "&English Units (lbs, ft, in)").Group = kUnitsGroup;
     b.item(K::SIUnits, "SIUnits", "&SI Units (kN, m)").Group = kUnitsGroup;
     b.endMenu();
-    b.menu(M::DesignMethod, "DesignMethod1", "Design &Method (ASD or LRFD)", "DataMenu");
+    b.menu(M::DesignMethod, "DesignMethod1", "Design &Method (ASD or LRFD)");
     b.item(K::ASD, "ASDAllowable1", "&ASD (Allowable Stress Design)").Checkable = true;
     b.item(K::LRFD, "LRFDLoad1", "&LRFD (Load Resistance Factor Design)").Checkable = true;
     b.endMenu();
@@ -132,7 +144,7 @@ TCommandTable::TCommandTable()
     b.shared(K::SoilLayerData, "SoilLayerCoordinates1", "Soil &Layer Data", "SpeedButton7", "Soil Layer Data");
     // The button opens the dialog whatever the design method; the item only in ASD.
     b.item(K::FactorOfSafety, "SoilParameters1", "&Factor of Safety (Allowable Stress Design)");
-    b.menu(M::ComputationMethods, "CompMethods", "&Computation Methods", "DataMenu");
+    b.menu(M::ComputationMethods, "CompMethods", "&Computation Methods");
     b.item(K::SpecifyShaftLength, "shaftlength", "Specify the shaft length").Group = kMethodGroup;
     b.item(K::SpecifyDesignLoad, "shaftload", "Specify the design load").Group = kMethodGroup;
     b.endMenu();
@@ -154,7 +166,7 @@ TCommandTable::TCommandTable()
     b.separator("N6");
     b.shared(K::ViewShaftElevation, "ViewSoil", "&View Shaft Elevation", "SpeedButton6", "View Soil Profile");
     b.shared(K::View3D, "View3D", "3D View", "SpeedButton21", "3D View");
-    b.separator("N16").Visible = false;
+    b.separator("N16", K::BatchRun).Visible = false;
     // The batch replaces the project: not while a data window refuses its entry.
     TCommand& batch = b.item(K::BatchRun, "BatchAnalysis1", "&Multi-File Analysis (Batch Run)");
     batch.Visible = false;
@@ -184,7 +196,8 @@ TCommandTable::TCommandTable()
     b.item(K::QwCurvesPlot, "Qwcurvesaveraged", "Q-w curves (averaged)");
     b.item(K::AdditionalTzCurvesPlot, "AddTzcurvesaveraged", "Additional t-z curves (averaged, initial diameter)");
     b.item(K::LoadDistributionPlot, "mload", "Load Distribution (averaged, initial diameter)");
-    b.separator("N13").Visible = false;
+    // Above the design charts, shown with the first.
+    b.separator("N13", DesignChartKey(0)).Visible = false;
     for (int k = 0; k < kDesignChartCount; ++k) {
         const std::string number = std::to_string(k + 1);
         // The second item's component name has a small c.
@@ -198,7 +211,7 @@ TCommandTable::TCommandTable()
     b.menu(M::Window, "WindowMenu", "&Window");
     b.item(K::WindowCascade, "WindowCascade", "&Cascade");
     b.item(K::WindowArrange, "WindowArrange", "&Arrange Icons");
-    b.separator("WindowSeparator").Visible = false;
+    b.separator("WindowSeparator", WindowItemKey(0)).Visible = false;
     for (int i = 0; i < kWindowItemCount; ++i)
         b.item(WindowItemKey(i), "WindowItem" + std::to_string(i + 1), {}).Visible = false;
     b.endTopMenu();
@@ -279,17 +292,12 @@ void TCommandTable::indexRows()
             throw std::logic_error("menu key " + std::to_string(key) + " has no row");
 }
 
-TCommand* TCommandTable::Find(std::string_view name)
+const TCommand* TCommandTable::Find(std::string_view name) const
 {
-    for (TCommand& row : fRows)
+    for (const TCommand& row : fRows)
         if (row.Name == name || (!row.Button.empty() && row.Button == name))
             return &row;
     return nullptr;
-}
-
-const TCommand* TCommandTable::Find(std::string_view name) const
-{
-    return const_cast<TCommandTable*>(this)->Find(name);
 }
 
 void TCommandTable::SetHandler(TCommandKey key, std::function<void()> handler)
@@ -315,15 +323,16 @@ bool TCommandTable::IsEnabled(const TCommand& command)
     return command.Handler && (!command.Enabled || command.Enabled());
 }
 
-const std::vector<std::string>& TCommandTable::ToolBarLayout()
+const std::vector<std::optional<TCommandKey>>& TCommandTable::ToolBarLayout()
 {
-    static const std::vector<std::string> layout = {
-        "SpeedButton2",  "SpeedButton1",  "SpeedButton3",  "",
-        "SpeedButton13", "SpeedButton12", "SpeedButton7",  "SpeedButton11", "",
-        "SpeedButton4",  "SpeedButton5",  "SpeedButton6",  "SpeedButton21", "",
-        "SpeedButton8",  "SpeedButton9",  "SpeedButton10", "SpeedButton22", "SpeedButton23", "",
-        "SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17", "SpeedButton18", "SpeedButton19",
-        "SpeedButton20"};
+    using K = TCommandKey;
+    static const std::vector<std::optional<TCommandKey>> layout = {
+        K::FileNew, K::FileOpen, K::FileSave, std::nullopt,
+        K::Title, K::ShaftProperties, K::SoilLayerData, K::FactorOfSafetyButton, std::nullopt,
+        K::RunAnalysis, K::ViewOutputButton, K::ViewShaftElevation, K::View3D, std::nullopt,
+        K::UltimateCombinedButton, K::DesignCombinedButton, K::LoadSettlementButton, K::TzCurvesButton,
+        K::QwCurvesButton, std::nullopt,
+        K::PanningMode, K::ZoomingMode, K::RotatingMode, K::ZoomWindowMode, K::ZoomIn, K::ZoomOut, K::RestartView};
     return layout;
 }
 

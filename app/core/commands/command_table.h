@@ -5,7 +5,8 @@
 // button. A command without a handler is disabled whatever its rule says; the windows that
 // carry a command out attach its handler by its key when they are built. Every menu and
 // command row has a key of its own (TMenuKey, TCommandKey), so a misspelt command does not
-// compile; the component names stay the rows' object names.
+// compile; the component names stay the rows' object names. The windows find a row, an
+// action or a menu by its key only: the names are for the objects and the tests.
 
 #include <array>
 #include <cstddef>
@@ -146,15 +147,19 @@ struct TCommand {
     // Component name: the menu item's ("FileNew"), or the button's for a command found only
     // on the tool bar ("SpeedButton14").
     std::string Name;
-    // The menu (component name) that lists it; empty for the menu bar's menus and for
-    // commands found only on the tool bar.
+    // The menu that lists it (its key and component name); none for the menu bar's menus
+    // and for commands found only on the tool bar.
+    std::optional<TMenuKey> Parent;
     std::string Menu;
     // The tool button that gives the same command ("SpeedButton2"); empty when none.
     std::string Button;
     std::string Caption;   // the menu caption as stored ("&New"); may be set when the menu opens
     std::string ShortCut;  // "Ctrl+N"; empty for none
-    std::string Picture;   // the tool button's picture (by the button's name); empty off the tool bar
+    bool ToolButton = false;  // on the tool bar, with its picture (chosen by the key)
     std::string Hint;      // the tool button's hint
+    // A separator shown exactly while this command's item is: the first item of the group
+    // the separator sets apart (the recent files, the batch, the design charts, the windows).
+    std::optional<TCommandKey> ShownWith;
     int Group = 0;         // radio group: one item of the group is checked; 0 for none
     bool Checkable = false;
     bool Visible = true;   // at start
@@ -173,8 +178,8 @@ public:
     TCommandTable();
 
     const std::vector<TCommand>& Rows() const { return fRows; }
-    // By component name, of the command or of its tool button; none when unknown.
-    TCommand* Find(std::string_view name);
+    // By component name, of the command or of its tool button; none when unknown. For the
+    // tests, which speak of the items by name: the windows use the keys.
     const TCommand* Find(std::string_view name) const;
 
     // The row of a command or of a menu.
@@ -193,8 +198,8 @@ public:
     // A handler, and the rule allows it.
     static bool IsEnabled(const TCommand& command);
 
-    // The tool bar from left to right by button names; an empty name is a separator.
-    static const std::vector<std::string>& ToolBarLayout();
+    // The tool bar from left to right by the buttons' commands; none is a separator.
+    static const std::vector<std::optional<TCommandKey>>& ToolBarLayout();
 
     static constexpr int RecentFileItems = kRecentFileCount;
     static constexpr int WindowItems = kWindowItemCount;

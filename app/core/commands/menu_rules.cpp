@@ -1,37 +1,33 @@
 #include "app/core/commands/menu_rules.h"
 
+#include "data/unit_codes.h"
+
 #include "graphics/model/plot_catalogue.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace quarn {
 
 namespace {
 
-TItemState& add(TMenuStates& states, const char* name)
+using K = TCommandKey;
+
+TItemState& add(TMenuStates& states, TCommandKey key)
 {
-    states.push_back(TItemState{name, {}, {}, {}, {}});
+    states.push_back(TItemState{key, {}, {}, {}, {}});
     return states.back();
 }
-
-constexpr const char* kDesignChartItems[10] = {"DesignChart1", "Designchart2", "DesignChart3", "DesignChart4",
-                                               "DesignChart5", "DesignChart6", "DesignChart7", "DesignChart8",
-                                               "DesignChart9", "DesignChart10"};
 
 }  // namespace
 
 TMenuStates DataMenuStates(const TMenuProject& project)
 {
     TMenuStates states;
-    add(states, "SoilParameters1").Enabled = project.NLRFD == 2;
-    TItemState lengths{"Penetration1", {}, {}, {}, {}};
-    TItemState charts{"DesignCharts1", {}, {}, {}, {}};
+    add(states, K::FactorOfSafety).Enabled = project.NLRFD == 2;
+    TItemState lengths{K::MultipleShaftLengths, {}, {}, {}, {}};
+    TItemState charts{K::DesignCharts, {}, {}, {}, {}};
     if (project.METHOD == 1) {
         // Their check marks stay as they were.
         lengths.Enabled = false;
@@ -45,23 +41,22 @@ TMenuStates DataMenuStates(const TMenuProject& project)
     }
     states.push_back(lengths);
     states.push_back(charts);
-    add(states, "EnglishUnits").Checked = project.Units == 1;
-    add(states, "SIUnits").Checked = project.Units == 2;
-    add(states, "LRFDLoad1").Checked = project.NLRFD == 1;
-    add(states, "ASDAllowable1").Checked = project.NLRFD == 2;
-    add(states, "shaftload").Checked = project.METHOD == 1;
-    add(states, "shaftlength").Checked = project.METHOD == 2;
+    add(states, K::EnglishUnits).Checked = project.Units == kEnglishUnits;
+    add(states, K::SIUnits).Checked = project.Units == kSIUnits;
+    add(states, K::LRFD).Checked = project.NLRFD == 1;
+    add(states, K::ASD).Checked = project.NLRFD == 2;
+    add(states, K::SpecifyDesignLoad).Checked = project.METHOD == 1;
+    add(states, K::SpecifyShaftLength).Checked = project.METHOD == 2;
     return states;
 }
 
 TMenuStates ComputationMenuStates(const TMenuFiles& files)
 {
     TMenuStates states;
-    add(states, "CompInput").Enabled = files.InputExists;
-    add(states, "CompKernel").Enabled = files.KernelExists;
-    add(states, "CompOutput").Enabled = files.OutputExists;
-    add(states, "N16").Visible = files.BatchNumber == 1;
-    add(states, "BatchAnalysis1").Visible = files.BatchNumber == 1;
+    add(states, K::EditInputText).Enabled = files.InputExists;
+    add(states, K::EditRunNotes).Enabled = files.KernelExists;
+    add(states, K::EditOutputText).Enabled = files.OutputExists;
+    add(states, K::BatchRun).Visible = files.BatchNumber == 1;
     return states;
 }
 
@@ -69,27 +64,26 @@ const std::vector<TPlotItem>& GraphicsPlotItems()
 {
     using P = TPlotCatalogue;
     static const std::vector<TPlotItem> items = [] {
-        using K = TCommandKey;
         std::vector<TPlotItem> list = {
-            {K::UltimateSkinPlot, "mSkin", P::pltSkin},
-            {K::UltimateTipPlot, "mTip", P::pltTip},
-            {K::UltimateTotalPlot, "mTotal", P::pltTotal},
-            {K::UltimateCombinedPlot, "mCombine", P::pltCombine},
-            {K::DesignSkinPlot, "fsmSkin", P::FSpltSkin},
-            {K::DesignTipPlot, "fsmTip", P::FSpltTip},
-            {K::DesignTotalPlot, "fsmTotal", P::FSpltTotal},
-            {K::DesignCombinedPlot, "dCombine", P::pltCombineD},
-            {K::SettlementAveragedPlot, "mAxial", P::pltAxial},
-            {K::SettlementUpperBoundPlot, "AxialLoadvsSettlementupperbound1", P::pltUpper},
-            {K::SettlementLowerBoundPlot, "AxialLoadvsSettlementlowerbound1", P::pltLower},
-            {K::SettlementCombinedPlot, "CombinedSettlement1", P::pltCombinedSettle},
-            {K::TzCurvesPlot, "Tzcurvesaveraged", P::pltTz},
-            {K::QwCurvesPlot, "Qwcurvesaveraged", P::pltQw},
-            {K::AdditionalTzCurvesPlot, "AddTzcurvesaveraged", P::pltTzAdd},
-            {K::LoadDistributionPlot, "mload", P::pltLoad},
+            {K::UltimateSkinPlot, P::pltSkin},
+            {K::UltimateTipPlot, P::pltTip},
+            {K::UltimateTotalPlot, P::pltTotal},
+            {K::UltimateCombinedPlot, P::pltCombine},
+            {K::DesignSkinPlot, P::FSpltSkin},
+            {K::DesignTipPlot, P::FSpltTip},
+            {K::DesignTotalPlot, P::FSpltTotal},
+            {K::DesignCombinedPlot, P::pltCombineD},
+            {K::SettlementAveragedPlot, P::pltAxial},
+            {K::SettlementUpperBoundPlot, P::pltUpper},
+            {K::SettlementLowerBoundPlot, P::pltLower},
+            {K::SettlementCombinedPlot, P::pltCombinedSettle},
+            {K::TzCurvesPlot, P::pltTz},
+            {K::QwCurvesPlot, P::pltQw},
+            {K::AdditionalTzCurvesPlot, P::pltTzAdd},
+            {K::LoadDistributionPlot, P::pltLoad},
         };
         for (int k = 0; k < 10; ++k)
-            list.push_back({DesignChartKey(k), kDesignChartItems[k], P::PltChart1 + k});
+            list.push_back({DesignChartKey(k), P::PltChart1 + k});
         return list;
     }();
     return items;
@@ -100,61 +94,57 @@ TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& 
     TMenuStates states;
     const bool any = results.Flags.ShowOutput && results.PlotFileExists;
     for (const TPlotItem& item : GraphicsPlotItems())
-        add(states, item.Name).Enabled = any;
-    add(states, "ExportExcel").Enabled = any;
-    const auto at = [&](const char* name) -> TItemState& {
+        add(states, item.Key).Enabled = any;
+    add(states, K::ExportExcel).Enabled = any;
+    const auto at = [&](TCommandKey key) -> TItemState& {
         for (TItemState& state : states)
-            if (state.Name == name)
+            if (state.Key == key)
                 return state;
-        return add(states, name);
+        return add(states, key);
     };
     if (project.ID2 == 0)
-        for (const char* name :
-             {"AxialLoadvsSettlementupperbound1", "AxialLoadvsSettlementlowerbound1", "CombinedSettlement1"})
-            at(name).Enabled = false;
-    at("mload").Enabled = *at("mload").Enabled && results.Flags.showloadcurves;
-    for (const char* name : {"Tzcurvesaveraged", "Qwcurvesaveraged"})
-        at(name).Enabled = *at(name).Enabled && results.Flags.showtzcurves;
-    at("AddTzcurvesaveraged").Enabled =
-        *at("AddTzcurvesaveraged").Enabled && project.PrintTZCurves == 1 && results.AdditionalTzCurves > 0;
+        for (const K key : {K::SettlementUpperBoundPlot, K::SettlementLowerBoundPlot, K::SettlementCombinedPlot})
+            at(key).Enabled = false;
+    at(K::LoadDistributionPlot).Enabled = *at(K::LoadDistributionPlot).Enabled && results.Flags.showloadcurves;
+    for (const K key : {K::TzCurvesPlot, K::QwCurvesPlot})
+        at(key).Enabled = *at(key).Enabled && results.Flags.showtzcurves;
+    at(K::AdditionalTzCurvesPlot).Enabled =
+        *at(K::AdditionalTzCurvesPlot).Enabled && project.PrintTZCurves == 1 && results.AdditionalTzCurves > 0;
 
     const bool lengths = project.IPENT == 1;
     const std::string depth =
         lengths ? "Combined Plots vs Depth (Initial Length)" : "Combined Plots vs Depth (Initial Diameter)";
     if (project.IPENT == 0 || lengths) {
-        at("mCombine").Caption = depth;
+        at(K::UltimateCombinedPlot).Caption = depth;
         // The ASD/LRFD one is told from the ultimate one as the other items of its group are.
-        at("dCombine").Caption = "ASD/LRFD " + depth;
-        at("CombinedSettlement1").Caption = lengths ? "Combined Plots of Load vs Settlement (Initial Length)"
+        at(K::DesignCombinedPlot).Caption = "ASD/LRFD " + depth;
+        at(K::SettlementCombinedPlot).Caption = lengths ? "Combined Plots of Load vs Settlement (Initial Length)"
                                                     : "Combined Plots of Load vs Settlement (Initial Diameter)";
     }
 
-    at("N13");
-    for (int k = 1; k <= 10; ++k)
-        at(kDesignChartItems[k - 1]).Caption = "Design Chart " + std::to_string(k);
+    // The separator above the charts is shown with the first (TCommand::ShownWith).
+    for (int k = 1; k <= kDesignChartCount; ++k)
+        at(DesignChartKey(k - 1)).Caption = "Design Chart " + std::to_string(k);
     const std::size_t runCharts = any ? std::min<std::size_t>(results.ChartCaptions.size(), 10) : 0;
     if (runCharts > 0) {
         // The charts of the last run, named and counted as it gave them: settlements edited
         // since then name nothing until the next run.
-        at("N13").Visible = true;
         for (std::size_t k = 0; k < 10; ++k) {
-            TItemState& chart = at(kDesignChartItems[k]);
+            TItemState& chart = at(DesignChartKey(static_cast<int>(k)));
             chart.Visible = k < runCharts;
             chart.Enabled = k < runCharts;
             if (k < runCharts)
                 chart.Caption = results.ChartCaptions[k];
         }
     } else if (project.IChart == 0) {
-        at("N13").Visible = false;
-        for (const char* name : kDesignChartItems) {
-            at(name).Visible = false;
-            at(name).Enabled = false;
+        for (int k = 0; k < kDesignChartCount; ++k) {
+            at(DesignChartKey(k)).Visible = false;
+            at(DesignChartKey(k)).Enabled = false;
         }
     } else if (project.IChart == 1) {
         // Asked for but not computed: listed as the project asks for them, none enabled.
-        at("N13").Visible = project.NPOINTPD > 0;
-        for (int k = 1; k <= 10; ++k) {
-            TItemState& chart = at(kDesignChartItems[k - 1]);
+        for (int k = 1; k <= kDesignChartCount; ++k) {
+            TItemState& chart = at(DesignChartKey(k - 1));
             chart.Visible = project.NPOINTPD >= k;
             chart.Enabled = false;
             const double settlement =
@@ -165,10 +155,10 @@ TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& 
     return states;
 }
 
-const TItemState* FindItemState(const TMenuStates& states, std::string_view name)
+const TItemState* FindItemState(const TMenuStates& states, TCommandKey key)
 {
     for (const TItemState& state : states)
-        if (state.Name == name)
+        if (state.Key == key)
             return &state;
     return nullptr;
 }
@@ -201,48 +191,7 @@ std::string PlotItemTitle(const std::string& caption)
 
 std::string DesignChartCaption(double settlement, int units)
 {
-    return "Design Chart (" + ShortestNumberText(settlement) + (units == 2 ? "-m" : "-in") + " movement)";
-}
-
-int BatchInNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    std::size_t end = i;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])))
-        ++end;
-    const std::string_view token = text.substr(i, end - i);
-    if (token.empty())
-        return 0;
-    std::string_view digits = token;
-    if (digits.front() == '+')
-        digits.remove_prefix(1);
-    int number = 0;
-    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || last != digits.data() + digits.size())
-        return 0;
-    return number;
-}
-
-int ReadBatchInNumber(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return 0;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BatchInNumber(text.str());
-}
-
-std::string MissingFileMessage(const std::string& path)
-{
-    return "The file \"" + path + "\" does not exist.";
-}
-
-std::string EditorFailedMessage(const std::string& path)
-{
-    return std::string(kEditorFailedMessage) + "\rFile: " + path;
+    return "Design Chart (" + ShortestNumberText(settlement) + (units == kSIUnits ? "-m" : "-in") + " movement)";
 }
 
 }  // namespace quarn

@@ -1,11 +1,12 @@
 #pragma once
 // What each menu of the main window shows when it opens, as plain functions of the project
 // state and of the result files: every item's enabled, checked and visible state and its
-// computed caption. The window applies them when a menu opens and evaluates the enabled
-// states again before a short cut or a tool button acts.
+// computed caption, each by the key of its command's row. The window applies them when a
+// menu opens and evaluates the enabled states again before a short cut or a tool button
+// acts. A separator that such an item shows or hides follows it (TCommand::ShownWith).
 
 #include "app/core/commands/command_table.h"
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ namespace quarn {
 
 // What an item shows; a value left empty is not changed by the rule.
 struct TItemState {
-    std::string Name;
+    TCommandKey Key;
     std::optional<bool> Enabled;
     std::optional<bool> Checked;
     std::optional<bool> Visible;
@@ -26,7 +27,7 @@ using TMenuStates = std::vector<TItemState>;
 
 // The project values the menus read.
 struct TMenuProject {
-    int Units = 1;  // 1 English, 2 SI
+    int Units = 1;  // kEnglishUnits, kSIUnits
     int NLRFD = 2;  // 1 LRFD, 2 ASD
     int METHOD = 2;
     int IPENT = 0;
@@ -61,13 +62,12 @@ TMenuStates ComputationMenuStates(const TMenuFiles& files);
 TMenuStates GraphicsMenuStates(const TMenuProject& project, const TMenuResults& results);
 
 // The state of one item among states; none when the rules leave it alone.
-const TItemState* FindItemState(const TMenuStates& states, std::string_view name);
+const TItemState* FindItemState(const TMenuStates& states, TCommandKey key);
 
 // The Graphics menu's items that show a plot, in menu order, with the plot's number in the
 // plot catalogue (the design charts are DesignChart1 .. DesignChart10).
 struct TPlotItem {
     TCommandKey Key;
-    const char* Name;
     int Plot;
 };
 const std::vector<TPlotItem>& GraphicsPlotItems();
@@ -82,21 +82,7 @@ std::string DesignChartCaption(double settlement, int units);
 // A number in its shortest general form with up to 15 significant digits.
 std::string ShortestNumberText(double value);
 
-// The number "batch.in" starts with: 0 when the text does not start with an integer.
-int BatchInNumber(std::string_view text);
-// Of the file; 0 when it is missing or unreadable.
-int ReadBatchInNumber(const std::string& path);
-inline constexpr const char* kBatchInFile = "batch.in";
-
-// The manuals the Help menu opens from the program's folder.
-inline constexpr const char* kUsersManualFile = "Quarn 2017 Users Manual.pdf";
-inline constexpr const char* kTechnicalManualFile = "Quarn 2017 Technical Manual.pdf";
-
-// The messages of the text-editor and manual commands.
-inline constexpr const char* kEditorFailedMessage = "An error occurred in running the Word Processor";
-// "The file ... does not exist." naming the file.
-std::string MissingFileMessage(const std::string& path);
-// The editor's failure box, naming the file it was to open.
-std::string EditorFailedMessage(const std::string& path);
+// The Computation menu's batch switch ("batch.in"): app/core/shell/batch_switch.h; the
+// manuals' file names and the editor's messages: app/core/shell/manual_text.h, text_editor.h.
 
 }  // namespace quarn

@@ -2,6 +2,7 @@
 
 #include "data/format_settings.h"
 #include "data/number_text.h"
+#include "data/unit_codes.h"
 #include "data/entry/data_edit_logic.h"
 
 #include <cmath>
@@ -160,7 +161,7 @@ std::string SetAsideNote(const TProgramData& project, bool designLoad, Extended 
 {
     if (!(value > 0.0L))
         return {};
-    const bool english = project.Units() == 1;
+    const bool english = project.Units() == kEnglishUnits;
     const std::string lead = "A project keeps either a shaft length or a design load: ";
     if (designLoad) {
         const bool held = project.PD > 0.0L;
@@ -240,7 +241,7 @@ int StepChartPoints(int points, int step)
     return points;
 }
 
-std::string SettlementHeading(int units) { return units == 2 ? "Settlement (m)" : "Settlement (in)"; }
+std::string SettlementHeading(int units) { return units == kSIUnits ? "Settlement (m)" : "Settlement (in)"; }
 
 std::string SettlementText(Extended value) { return FormatGeneral(value, 15, kProgramFormat.DecimalSeparator); }
 

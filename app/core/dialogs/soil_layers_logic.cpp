@@ -4,6 +4,7 @@
 #include "data/column_kinds.h"
 #include "data/main_tables.h"
 #include "data/program_data.h"
+#include "data/unit_codes.h"
 
 #include <cmath>
 
@@ -135,7 +136,7 @@ std::string SoilLayerHeading(int column, int line, int units)
 {
     if (column < 0 || column > 6 || line < 0 || line > 1)
         return {};
-    return kHeadings[column][line == 0 ? 0 : (units == 1 ? 1 : 2)];
+    return kHeadings[column][line == 0 ? 0 : (units == kEnglishUnits ? 1 : 2)];
 }
 
 int CarriedColumn(int quantity, int soilType)

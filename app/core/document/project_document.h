@@ -6,8 +6,8 @@
 
 #include "app/core/batch/batch_messages.h"
 #include "app/core/document/child_kind.h"
-#include "app/core/commands/project_commands.h"
-#include "app/core/document/result_flags.h"
+#include "app/core/document/project_commands.h"
+#include "app/core/run/result_flags.h"
 #include "app/core/run/run_host.h"
 #include "app/core/document/shell_view.h"
 #include "data/main_tables.h"

@@ -2,7 +2,7 @@
 // The plot-data reader fed from the project and its soil-layer table, its results written
 // back: ID2 into the project, the curve flags into the main window's result state.
 
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 #include "graphics/model/plot_data_reader.h"
 
 #include <functional>

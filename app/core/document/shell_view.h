@@ -2,7 +2,7 @@
 // What the project document asks of the window that shows it (its caption, result
 // buttons, child windows and 3-D commands) and of the user (prompts and file dialogs).
 
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 
 #include <optional>
 #include <string>

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/run/dynamic_library.h"
+#include "app/core/shell/install_layout.h"
 #include "engine/base/run_status.h"
 
 namespace quarn {
@@ -16,7 +17,6 @@ using TEngineEntry = int32_t (*)(int32_t, int32_t);
 // IQUARNFAILURE: why the latest call ended with an input/output failure, empty otherwise.
 using TEngineFailureEntry = const char* (*)();
 
-inline constexpr const char* kEngineLibraryFile = "libQuarn2017_DLL.so";
 inline constexpr const char* kEngineEntryName = "IQUARN";
 inline constexpr const char* kEngineFailureEntryName = "IQUARNFAILURE";
 inline constexpr int32_t kEngineMinor = 8;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/core/checks/check_data.h"
-#include "app/core/document/result_flags.h"
+#include "app/core/run/result_flags.h"
 #include "graphics/model/plot_catalogue.h"
 #include "graphics/model/plot_data_reader.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the runs take of a project and its soil-layer table (the plot-data reader's
-// share is PlotDataProjectOf in project_plot_data.h).
+// share is PlotDataProjectOf in app/core/document/project_plot_data.h).
 
-#include "app/core/document/project_plot_data.h"
 #include "app/core/run/run_host.h"
 #include "data/grid_table.h"
 #include "data/program_data.h"

@@ -1,7 +1,5 @@
 #include "app/core/shell/install_layout.h"
 
-#include "app/core/run/engine_binding.h"
-
 #include <filesystem>
 #include <system_error>
 

@@ -8,6 +8,9 @@
 
 namespace quarn {
 
+// The analysis library's file name.
+inline constexpr const char* kEngineLibraryFile = "libQuarn2017_DLL.so";
+
 // From the program's folder to the installed analysis library's and manuals' folders, as the
 // build configured them ("../lib/x86_64-linux-gnu/quarn" on a Debian machine, "../share/doc/quarn").
 extern const char* const kLibraryFromProgram;

@@ -1,7 +1,5 @@
 #include "app/core/shell/manual_text.h"
 
-#include "app/core/commands/menu_rules.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>

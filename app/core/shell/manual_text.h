@@ -8,6 +8,10 @@
 
 namespace quarn {
 
+// The manuals the Help menu opens from the program's folder.
+inline constexpr const char* kUsersManualFile = "Quarn 2017 Users Manual.pdf";
+inline constexpr const char* kTechnicalManualFile = "Quarn 2017 Technical Manual.pdf";
+
 // A manual's Markdown text as the program's window shows it: the attributes that only the
 // PDF builder reads ("{width=70%}" after a figure, "[(6-1)]{.eqno}" spans) taken out.
 std::string ManualTextForWindow(std::string_view markdown);

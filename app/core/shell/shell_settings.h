@@ -2,17 +2,17 @@
 // The program's remembered settings: the text editor, the last project folder and the
 // ten recent files, kept under the version's settings key.
 
-#include "app/core/document/recent_files.h"
+#include "app/core/shell/recent_files.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace quarn {
 
-// The key path of the settings, by organisation, program and version.
+// Where the settings are kept: by organisation and program, under the version's group (the
+// store of the program is an INI file of the user's settings folder: app/ui/qt_settings_store).
 inline constexpr const char* kSettingsOrganization = "Tamrix";
 inline constexpr const char* kSettingsApplication = "QUARN";
-inline constexpr const char* kSettingsKeyPath = "SOFTWARE\\Tamrix\\QUARN\\2017.8.12";
 inline constexpr const char* kWordProcessorValue = "Word Processor";
 inline constexpr const char* kDirectoryValue = "Directory";
 // "File1" to "File10": recent file number k holds entry k - 1.
@@ -48,7 +48,7 @@ void ReadCreateSettings(ISettingsStore& store, TShellSettings& settings, const s
 // At showing: a non-empty stored editor, and the ten recent files. A read error empties the
 // recent files and keeps the editor already chosen.
 void ReadShowSettings(ISettingsStore& store, TShellSettings& settings);
-// Writes every value; a failure ends the writing silently.
+// Writes every value to the store, the settings file; a failure ends the writing silently.
 void UpdateRegister(ISettingsStore& store, const TShellSettings& settings);
 
 }  // namespace quarn

@@ -1,7 +1,5 @@
 #include "app/core/shell/text_editor.h"
 
-#include "app/core/commands/menu_rules.h"
-
 #include <array>
 #include <cstdint>
 
@@ -222,6 +220,16 @@ std::string Windows1252ToUtf8(std::string_view text)
         }
     }
     return out;
+}
+
+std::string MissingFileMessage(const std::string& path)
+{
+    return "The file \"" + path + "\" does not exist.";
+}
+
+std::string EditorFailedMessage(const std::string& path)
+{
+    return std::string(kEditorFailedMessage) + "\rFile: " + path;
 }
 
 }  // namespace quarn

@@ -11,6 +11,13 @@
 
 namespace quarn {
 
+// The messages of the text-editor and manual commands.
+inline constexpr const char* kEditorFailedMessage = "An error occurred in running the Word Processor";
+// "The file ... does not exist." naming the file.
+std::string MissingFileMessage(const std::string& path);
+// The editor's failure box, naming the file it was to open.
+std::string EditorFailedMessage(const std::string& path);
+
 // What a desktop entry (a ".desktop" file) says about its program.
 struct TDesktopEntry {
     bool Terminal = false;           // runs in a terminal ("Terminal=true")

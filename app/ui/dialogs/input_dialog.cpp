@@ -1,5 +1,7 @@
 #include "app/ui/dialogs/input_dialog.h"
 
+#include "data/unit_codes.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -85,7 +87,7 @@ void TInputDialog::loadNumber(TDataEdit* entry, Extended value)
 void TInputDialog::setUnits(int units)
 {
     for (TDataEdit* entry : fEntries)
-        if (entry->Units() != 3)
+        if (entry->Units() != kUnitsAsWritten)
             entry->SetUnits(units);
 }
 

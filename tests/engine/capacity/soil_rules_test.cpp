@@ -51,7 +51,7 @@ TEST(SoilRules, SideFormsByTypeAndSideMethod)
         {kWeakRock, 2, SideForm::Basis},   {kNoSoil, 2, SideForm::Ko},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(soilRules(c.code).sideForm(c.kside), c.form) << c.code << " " << c.kside;
+        EXPECT_EQ(soilRules(c.code).sideForm(sideMethod(c.kside)), c.form) << c.code << " " << c.kside;
 }
 
 TEST(SoilRules, BetaSideHeldAtTheSandLimitForSandAndGravellySandOnly)

@@ -1,6 +1,6 @@
-#include "app/core/commands/project_commands.h"
+#include "app/core/document/project_commands.h"
 
-#include "app/core/commands/command_line.h"
+#include "app/core/document/command_line.h"
 #include "app/core/document/file_names.h"
 #include "app/core/document/project_document.h"
 #include "app/core/run/run_isolation.h"
