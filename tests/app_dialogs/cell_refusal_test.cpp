@@ -57,7 +57,7 @@ enum class TWay { Enter, Tab, Click, Escape, Close };
 struct TWayCase {
     const char* name;
     TWay way;
-    // Boxes the way gives: Escape leaves a cell editor unchanged and an entry untouched.
+    // Boxes the way gives: Escape gives a cell or an entry back its value, with no box.
     std::size_t boxes;
 };
 
@@ -150,6 +150,7 @@ void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const 
 {
     entry.setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
+    const QString before = entry.text();
     entry.selectAll();
     QTest::keyClicks(&entry, QStringLiteral("abc"));
     switch (c.way) {
@@ -172,7 +173,8 @@ void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const 
     settle();
     ASSERT_EQ(shown.size(), c.boxes) << c.name << " " << field;
     EXPECT_EQ(nested, 0) << c.name;
-    EXPECT_EQ(entry.text(), QStringLiteral("abc")) << c.name;
+    // Escape gives the entry back its value; every other way keeps the text as typed.
+    EXPECT_EQ(entry.text(), c.way == TWay::Escape ? before : QStringLiteral("abc")) << c.name;
     if (c.boxes == 0)
         return;
     EXPECT_NE(shown[0].find("\rField: " + field), std::string::npos) << shown[0] << "|" << field;

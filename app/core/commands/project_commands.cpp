@@ -176,6 +176,7 @@ TProjectCommands::TReplaced TProjectCommands::replaceByFile(const std::string& p
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
+        fDocument.View().ProjectReplaced();
         return TReplaced::Read;
     } catch (const std::exception& e) {
         fDocument.SetProject(nullptr);
@@ -314,6 +315,7 @@ bool TProjectCommands::replaceByNewProject()
         return false;
     fDocument.SetProject(nullptr);
     fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
+    fDocument.View().ProjectReplaced();
     return true;
 }
 

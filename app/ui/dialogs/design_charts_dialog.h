@@ -28,6 +28,9 @@ protected:
     void loadValues(const TProgramData& project) override;
     bool checkOthers() override;
     void storeValues(TProgramData& project) override;
+    // The tick is offered as the Data menu offers its item: not with multiple lengths ticked
+    // nor with a design load given.
+    void showChoices(const TProgramData& project) override;
 
 private:
     void updateEnabled();
@@ -38,6 +41,10 @@ private:
     void setRows(int rows);
     // The cell's settlement checked once its editing ended.
     void settlementEntered();
+    // Escape ended the cell's editing: the cell shows its last accepted settlement again.
+    void settlementReverted();
+    // The row's settlement shown and accepted.
+    void setSettlement(int row, const QString& text);
     // The refusal of a row's settlement, told once the event has been handled; the cell is
     // then edited again.
     void refuseSettlement(int row, const std::string& message);
