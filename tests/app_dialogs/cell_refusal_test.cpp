@@ -143,6 +143,39 @@ TEST(CellRefusal, DesignChartSettlements)
     }
 }
 
+// Refused and edited again, the settlement cell gives back its last accepted value on Escape
+// (abc, Enter, OK, Escape), with no second box; what is written is that value.
+TEST(CellRefusal, EscapeGivesARefusedSettlementBackItsValue)
+{
+    TTestDialogHost host("clay_rock_si.qn8d");
+    TModalPrompts prompts;
+    TShownDialog<TfrmDesignCharts> shown(host, prompts);
+    QTableWidget* grid = shown.dialog->Grid();
+    const QString before = grid->item(1, 1)->text();
+    const Extended stored = host.project->PDSETT[1];
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    grid->editItem(grid->item(1, 1));
+    QApplication::processEvents();
+    QLineEdit* editor = cellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(prompts.information.size(), 1u);
+    QLineEdit* again = cellEditor(grid);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->text(), QStringLiteral("abc"));
+    QTest::keyClick(again, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(grid->item(1, 1)->text(), before);
+    EXPECT_EQ(prompts.information.size(), 1u);
+    EXPECT_TRUE(shown.frame->close());
+    EXPECT_EQ(prompts.information.size(), 1u);
+    EXPECT_EQ(host.project->PDSETT[1], stored);
+}
+
 // An entry of a dialog or of the soil-layer table: abc typed, left one of the ways; other is
 // the entry a click goes to, close closes its window.
 void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const std::function<void()>& close,
