@@ -91,6 +91,11 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     connect(fDown, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
+TfrmDesignCharts::~TfrmDesignCharts()
+{
+    fGrid->itemDelegate()->disconnect(this);
+}
+
 void TfrmDesignCharts::updateEnabled()
 {
     const bool on = fBox->isChecked();

@@ -16,6 +16,9 @@ class TfrmDesignCharts : public TInputDialog {
     Q_OBJECT
 public:
     TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
+    // An editor still open in the grid, closed while the window goes, tells this window
+    // nothing more.
+    ~TfrmDesignCharts() override;
     QCheckBox* ComputeBox() const { return fBox; }
     const TLengthRange& Range() const { return fRange; }
     TDataEdit* DiameterIncrement() const { return fDiameter; }
