@@ -58,6 +58,7 @@ void TDataEdit::SetNumber(Extended value)
     pullText();
     fLogic.SetNumber(value);
     pushText();
+    fAccepted = text();
 }
 
 void TDataEdit::SetMinVal(Extended value)
@@ -145,6 +146,8 @@ std::string TDataEdit::FieldName() const
     name = name.simplified();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
+    if (!fFieldDetail.empty())
+        name += QStringLiteral(", ") + QString::fromStdString(fFieldDetail);
     return name.toStdString();
 }
 
@@ -154,6 +157,8 @@ bool TDataEdit::validate()
     fLogic.SetFieldName(FieldName());
     const TEntryCheck check = fLogic.Validate();
     pushText();
+    if (check.OK())
+        fAccepted = text();
     if (!check.OK()) {
         // Told after the event that asked (a focus change among them), then edited again;
         // the focus moves meanwhile validate nothing (focusMovesWithinWindow).
@@ -199,6 +204,15 @@ void TDataEdit::keyPressEvent(QKeyEvent* event)
     // Alt with a letter is a menu's or a label's key: it never types into the entry.
     if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && text() != fAccepted) {
+        // The entry's own value back, refused text or not; an unchanged entry leaves Escape
+        // to its window.
+        setText(fAccepted);
+        pullText();
+        selectAll();
+        event->accept();
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -4,7 +4,8 @@
 // that commits), on Enter, and when a dialog calls CloseQuery or Evaluate, the text is
 // evaluated, checked against the integer rule and the limits and rewritten as its number;
 // a refused entry shows one message once that event has been handled (widgets/refusal.h)
-// and takes the focus back. The entry keeps its label's text
+// and takes the focus back. Escape gives back the number last set or taken when the text
+// differs from it. The entry keeps its label's text
 // (caption and unit names) and enabled state in step.
 
 #include "data/entry/data_edit_logic.h"
@@ -57,8 +58,10 @@ public:
     std::string LabelText() const { return fLogic.LabelText(); }
 
     // The field's name in a refusal message: its label's text without the accelerator
-    // mark, else its caption with units, else its accessible name.
+    // mark, else its caption with units, else its accessible name; then, after a comma, the
+    // detail when there is one (which of two entries of one label it is).
     std::string FieldName() const;
+    void SetFieldDetail(std::string detail) { fFieldDetail = std::move(detail); }
 
     // Validates and reformats the entry; true when it was taken.
     bool CloseQuery();
@@ -85,6 +88,9 @@ private:
     TDataEditLogic fLogic;
     QPointer<QLabel> fEditLabel;
     IEntryMessages* fMessages;
+    std::string fFieldDetail;
+    // The text of the number last set or taken, which Escape gives back.
+    QString fAccepted = QStringLiteral("0");
 };
 
 }  // namespace quarn

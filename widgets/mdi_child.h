@@ -21,6 +21,9 @@ public:
     // Checks the entries without writing them; false, after the refused entry's message,
     // while one fails its check.
     virtual bool CheckEntries() { return true; }
+    // Shows again what depends on values other windows write (a tick that another window's
+    // tick excludes), leaving the entries as they are.
+    virtual void ShowProjectState() {}
 };
 
 }  // namespace quarn

@@ -393,6 +393,25 @@ void TTableForm::refreshCells()
         fCellEdit->setText(item->text());
 }
 
+bool TTableForm::revertCell()
+{
+    const int row = fGrid->currentRow();
+    const int col = fGrid->currentColumn();
+    if (!fTable || row < 0 || col < 0 || row >= fTable->RowCount() || col >= fTable->VisibleColumnCount())
+        return false;
+    const TColumn& column = fTable->VisibleColumn(col);
+    if (column.HasControl())
+        return false;
+    const QString value = QString::fromStdString(column.GetStringValue(row));
+    if (fCellEdit->text() == value)
+        return false;
+    if (QTableWidgetItem* item = fGrid->item(row, col))
+        item->setText(value);
+    fCellEdit->setText(value);
+    fCellEdit->selectAll();
+    return true;
+}
+
 bool TTableForm::moveToCell(int row, int col)
 {
     if (!CommitCell())
@@ -452,6 +471,12 @@ bool TTableForm::eventFilter(QObject* watched, QEvent* event)
                 moveToCell(row, fGrid->currentColumn());
             return true;
         }
+        case Qt::Key_Escape:
+            // The cell's own value back over what was typed, refused or not; a cell that
+            // shows its value leaves Escape to the window, which closes.
+            if (revertCell())
+                return true;
+            break;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             if (CommitCell()) {

@@ -3,7 +3,8 @@
 // their units, the row numbers, one column per visible table column, the row buttons, the
 // table's comments and help picture. A cell's text goes through its column's own
 // conversion; a refused entry shows its message and keeps the cell current, and the window
-// does not close while a cell is refused.
+// does not close while a cell is refused. Escape in a cell gives back its value; in a cell
+// that shows its value, it closes the window.
 
 #include "data/entry/table_form_logic.h"
 
@@ -86,6 +87,8 @@ protected:
 
 private:
     bool moveToCell(int row, int col);
+    // The current cell shows its value from the table again; false when it showed it already.
+    bool revertCell();
     void enterPressed();
     void refreshCells();
     void currentCellMoved();

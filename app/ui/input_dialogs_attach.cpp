@@ -28,9 +28,11 @@ public:
     explicit TDocumentDialogHost(TMainForm& form) : fForm(form) {}
     TProgramData& Project() override { return fForm.Project(); }
     void SetDataChanged(bool changed) override { fForm.Document().SetDataChanged(changed); }
-    std::string WordProcessor() const override { return fForm.Settings().WordProcessor; }
+    // The editor the program starts: the desktop's is looked for here while none is set.
+    std::string WordProcessor() const override { return fForm.TextEditor(); }
     void SetWordProcessor(const std::string& program) override { fForm.Settings().WordProcessor = program; }
     TGridTable& TZDepthTable() override { return *fForm.Document().Tables().TblTZDepth; }
+    void EntriesWritten() override { fForm.ShowProjectStateInWindows(); }
 
 private:
     TMainForm& fForm;

@@ -19,6 +19,7 @@
 #include "graphics/ui/plot_menu.h"
 #include "graphics/ui/side_view.h"
 #include "widgets/mdi_child.h"
+#include "widgets/refusal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,11 +105,9 @@ TMainForm::TMainForm(IProjectFiles& files, TMainFormServices services)
     // A plot's Show opens its window as a child window of the work area.
     for (int n = 1; n <= TPlotCatalogue::PlotCount; ++n)
         fDocument->Plots().Plot(n).SetWindowFactory(MdiPlotWindowFactory(*fMdiArea));
-    // With no editor remembered, the desktop's (none, and the setting stays empty, when the
-    // desktop has no graphical text editor).
+    // With no editor remembered, the desktop's is looked for when an editor is first needed
+    // (DesktopEditor), not here: asking the desktop takes its helper programs' time.
     Commands().ReadCreateSettings({}, DefaultProjectFolder(fProgramFolder.toStdString(), QDir::homePath().toStdString()));
-    if (Settings().WordProcessor.empty())
-        Settings().WordProcessor = fDefaultTextEditor();
 
     createCommands();
     createToolBar();
@@ -212,6 +211,25 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         child->activateWindow();
     }
     return child;
+}
+
+const std::string& TMainForm::DesktopEditor()
+{
+    if (!fDesktopEditor) {
+        fDesktopEditor = fDefaultTextEditor();
+        // Found, it becomes the setting while none is set, and so is remembered.
+        if (Settings().WordProcessor.empty())
+            Settings().WordProcessor = *fDesktopEditor;
+    }
+    return *fDesktopEditor;
+}
+
+std::string TMainForm::TextEditor()
+{
+    const std::string& setting = Settings().WordProcessor;
+    if (setting.find_first_not_of(" \t") != std::string::npos)
+        return setting;
+    return DesktopEditor();
 }
 
 void TMainForm::PlaceChild(QWidget* window)
@@ -320,15 +338,57 @@ void TMainForm::forgetChild(TChildKind kind, const QWidget* window)
         fDocument->ChildClosed(kind);
 }
 
+QWidget* TMainForm::activeDataWindow() const
+{
+    // One of the two windows kept above the main window, when the user is in it.
+    for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart})
+        if (QWidget* window = fChildren[ChildSlot(kind)].data(); window && window->isVisible() && window->isActiveWindow())
+            return window;
+    if (fMdiArea->subWindowList().isEmpty())
+        return nullptr;
+    QMdiSubWindow* frame = fMdiArea->currentSubWindow();
+    return frame ? frame->widget() : nullptr;
+}
+
 bool TMainForm::CommitActiveChild()
 {
-    if (fMdiArea->subWindowList().isEmpty())
-        return true;
-    QMdiSubWindow* frame = fMdiArea->currentSubWindow();
-    if (!frame)
-        return true;
-    if (auto* child = qobject_cast<TMdiChild*>(frame->widget()))
+    if (auto* child = qobject_cast<TMdiChild*>(activeDataWindow()))
         return child->CommitEntries();
+    return true;
+}
+
+bool TMainForm::CommitDataWindows()
+{
+    // A refusal already on its way (a window that refused as it lost the activation to this
+    // command) is the one box: the command stops with it.
+    if (RefusalPending())
+        return false;
+    // The window the user is in first, then the others of the work area, then the two above.
+    QWidget* active = activeDataWindow();
+    std::vector<QWidget*> windows;
+    if (active)
+        windows.push_back(active);
+    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (frame->widget() != active)
+            windows.push_back(frame->widget());
+    for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart})
+        if (QWidget* window = fChildren[ChildSlot(kind)].data(); window && window != active)
+            windows.push_back(window);
+    for (QWidget* window : windows) {
+        auto* child = qobject_cast<TMdiChild*>(window);
+        if (!child || child->CommitEntries())
+            continue;
+        // The window that holds the refused entry comes forward, its entry focused.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+            if (window != active)
+                fMdiArea->setActiveSubWindow(frame);
+        } else {
+            window->showNormal();
+            window->raise();
+            window->activateWindow();
+        }
+        return false;
+    }
     return true;
 }
 
@@ -362,18 +422,7 @@ bool TMainForm::HideAll()
 
 bool TMainForm::ReleaseChildWindows()
 {
-    if (!CommitActiveChild())
-        return false;
-    QMdiSubWindow* active = fMdiArea->currentSubWindow();
-    for (QMdiSubWindow* frame : fMdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        auto* child = qobject_cast<TMdiChild*>(frame->widget());
-        if (frame == active || !child || child->CheckEntries())
-            continue;
-        // The window that holds the refused entry comes forward, its entry focused.
-        fMdiArea->setActiveSubWindow(frame);
-        return false;
-    }
-    return true;
+    return CommitDataWindows();
 }
 
 void TMainForm::Set3DViewCommandsVisible(bool visible)
@@ -383,6 +432,20 @@ void TMainForm::Set3DViewCommandsVisible(bool visible)
     for (const K button : {K::PanningMode, K::ZoomingMode, K::RotatingMode, K::ZoomWindowMode, K::ZoomIn, K::ZoomOut,
                            K::RestartView})
         Action(button)->setVisible(visible);
+}
+
+void TMainForm::ShowProjectStateInWindows()
+{
+    for (const auto& child : fChildren)
+        if (auto* window = qobject_cast<TMdiChild*>(child.data()))
+            window->ShowProjectState();
+}
+
+void TMainForm::ProjectReplaced()
+{
+    // The windows that stay open over New, Open and the batch (the two above the main window)
+    // show the project now open.
+    reloadDataWindows();
 }
 
 void TMainForm::ReloadUnitDialogs()
@@ -406,7 +469,7 @@ QString TMainForm::GetReleaseDate()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     bool allow = false;
-    RunGuarded([&] { allow = CommitActiveChild() && (!fDocument->HasProject() || Commands().CloseQuery()); });
+    RunGuarded([&] { allow = CommitDataWindows() && (!fDocument->HasProject() || Commands().CloseQuery()); });
     if (!allow) {
         event->ignore();
         return;

@@ -21,6 +21,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -109,14 +111,31 @@ public:
                        const std::function<void(QWidget* window)>& prepare = {});
     // Moves (and where it must, shrinks) a child window into its area as OpenChild does.
     void PlaceChild(QWidget* window);
-    // Runs the deactivation handler of the active child window; false when it refused.
+    // Runs the deactivation handler of the active child window (a window of the work area,
+    // or one of the two above the main window when the user is in it); false when it refused.
     bool CommitActiveChild();
+    // Before a command that commits (Run Analysis, the batch, Save, Save As, New, Open, a
+    // recent file, Exit, the unit switch): every open data window writes its entries back,
+    // the one the user is in first, then the others of the work area and the two above the
+    // main window. False while one refuses: that window comes forward with its one message.
+    // False too, with no second message, while a refusal is on its way to the user.
+    bool CommitDataWindows();
+    // A data window wrote values back: every open one shows what depends on them (the ticks
+    // of multiple lengths and design charts, which exclude each other).
+    void ShowProjectStateInWindows();
     // Sets the computation method (1 design load, 2 shaft length): the other method's dialog
     // closes, the project is marked changed when the method changed and the open data
     // windows reload.
     void ChangeComputationMethod(int METHOD);
     QWidget* Child(TChildKind kind) const { return fChildren[ChildSlot(kind)]; }
 
+    // The desktop's text editor (its handler of plain text when that is a graphical program,
+    // else a common editor on the PATH; empty when none): looked for once, when first needed,
+    // and kept while the program runs. Found while the editor setting is empty, it becomes
+    // the setting.
+    const std::string& DesktopEditor();
+    // The editor the program starts: the setting, or the desktop's while the setting is blank.
+    std::string TextEditor();
     // The program's folder, with no trailing separator.
     const QString& ProgramFolder() const { return fProgramFolder; }
     // Starts the text editor (WordProcessor, or the desktop's while that is empty) on a
@@ -152,6 +171,7 @@ public:
     bool ReleaseChildWindows() override;
     void Set3DViewCommandsVisible(bool visible) override;
     void ReloadUnitDialogs() override;
+    void ProjectReplaced() override;
 
     // The export dialog, made with the window and shown modally by "Export Plots to Excel".
     TDlgExport* DlgExport() const { return fDlgExport; }
@@ -193,6 +213,9 @@ private:
     void editorFailed(const QString& path, const std::string& editor, TEditorFailure failure);
     // Every open data window loads its entries from the project again.
     void reloadDataWindows();
+    // The data window the user is in: one of the two above the main window when it is the
+    // active window, else the work area's current window; none when there is none.
+    QWidget* activeDataWindow() const;
     void projectChanged();
     std::string projectFile(const char* extension) const;
     void commandChanged(const TCommand& command);
@@ -246,6 +269,7 @@ private:
     std::function<bool(const QString&, std::function<void()> onFailure, std::function<void()> onSettled)>
         fOpenDocument;
     std::function<std::string()> fDefaultTextEditor;
+    std::optional<std::string> fDesktopEditor;  // the answer of fDefaultTextEditor, once asked
     TProgramLauncher* fLauncher = nullptr;
     TEngineBinding fBinding;
     TProcessNumericLocale fLocale;

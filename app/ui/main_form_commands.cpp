@@ -7,6 +7,7 @@
 #include "app/ui/input_dialogs_attach.h"
 #include "app/ui/quarn_application.h"
 #include "app/ui/tool_icons.h"
+#include "widgets/refusal.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -59,10 +60,12 @@ void TMainForm::runCommand(TCommandKey key)
             return;
         }
         // Short cuts and buttons skip the menus' open events, so a command not picked from
-        // an open menu commits itself; the project commands and the run always do.
+        // an open menu commits the active window itself. The committing commands (the
+        // project commands, the run, the batch, Exit, the units) let every open data window
+        // commit, however they were started.
         if (command->Commits && fMenuOpen && fMenuCommitRefused)
             return;  // refused as its menu opened, with the one message
-        if ((command->Commits || !fMenuOpen) && !CommitActiveChild())
+        if (command->Commits ? !CommitDataWindows() : !fMenuOpen && !CommitActiveChild())
             return;
         // A copy: the handler may replace the table's entry while it runs.
         const std::function<void()> handler = command->Handler;
@@ -78,7 +81,9 @@ void TMainForm::showSeparators()
 
 void TMainForm::menuCommit()
 {
-    fMenuCommitRefused = !CommitActiveChild();
+    // A refusal on its way as the menu opens (a window above the main window refused as the
+    // click on the menu bar took its activation) refuses the menu's committing commands too.
+    fMenuCommitRefused = RefusalPending() || !CommitActiveChild();
 }
 
 void TMainForm::createCommands()

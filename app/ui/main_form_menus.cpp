@@ -218,9 +218,7 @@ void TMainForm::OpenInEditor(const QString& path)
         fDialogs->ShowMessage(MissingFileMessage(QFile::encodeName(path).toStdString()));
         return;
     }
-    std::string editor = Settings().WordProcessor;
-    if (editor.find_first_not_of(" \t") == std::string::npos)
-        editor = fDefaultTextEditor();
+    const std::string editor = TextEditor();
     std::vector<std::string> command =
         SplitEditorCommand(editor, [](const std::string& name) { return QFileInfo(QFile::decodeName(name.c_str())).isFile(); });
     if (command.empty()) {

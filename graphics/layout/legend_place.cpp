@@ -141,6 +141,94 @@ TLegendPlace ChooseLegendPlace(int w, int h, const TPixelRect& graphArea, int ma
     return best;
 }
 
+TCurveLines CurveLines(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot)
+{
+    TCurveLines curves;
+    if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
+        return curves;
+    for (int i = 0; i < plot.LineCount(); ++i) {
+        const TLine& line = plot.Lines(i);
+        if (!line.Active() || !line.Visible())
+            continue;
+        std::vector<TPixelPoint> points;
+        for (int j = 0; j < line.Count(); ++j) {
+            if (const std::optional<TPixelPoint> at = LogicToScreen(area, bounds, plot.XOnTop, line[j].x, line[j].y)) {
+                points.push_back(*at);
+            } else if (!points.empty()) {
+                curves.Lines.push_back(std::move(points));
+                points.clear();
+            }
+        }
+        if (!points.empty())
+            curves.Lines.push_back(std::move(points));
+    }
+    return curves;
+}
+
+namespace {
+
+// The segment from p to q meets the rectangle (its edges included): the segment clipped to
+// the rectangle's slabs across and down (Liang and Barsky) leaves a piece.
+bool SegmentMeetsRect(const TPixelPoint& p, const TPixelPoint& q, double left, double top, double right, double bottom)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = q.X - p.X, dy = q.Y - p.Y;
+    const auto clip = [&](double denominator, double numerator) {
+        if (denominator == 0)
+            return numerator >= 0;
+        const double t = numerator / denominator;
+        if (denominator < 0) {  // entering across this edge
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {  // leaving across it
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    return clip(-dx, p.X - left) && clip(dx, right - p.X) && clip(-dy, p.Y - top) && clip(dy, bottom - p.Y) &&
+           t0 <= t1;
+}
+
+}  // namespace
+
+bool LegendCoversCurve(const TPixelRect& box, int clearance, const TCurveLines& curves)
+{
+    const double left = box.Left - clearance, top = box.Top - clearance;
+    const double right = box.Right + clearance, bottom = box.Bottom + clearance;
+    for (const std::vector<TPixelPoint>& line : curves.Lines) {
+        if (line.size() == 1 && SegmentMeetsRect(line[0], line[0], left, top, right, bottom))
+            return true;
+        for (std::size_t j = 1; j < line.size(); ++j)
+            if (SegmentMeetsRect(line[j - 1], line[j], left, top, right, bottom))
+                return true;
+    }
+    return false;
+}
+
+std::optional<TLegendPlace> ClearLegendPlace(int w, int h, const TPixelRect& graphArea, int margin, int clearance,
+                                             const TCurveLines& curves, const std::optional<TLegendPlace>& kept)
+{
+    if (!LegendFitsGraph(w, h, graphArea, margin))
+        return std::nullopt;
+    const auto clear = [&](const TLegendPlace& place) {
+        return !LegendCoversCurve(BoxOf(place, w, h, graphArea, margin), clearance, curves);
+    };
+    if (kept && clear(*kept))
+        return kept;
+    for (const TLegendPlace& corner : kLegendCorners)
+        if (clear(corner))
+            return corner;
+    constexpr int steps = 2 * kGridSteps;
+    for (int i = steps; i >= 0; --i)
+        for (int j = steps; j >= 0; --j)
+            if (const TLegendPlace place{static_cast<double>(i) / steps, static_cast<double>(j) / steps}; clear(place))
+                return place;
+    return std::nullopt;
+}
+
 TCurvePixels CurvePixels(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot)
 {
     TCurvePixels pixels;

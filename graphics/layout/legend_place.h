@@ -61,4 +61,23 @@ bool LegendCoversEnds(const TPixelRect& box, int margin, const TCurvePixels& cur
 // The box of w x h fits in the graph area with margin pixels all round.
 bool LegendFitsGraph(int w, int h, const TPixelRect& graphArea, int margin);
 
+// The drawn curves in the target's pixels: every visible active curve as its points in order
+// (a point the target cannot place breaks the line), as the drawing joins them.
+struct TCurveLines {
+    std::vector<std::vector<TPixelPoint>> Lines;
+};
+TCurveLines CurveLines(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot);
+
+// A drawn curve (a line between two of its points, or a lone point) passes through the box or
+// within clearance pixels of it.
+bool LegendCoversCurve(const TPixelRect& box, int clearance, const TCurveLines& curves);
+
+// A place of the box of w x h over the graph where it covers no drawn curve (within
+// clearance pixels): kept first (where the user left the box), then the corners in their
+// order, then the places at sixteenths of the room across and down from the bottom-right;
+// none when every place covers a curve.
+std::optional<TLegendPlace> ClearLegendPlace(int w, int h, const TPixelRect& graphArea, int margin, int clearance,
+                                             const TCurveLines& curves,
+                                             const std::optional<TLegendPlace>& kept = std::nullopt);
+
 }  // namespace quarn

@@ -2,6 +2,7 @@
 
 #include "graphics/layout/plot_zoom.h"
 #include "widgets/data_edit.h"
+#include "widgets/refusal.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -89,6 +90,10 @@ TPictureColours TdlgFormat::Colours() const
 
 void TdlgFormat::btnOKClick()
 {
+    // An entry refused as the click took its focus (a height of 0, shown as the least height
+    // now): its message is on its way, and the dialog stays for the user to read it.
+    if (RefusalPending())
+        return;
     for (TDataEdit* edit : {fHeight, fWidth, fPixels})
         if (!edit->CloseQuery()) {
             edit->setFocus();

@@ -93,40 +93,101 @@ TPrintedLegendRows PrintedLegendRows(const TGraphPlot& plot, const QFontMetrics&
     return rows;
 }
 
-// The printed box and the number of columns its rows take.
+// The printed box, the number of columns its rows take, and the target's layout it is drawn
+// in (the graph narrowed where the box stands beside it).
 struct TPrintedLegend {
     TPixelRect Box;
     int Columns = 1;
+    TDrawArea Area;
 };
 
 // The most columns the rows are spread over.
 constexpr int kMostLegendColumns = 3;
 
+// The least part of its width the graph keeps when it gives room to the box beside it.
+constexpr int kLeastGraphShare = 2;
+
 // Where the printed box goes: the on-screen box's place in the graph (or, without one, its
-// place relative to the window) when the user left it there, else the place the window's
-// rule chooses for the target's own box; never over the end of a curve where the graph has
-// room elsewhere, with the rows in two or three columns when one column has none; never
-// across the frame.
+// place relative to the window) when the user left it there and it covers no drawn curve;
+// else a place in the graph that covers none, with the rows in one column or, where one
+// column has no such place, in two or three; where the graph has none, beside the graph on
+// its right, in room the graph gives up for it, or else below the plot; only where neither
+// room would take less than half the graph and leave it the tick steps a target keeps, in
+// the graph over as few curve ends and points as can be.
 TPrintedLegend PrintedLegendPlace(const TDrawArea& a, const TGraphPlot& plot, const TPlotView& view,
                                   const TPrintedLegendRows& rows)
 {
     const int margin = LegendMargin(a.RX);
-    const TCurvePixels curves = CurvePixels(a, view.LogicBounds, plot);
+    // Around the box: the gap of a tick mark, a marker's reach and the pen.
+    const int clearance = margin + (plot.Markers > 0 ? a.RX / 32 : 0) + CurvePenWidth(a.RX, plot.WidthLine);
+    const TCurveLines lines = CurveLines(a, view.LogicBounds, plot);
     const auto size = [&](int columns) {
         return std::pair{columns * rows.ColumnPitch + a.RX / 16, rows.RowsPerColumn(columns) * rows.Pitch + a.RY / 32};
     };
+    const int mostColumns = std::min(kMostLegendColumns, std::max(1, rows.Count()));
     if (!view.LegendPlace) {
         const TPixelPoint origin =
             PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth, view.ClientHeight);
         const auto [w, h] = size(1);
         const TPixelRect box = KeptInside({origin.X, origin.Y, origin.X + w, origin.Y + h}, a.GraphArea);
-        if (!LegendCoversEnds(box, margin, curves))
-            return {box, 1};
+        if (!LegendCoversCurve(box, clearance, lines))
+            return {box, 1, a};
     }
     const std::optional<TLegendPlace> kept =
         view.LegendPlace && !view.AutomaticLegend ? view.LegendPlace : std::nullopt;
+    for (int columns = 1; columns <= mostColumns; ++columns) {
+        const auto [w, h] = size(columns);
+        if (const std::optional<TLegendPlace> place = ClearLegendPlace(w, h, a.GraphArea, margin, clearance, lines, kept)) {
+            const TPixelRect box = KeptInside(
+                LegendBoxAt(*place, w, h, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom), a.GraphArea);
+            if (!LegendCoversCurve(box, clearance, lines))
+                return {box, columns, a};
+        }
+    }
+    // Beside the graph: the graph and its soil column move left by the box and two gaps, and
+    // the box stands at the graph's top, right of them.
+    for (int columns = 1; columns <= mostColumns; ++columns) {
+        const auto [w, h] = size(columns);
+        if (h > a.GraphArea.Height())
+            continue;
+        const int room = w + 2 * margin;
+        const int step = 6 * ScaledFontHeight(a.FontHeight, a.SizeFont);
+        if (room * kLeastGraphShare > a.GraphArea.Width() ||
+            (step > 0 && (a.GraphArea.Width() - room) / step < kMinTargetSteps))
+            break;
+        TDrawArea beside = a;
+        beside.GraphArea.Right -= room;
+        if (beside.LayersArea.Width() > 0) {
+            beside.LayersArea.Left -= room;
+            beside.LayersArea.Right -= room;
+        }
+        const int left = std::max(beside.GraphArea.Right, beside.LayersArea.Right) + margin;
+        return {{left, beside.GraphArea.Top, left + w, beside.GraphArea.Top + h}, columns, beside};
+    }
+    // Below it all: the graph, its soil column and what lies under them move up by the box
+    // and two gaps, and the box stands at the bottom, under the graph's left edge; the rows
+    // in as many columns as the graph's width takes, for the least height.
+    for (int columns = mostColumns; columns >= 1; --columns) {
+        const auto [w, h] = size(columns);
+        if (w > a.GraphArea.Width())
+            continue;
+        const int room = h + 2 * margin;
+        const int step = 6 * ScaledFontHeight(a.FontHeight, a.SizeFont);
+        if (room * kLeastGraphShare > a.GraphArea.Height() ||
+            (step > 0 && (a.GraphArea.Height() - room) / step < kMinTargetSteps))
+            continue;
+        TDrawArea below = a;
+        below.Bounds.Bottom -= room;
+        below.GraphArea.Bottom -= room;
+        if (below.LayersArea.Height() > 0)
+            below.LayersArea.Bottom -= room;
+        const int top = below.Bounds.Bottom + margin;
+        return {{a.GraphArea.Left, top, a.GraphArea.Left + w, top + h}, columns, below};
+    }
+    // No room beside it either: over as few curve ends, then points, as can be.
+    const TCurvePixels curves = CurvePixels(a, view.LogicBounds, plot);
     std::optional<TPrintedLegend> first;
-    for (int columns = 1; columns <= std::min(kMostLegendColumns, std::max(1, rows.Count())); ++columns) {
+    for (int columns = 1; columns <= mostColumns; ++columns) {
         const auto [w, h] = size(columns);
         if (columns > 1 && !LegendFitsGraph(w, h, a.GraphArea, margin))
             break;
@@ -134,17 +195,18 @@ TPrintedLegend PrintedLegendPlace(const TDrawArea& a, const TGraphPlot& plot, co
         const TPixelRect box = KeptInside(LegendBoxAt(place, w, h, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom),
                                           a.GraphArea);
         if (!LegendCoversEnds(box, margin, curves))
-            return {box, columns};
+            return {box, columns, a};
         if (!first)
-            first = TPrintedLegend{box, columns};
+            first = TPrintedLegend{box, columns, a};
     }
     return *first;
 }
 
 class TPlotPainter {
 public:
-    TPlotPainter(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, const TPlotView& view)
-        : p(painter), a(area), plot(plot), view(view), b(view.LogicBounds),
+    TPlotPainter(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, const TPlotView& view,
+                 const TPrintedLegend* legend = nullptr)
+        : p(painter), a(area), plot(plot), view(view), legend(legend), b(view.LogicBounds),
           S(ScaledFontHeight(area.FontHeight, area.SizeFont)), curvePen(CurvePenWidth(area.RX, plot.WidthLine))
     {
     }
@@ -171,8 +233,8 @@ public:
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(OutlineOf(a.GraphArea));
-        if (a.PrintLegend)
-            DrawPrintedLegend();
+        if (a.PrintLegend && legend)
+            DrawPrintedLegend(*legend);
     }
 
 private:
@@ -348,11 +410,10 @@ private:
         p.setClipping(false);
     }
 
-    void DrawPrintedLegend()
+    void DrawPrintedLegend(const TPrintedLegend& legend)
     {
         TPlotText text(p, a, 400, a.SizeFont);
         const TPrintedLegendRows rows = PrintedLegendRows(plot, text.Metrics(), a);
-        const TPrintedLegend legend = PrintedLegendPlace(a, plot, view, rows);
         const TPixelRect& box = legend.Box;
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::white);
@@ -380,6 +441,7 @@ private:
     const TDrawArea& a;
     const TGraphPlot& plot;
     const TPlotView& view;
+    const TPrintedLegend* legend;
     const TFloatRect& b;
     const int S;
     const int curvePen;
@@ -387,18 +449,42 @@ private:
 
 }  // namespace
 
+namespace {
+
+TPrintedLegend PrintedLegendOn(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,
+                               const TPlotView& view)
+{
+    const QFontMetrics metrics(PlotFont(area.FontHeight, 400, area.SizeFont), device);
+    return PrintedLegendPlace(area, plot, view, PrintedLegendRows(plot, metrics, area));
+}
+
+}  // namespace
+
+TPrintedLegendLayout PrintedLegendLayout(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,
+                                         const TPlotView& view)
+{
+    const TPrintedLegend legend = PrintedLegendOn(device, area, plot, view);
+    return {legend.Area, legend.Box};
+}
+
 TPixelRect PrintedLegendBox(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,
                             const TPlotView& view)
 {
-    const QFontMetrics metrics(PlotFont(area.FontHeight, 400, area.SizeFont), device);
-    return PrintedLegendPlace(area, plot, view, PrintedLegendRows(plot, metrics, area)).Box;
+    return PrintedLegendOn(device, area, plot, view).Box;
 }
 
 void DrawPlot(QPainter& painter, const TDrawArea& area, const TGraphPlot& plot, const TPlotView& view) noexcept
 {
     painter.save();
     try {
-        TPlotPainter(painter, area, plot, view).Draw();
+        if (area.PrintLegend) {
+            // The legend's place first: standing beside the graph, it narrows the graph.
+            const TPrintedLegend legend = PrintedLegendOn(painter.device(), area, plot, view);
+            painter.fillRect(RectOf(area.Bounds), Qt::white);
+            TPlotPainter(painter, legend.Area, plot, view, &legend).Draw();
+        } else {
+            TPlotPainter(painter, area, plot, view).Draw();
+        }
     } catch (...) {
         // A paint handler that throws would throw again on every repaint; what was drawn stays.
     }

@@ -17,7 +17,8 @@ namespace quarn {
 // graph (LegendPlace) when the window gives one: a corner chosen by the window is chosen
 // again for the target's own graph (AutomaticLegend), a place the user left is kept.
 // Without a place it keeps the on-screen box's place relative to the window. Either way it
-// moves where it would cover the end of a curve, and it never leaves the graph's frame.
+// moves where it would cover a drawn curve; where no place in the graph is clear of them it
+// stands outside the graph, beside it or below the plot, in room the graph gives up.
 struct TPlotView {
     TFloatRect LogicBounds;
     TPixelRect ScreenLegend;
@@ -30,6 +31,15 @@ struct TPlotView {
 // The legend box that DrawPlot draws on paper or a picture on device, in the target's pixels.
 TPixelRect PrintedLegendBox(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,
                             const TPlotView& view);
+// That box and the layout DrawPlot draws the plot in: area itself, or, where no place in the
+// graph leaves every drawn curve clear of the box, area with the graph made smaller so that
+// the box stands beside it or below the plot.
+struct TPrintedLegendLayout {
+    TDrawArea Area;
+    TPixelRect Box;
+};
+TPrintedLegendLayout PrintedLegendLayout(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,
+                                         const TPlotView& view);
 
 // Draws the plot into area on painter: white background; a target less than an inch either
 // way stays white. Then captions, ticks and grid, the curves with their markers, the

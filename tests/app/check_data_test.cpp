@@ -54,6 +54,9 @@ std::string lengthsMessage(const std::string& pd, const std::string& needed, con
            "\rPlease check !";
 }
 
+const std::string kNoLayers =
+    "The project has no soil layers.\rPlease enter at least one layer in Soil Layer Data (Data menu).";
+
 TEST(CheckData, FirstFailureByTable)
 {
     struct Case {
@@ -101,9 +104,9 @@ TEST(CheckData, FirstFailureByTable)
         {"short bottom and short lengths", profile(1, 3, 20, {10, 20}, 1, 2, 1),
          depthMessage("20", "26.5", "20", " ft")},
         // No layer at all: the bottom is missing, whatever the shaft.
-        {"no layers", profile(1, 3, 20, {}), bottomMessage("0", "26", " ft")},
-        {"no layers, no shaft", profile(1, 0, 0, {}), bottomMessage("0", "0", " ft")},
-        {"no layers in SI", profile(2, 1, 10, {}), bottomMessage("0", "12", " m")},
+        {"no layers", profile(1, 3, 20, {}), kNoLayers},
+        {"no layers, no shaft", profile(1, 0, 0, {}), kNoLayers},
+        {"no layers in SI", profile(2, 1, 10, {}), kNoLayers},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckDataFailure(c.input), c.expected) << c.what;
@@ -307,6 +310,15 @@ TEST(CheckData, MinimumThicknessByUnits)
 {
     EXPECT_EQ(MinimumLayerThickness(1), 2.0L);
     EXPECT_EQ(MinimumLayerThickness(2), 0.6L);
+}
+
+TEST(CheckData, AProfileWithoutLayersIsSaidPlainly)
+{
+    for (const int units : {1, 2}) {
+        const std::optional<std::string> failure = CheckDataFailure(profile(units, 3, 30, {}));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(*failure, kNoLayers);
+    }
 }
 
 }  // namespace

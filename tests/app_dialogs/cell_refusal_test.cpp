@@ -57,7 +57,7 @@ enum class TWay { Enter, Tab, Click, Escape, Close };
 struct TWayCase {
     const char* name;
     TWay way;
-    // Boxes the way gives: Escape leaves a cell editor unchanged and an entry untouched.
+    // Boxes the way gives: Escape gives a cell or an entry back its value, with no box.
     std::size_t boxes;
 };
 
@@ -143,6 +143,39 @@ TEST(CellRefusal, DesignChartSettlements)
     }
 }
 
+// Refused and edited again, the settlement cell gives back its last accepted value on Escape
+// (abc, Enter, OK, Escape), with no second box; what is written is that value.
+TEST(CellRefusal, EscapeGivesARefusedSettlementBackItsValue)
+{
+    TTestDialogHost host("clay_rock_si.qn8d");
+    TModalPrompts prompts;
+    TShownDialog<TfrmDesignCharts> shown(host, prompts);
+    QTableWidget* grid = shown.dialog->Grid();
+    const QString before = grid->item(1, 1)->text();
+    const Extended stored = host.project->PDSETT[1];
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    grid->editItem(grid->item(1, 1));
+    QApplication::processEvents();
+    QLineEdit* editor = cellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("abc"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(prompts.information.size(), 1u);
+    QLineEdit* again = cellEditor(grid);
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->text(), QStringLiteral("abc"));
+    QTest::keyClick(again, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(grid->item(1, 1)->text(), before);
+    EXPECT_EQ(prompts.information.size(), 1u);
+    EXPECT_TRUE(shown.frame->close());
+    EXPECT_EQ(prompts.information.size(), 1u);
+    EXPECT_EQ(host.project->PDSETT[1], stored);
+}
+
 // An entry of a dialog or of the soil-layer table: abc typed, left one of the ways; other is
 // the entry a click goes to, close closes its window.
 void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const std::function<void()>& close,
@@ -150,6 +183,7 @@ void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const 
 {
     entry.setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
+    const QString before = entry.text();
     entry.selectAll();
     QTest::keyClicks(&entry, QStringLiteral("abc"));
     switch (c.way) {
@@ -172,7 +206,8 @@ void refuseInEntry(const TWayCase& c, TDataEdit& entry, TDataEdit& other, const 
     settle();
     ASSERT_EQ(shown.size(), c.boxes) << c.name << " " << field;
     EXPECT_EQ(nested, 0) << c.name;
-    EXPECT_EQ(entry.text(), QStringLiteral("abc")) << c.name;
+    // Escape gives the entry back its value; every other way keeps the text as typed.
+    EXPECT_EQ(entry.text(), c.way == TWay::Escape ? before : QStringLiteral("abc")) << c.name;
     if (c.boxes == 0)
         return;
     EXPECT_NE(shown[0].find("\rField: " + field), std::string::npos) << shown[0] << "|" << field;

@@ -5,6 +5,7 @@
 #include "app_dialogs/soil_layers_support.h"
 #include "ui_support/screenshots.h"
 #include "widgets/data_edit.h"
+#include "widgets/refusal.h"
 #include "widgets/widget_test_support.h"
 
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +212,25 @@ TEST_F(SoilsDialogTest, SandCloseRefusesWithoutKo)
     other->reject();
     EXPECT_FALSE(other->isVisible());
     EXPECT_EQ(messages.Shown.size(), 1u);
+}
+
+// The refusal of the top and of the bottom value of one line names which of the two it is.
+TEST_F(SoilsDialogTest, ARefusalNamesTheTopOrTheBottomValue)
+{
+    auto dialog = open(kSand);
+    for (TDataEdit* edit : {dialog->TopEdit(0), dialog->BottomEdit(0)}) {
+        edit->setText(QStringLiteral("abc"));
+        EXPECT_FALSE(edit->CloseQuery());
+        ASSERT_TRUE(QTest::qWaitFor([] { return !RefusalPending(); }, 3000));
+        edit->setText(QStringLiteral("120"));
+    }
+    ASSERT_EQ(messages.Shown.size(), 2u);
+    EXPECT_NE(messages.Shown[0].find("\rField: 1. Total Unit Weight (lbs/ft^3), value at the top of the layer"),
+              std::string::npos)
+        << messages.Shown[0];
+    EXPECT_NE(messages.Shown[1].find("\rField: 1. Total Unit Weight (lbs/ft^3), value at the bottom of the layer"),
+              std::string::npos)
+        << messages.Shown[1];
 }
 
 TEST_F(SoilsDialogTest, CopyTopToBottomOnTheWeakRockPageCopiesTheCondition)

@@ -124,12 +124,17 @@ TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
     const std::string staying = script("staying.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\nsleep 5\n");
     const std::string handing = script("handing.sh", "printf '%s\\n' \"$@\" >> '" + log + "'\n");
     std::ofstream(WithExtension(path, ".qn8r"), std::ios::binary) << "notes\r\n";
-    desktopEditor = [&] { return JoinEditorCommand({staying, "--read-only"}); };
+    int lookups = 0;
+    desktopEditor = [&] {
+        ++lookups;
+        return JoinEditorCommand({staying, "--read-only"});
+    };
     make();
-    // The desktop's editor with its option is the setting at the first start.
-    EXPECT_EQ(form->Settings().WordProcessor, JoinEditorCommand({staying, "--read-only"}));
+    EXPECT_EQ(lookups, 0);
     form->Commands().OpenFileName(path, 1);
     trigger("CompOutput");
+    // The desktop's editor with its option, looked for as it was first needed, is the setting.
+    EXPECT_EQ(form->Settings().WordProcessor, JoinEditorCommand({staying, "--read-only"}));
     form->Settings().WordProcessor = handing;
     trigger("CompInput");
     // An emptied setting takes the desktop's editor again.
@@ -148,6 +153,8 @@ TEST_F(EditorCommandsTest, WorkingEditorsGiveNoMessage)
     std::sort(lines.begin(), lines.end());
     const std::string report = WithExtension(path, ".qn8o");
     EXPECT_EQ(lines, (std::vector<std::string>{"--read-only", "--read-only", path, report, report}));
+    // The desktop was asked once: its answer is kept while the program runs.
+    EXPECT_EQ(lookups, 1);
 }
 
 TEST_F(EditorCommandsTest, ReadOnlyWindowShowsTheReportOfARun)

@@ -123,8 +123,19 @@ TEST_F(MainFormTest, RecentFilesMoveDropCapAndSurviveARestart)
 
 TEST_F(MainFormTest, FirstStartHasDefaultsAndNoRecentFiles)
 {
-    desktopEditor = [] { return std::string("/usr/bin/mousepad"); };
+    int lookups = 0;
+    desktopEditor = [&lookups] {
+        ++lookups;
+        return std::string("/usr/bin/mousepad");
+    };
     make();
+    // The desktop is not asked at start; its editor is looked for when first needed, once,
+    // and becomes the setting.
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(form->Settings().WordProcessor, "");
+    EXPECT_EQ(form->TextEditor(), "/usr/bin/mousepad");
+    EXPECT_EQ(form->DesktopEditor(), "/usr/bin/mousepad");
+    EXPECT_EQ(lookups, 1);
     EXPECT_EQ(form->Settings().WordProcessor, "/usr/bin/mousepad");
     EXPECT_EQ(form->Settings().CurDir, folder.File("program") + "/");
     openMenu("FileMenu");

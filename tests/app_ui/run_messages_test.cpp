@@ -165,7 +165,7 @@ TEST_F(RunMessagesTest, ARefusedRunWritesNothingAndAProfileWithoutLayersStaysWit
         {"a minimum diameter of -3", [this] { form->Project().DSTART = -3; },
          QStringLiteral("Minimum Shaft Diameter, B, to be Considered should be greater than 0.\nDefined: -3 ft")},
         {"every layer deleted", [this] { form->Project().Host().Tables().D->SetRowCount(0); },
-         QStringLiteral("Depth of Bottom Layer, 0 ft\nshould be at least")},
+         QStringLiteral("The project has no soil layers.\nPlease enter at least one layer in Soil Layer Data")},
     };
     for (const TCase& c : cases) {
         c.change();
@@ -215,7 +215,7 @@ TEST_F(RunMessagesTest, ARefusedRunWritesNothingAndAProfileWithoutLayersStaysWit
     const std::vector<TBatchFileResult> results = batch.RunAllAnalyses({path}, "");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].outcome, TBatchOutcome::CheckFailed);
-    EXPECT_EQ(results[0].reason.rfind("Depth of Bottom Layer, 0 ft ", 0), 0u) << results[0].reason;
+    EXPECT_EQ(results[0].reason.rfind("The project has no soil layers. ", 0), 0u) << results[0].reason;
 }
 
 }  // namespace

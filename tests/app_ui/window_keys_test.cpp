@@ -99,6 +99,26 @@ TEST_F(WindowKeysTest, EscapeAndCtrlF4CloseTheActiveDataWindowAsItsCloseBoxDoes)
         ASSERT_NE(dialog, nullptr);
         TDataEdit* entry = dialog->Entries()[0];
 
+        const Extended before = form->Project().WTD;
+        const QString shown = entry->text();
+        if (key == Qt::Key_Escape) {
+            // Escape first gives an edited entry back its value, refused text or not, with no
+            // message; then, with the value shown, it closes the window.
+            for (const QString& typed : {QStringLiteral("5*"), QStringLiteral("12.5")}) {
+                type(entry, typed);
+                QTest::keyClick(entry, key, modifiers);
+                settle();
+                EXPECT_TRUE(form->Exists(TChildKind::PI)) << typed.toStdString();
+                EXPECT_EQ(entry->text(), shown) << typed.toStdString();
+                EXPECT_TRUE(prompts.information.empty()) << typed.toStdString();
+            }
+            QTest::keyClick(entry, key, modifiers);
+            settle();
+            EXPECT_FALSE(form->Exists(TChildKind::PI));
+            EXPECT_EQ(form->Project().WTD, before);
+            EXPECT_TRUE(prompts.information.empty());
+            continue;
+        }
         // A refused entry: its message, the window stays.
         type(entry, QStringLiteral("5*"));
         QTest::keyClick(entry, key, modifiers);

@@ -158,5 +158,55 @@ TEST(LegendPlace, TheChosenPlaceKeepsClearOfTheCurvesEnds)
     EXPECT_FALSE(LegendFitsGraph(589, 388, kGraph, kMargin));
 }
 
+TEST(LegendPlace, ALineThroughTheBoxOrNearItCoversIt)
+{
+    const TPixelRect box{100, 100, 200, 150};
+    struct Case {
+        const char* label;
+        std::vector<TPixelPoint> line;
+        int clearance;
+        bool covers;
+    } cases[] = {
+        {"a line across the box, neither point inside", {{50, 120}, {250, 130}}, 0, true},
+        {"a line down through it", {{150, 0}, {150, 300}}, 0, true},
+        {"a diagonal that cuts a corner", {{90, 120}, {120, 90}}, 0, true},
+        {"a diagonal that passes the corner", {{80, 110}, {110, 80}}, 0, false},
+        {"the same within the clearance", {{80, 110}, {110, 80}}, 10, true},
+        {"a point inside", {{150, 125}}, 0, true},
+        {"a line above the box", {{0, 90}, {300, 90}}, 5, false},
+        {"a line above it, within the clearance", {{0, 90}, {300, 90}}, 10, true},
+        {"a line wholly left of it", {{10, 0}, {10, 300}}, 0, false},
+        {"a line that stops short of it", {{0, 120}, {95, 120}}, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LegendCoversCurve(box, c.clearance, TCurveLines{{c.line}}), c.covers) << c.label;
+    EXPECT_FALSE(LegendCoversCurve(box, 10, TCurveLines{}));
+}
+
+TEST(LegendPlace, AClearPlaceCoversNoLine)
+{
+    // A line across the graph's bottom-right and top-right corners (at y 480 and 120), and
+    // one down the right side: the box finds the room left of them.
+    const TCurveLines across{{{{100, 480}, {700, 480}}, {{100, 120}, {700, 120}}}};
+    const std::optional<TLegendPlace> place = ClearLegendPlace(100, 50, kGraph, kMargin, kMargin, across);
+    ASSERT_TRUE(place);
+    const TPixelRect box = LegendBoxAt(*place, 100, 50, kGraph, kMargin, 800, 600);
+    EXPECT_FALSE(LegendCoversCurve(box, kMargin, across));
+    // The corners are free of a curve in the middle: the bottom-right first.
+    const TCurveLines middle{{{{400, 200}, {400, 400}}}};
+    EXPECT_EQ(ClearLegendPlace(100, 50, kGraph, kMargin, kMargin, middle), (TLegendPlace{1, 1}));
+    // A kept place clear of the curves stays; one over them moves.
+    EXPECT_EQ(ClearLegendPlace(100, 50, kGraph, kMargin, kMargin, middle, TLegendPlace{0, 0}), (TLegendPlace{0, 0}));
+    EXPECT_NE(ClearLegendPlace(100, 50, kGraph, kMargin, kMargin, middle, TLegendPlace{0.5, 0.5}),
+              (TLegendPlace{0.5, 0.5}));
+    // Lines every twenty pixels down the graph leave no place: none.
+    TCurveLines dense;
+    for (int x = kGraph.Left; x <= kGraph.Right; x += 20)
+        dense.Lines.push_back({{x, kGraph.Top}, {x, kGraph.Bottom}});
+    EXPECT_FALSE(ClearLegendPlace(100, 50, kGraph, kMargin, kMargin, dense));
+    // A box too big for the graph has no place in it.
+    EXPECT_FALSE(ClearLegendPlace(700, 50, kGraph, kMargin, kMargin, middle));
+}
+
 }  // namespace
 }  // namespace quarn

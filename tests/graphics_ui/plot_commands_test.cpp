@@ -14,6 +14,7 @@
 #include "graphics/ui/plot_legend.h"
 #include "graphics/ui/plot_menu.h"
 #include "widgets/data_edit.h"
+#include "widgets/refusal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,12 +26,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -481,6 +485,46 @@ TEST(SaveAttributes, OkSizesTheBitmapOrEndsOutOfMemory)
     huge.btnOKClick();
     EXPECT_EQ(huge.result(), TdlgFormat::OutOfMemory);
     EXPECT_TRUE(huge.Bitmap.isNull());
+}
+
+// A height of 0 typed and OK clicked: the click takes the entry's focus, which refuses it
+// (and shows the least height); the box is read before anything is sized, and the dialog
+// stays. Only a second OK sizes the picture, to the height the user has now seen.
+TEST(SaveAttributes, AHeightBelowTheLeastIsSaidBeforeOkSizesAnything)
+{
+    TdlgFormat dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    std::vector<QString> boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text());
+            box->accept();
+        }
+    });
+    answer.start(20);
+    TDataEdit* height = dialog.HeightEdit();
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("0"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btnOK"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.empty() && !RefusalPending(); }, 3000));
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Height (in)"))) << boxes[0].toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Bitmap.isNull());
+    EXPECT_EQ(height->text(), QStringLiteral("2"));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Bitmap.size(), QSize(432, 144));
+    EXPECT_EQ(boxes.size(), 1u);
 }
 
 TEST_F(PlotCommandsTest, SaveToDiskWritesTheChosenSizeAndNothingWhenItCannot)

@@ -1,6 +1,6 @@
 // Printed pages and saved pictures of every plot of the four examples: the legend box lies
-// inside the frame and covers no curve's last tenth (of its length as drawn), at the plain
-// font and at four times it,
+// inside the frame, or beside the graph inside the target, and covers no drawn curve, at the
+// plain font and at four times it,
 // on Letter and A4 in both orientations and in pictures at 72 and 150 pixels per inch.
 
 #include "example_plots.h"
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -59,13 +60,14 @@ std::unique_ptr<QPrinter> Page(QPageSize::PageSizeId size, QPageLayout::Orientat
     return printer;
 }
 
-// The first point of the last tenth of a curve's length as drawn that box covers, every
-// pixel along its lines counted; nothing when none is.
-std::optional<std::string> CoveredEnd(const TPixelRect& box, const TDrawArea& area, const TFloatRect& bounds,
-                                      const TGraphPlot& plot)
+// The first pixel of a drawn curve, every pixel along its lines counted, that box (grown by
+// half the pen) covers; nothing when none is.
+std::optional<std::string> CoveredCurve(const TPixelRect& box, const TDrawArea& area, const TFloatRect& bounds,
+                                        const TGraphPlot& plot)
 {
     if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
         return std::nullopt;
+    const double pen = CurvePenWidth(area.RX, plot.WidthLine) / 2.0;
     for (int i = 0; i < plot.LineCount(); ++i) {
         const TLine& line = plot.Lines(i);
         if (!line.Active() || !line.Visible())
@@ -74,10 +76,6 @@ std::optional<std::string> CoveredEnd(const TPixelRect& box, const TDrawArea& ar
         for (int j = 0; j < line.Count(); ++j)
             if (const auto at = LogicToScreen(area, bounds, plot.XOnTop, line[j].x, line[j].y))
                 points.push_back({at->X, at->Y});
-        double length = 0;
-        for (std::size_t j = 1; j < points.size(); ++j)
-            length += std::hypot(points[j].first - points[j - 1].first, points[j].second - points[j - 1].second);
-        double s = 0;
         for (std::size_t j = 1; j < points.size(); ++j) {
             const auto [x0, y0] = points[j - 1];
             const auto [x1, y1] = points[j];
@@ -86,11 +84,10 @@ std::optional<std::string> CoveredEnd(const TPixelRect& box, const TDrawArea& ar
             for (int k = 0; k <= steps; ++k) {
                 const double t = static_cast<double>(k) / steps;
                 const double x = x0 + t * (x1 - x0), y = y0 + t * (y1 - y0);
-                if (s + t * segment >= 0.9 * length && x >= box.Left && x <= box.Right && y >= box.Top &&
-                    y <= box.Bottom)
+                if (x >= box.Left - pen && x <= box.Right + pen &&
+                    y >= box.Top - pen && y <= box.Bottom + pen)
                     return "curve " + std::to_string(i) + " near point " + std::to_string(j);
             }
-            s += segment;
         }
     }
     return std::nullopt;
@@ -99,6 +96,16 @@ std::optional<std::string> CoveredEnd(const TPixelRect& box, const TDrawArea& ar
 bool Inside(const TPixelRect& box, const TPixelRect& frame)
 {
     return box.Left >= frame.Left && box.Top >= frame.Top && box.Right <= frame.Right && box.Bottom <= frame.Bottom;
+}
+
+// The box inside the graph's frame, or inside the target right of the graph (and its soil
+// column), or inside the target below all that the plot draws, clear of them.
+bool InsideOrBeside(const TPixelRect& box, const TDrawArea& a, const TPixelRect& target)
+{
+    if (Inside(box, a.GraphArea))
+        return true;
+    const int right = std::max(a.GraphArea.Right, a.LayersArea.Width() > 0 ? a.LayersArea.Right : 0);
+    return Inside(box, target) && (box.Left > right || box.Top > a.Bounds.Bottom);
 }
 
 class PlotTargets : public ::testing::Test {
@@ -159,7 +166,7 @@ protected:
     QMdiArea* area = nullptr;
 };
 
-TEST_F(PlotTargets, TheLegendHidesNoCurvesEndOnAnyPageOrPicture)
+TEST_F(PlotTargets, TheLegendCoversNoCurveOnAnyPageOrPicture)
 {
     struct Target {
         const char* name;
@@ -173,7 +180,7 @@ TEST_F(PlotTargets, TheLegendHidesNoCurvesEndOnAnyPageOrPicture)
     targets.push_back({"A4 landscape", Page(QPageSize::A4, QPageLayout::Landscape)});
     targets.push_back({"picture at 72 ppi", nullptr, 72});
     targets.push_back({"picture at 150 ppi", nullptr, 150});
-    int checked = 0;
+    int checked = 0, beside = 0;
     for (const char* example : kExamples) {
         TExampleRun run(std::string("examples/") + example);
         ASSERT_TRUE(run.Read()) << example;
@@ -191,12 +198,24 @@ TEST_F(PlotTargets, TheLegendHidesNoCurvesEndOnAnyPageOrPicture)
                     const std::string what = std::string(example) + " plot " + std::to_string(n) + " font " +
                                              std::to_string(sizeFont) + " " + t.name;
                     QImage picture = t.printer ? QImage() : Picture(t.ppi);
-                    const TDrawArea a = t.printer ? form->PaperLayout(*t.printer) : form->ImageLayout(picture);
+                    const TDrawArea target = t.printer ? form->PaperLayout(*t.printer) : form->ImageLayout(picture);
                     QPaintDevice* device = t.printer ? static_cast<QPaintDevice*>(t.printer.get()) : &picture;
-                    const TPixelRect box = PrintedLegendBox(device, a, plot, view);
-                    EXPECT_TRUE(Inside(box, a.GraphArea)) << what;
-                    const std::optional<std::string> covered = CoveredEnd(box, a, form->LogicBounds(), plot);
+                    const TPrintedLegendLayout legend = PrintedLegendLayout(device, target, plot, view);
+                    const TDrawArea& a = legend.Area;
+                    const TPixelRect& box = legend.Box;
+                    EXPECT_EQ(box, PrintedLegendBox(device, target, plot, view)) << what;
+                    EXPECT_TRUE(InsideOrBeside(box, a, target.Bounds)) << what;
+                    const std::optional<std::string> covered = CoveredCurve(box, a, form->LogicBounds(), plot);
                     EXPECT_FALSE(covered) << what << ": " << covered.value_or("");
+                    if (!Inside(box, a.GraphArea) && ++beside <= 6 && !t.printer) {
+                        // A few of these pictures to look at.
+                        form->RenderImage(picture);
+                        const std::string name = std::string("legend_outside_") + example + "_plot" +
+                                                 std::to_string(n) + "_font" + std::to_string(sizeFont) + "_" +
+                                                 std::to_string(t.ppi);
+                        EXPECT_TRUE(picture.save(QString::fromStdString(test::ScreenshotPath(name + ".png").string())))
+                            << what;
+                    }
                     // A big font keeps three tick steps each way on the target.
                     const int step = 6 * ScaledFontHeight(a.FontHeight, a.SizeFont);
                     if (a.SizeFont > 10) {
@@ -211,6 +230,7 @@ TEST_F(PlotTargets, TheLegendHidesNoCurvesEndOnAnyPageOrPicture)
         }
     }
     EXPECT_GT(checked, 4 * 12 * 2 * 6);
+    std::printf("%d targets, the legend outside the graph on %d\n", checked, beside);
 }
 
 TEST_F(PlotTargets, ThePagesAndPicturesOfTheTrial)
@@ -234,6 +254,22 @@ TEST_F(PlotTargets, ThePagesAndPicturesOfTheTrial)
         CloseAll();
         PictureShot(*Open(english.Plot(TPlotCatalogue::pltLoad)), 72, "picture_sand_clay_english_load_72");
         CloseAll();
+        // At four times the font on a portrait page no place in the graph is clear of the
+        // load curves, nor is there room beside it: the box goes below the plot.
+        {
+            TPlotForm* load = Open(english.Plot(TPlotCatalogue::pltLoad));
+            ASSERT_NE(load, nullptr);
+            load->SizeClick(40);
+            auto portrait = Page(QPageSize::Letter, QPageLayout::Portrait);
+            PrintShot(*load, *portrait, "printed_sand_clay_english_load_4x_letter_portrait");
+            const TDrawArea target = load->PaperLayout(*portrait);
+            const TPrintedLegendLayout legend =
+                PrintedLegendLayout(portrait.get(), target, english.Plot(TPlotCatalogue::pltLoad), load->View());
+            EXPECT_GT(legend.Box.Top, legend.Area.Bounds.Bottom);
+            EXPECT_FALSE(CoveredCurve(legend.Box, legend.Area, load->LogicBounds(), english.Plot(TPlotCatalogue::pltLoad)));
+            english.Plot(TPlotCatalogue::pltLoad).SizeFont = 10;
+            CloseAll();
+        }
         TPlotForm* upper = Open(si.Plot(TPlotCatalogue::pltUpper));
         ASSERT_NE(upper, nullptr);
         PrintShot(*upper, *page, "printed_clay_rock_si_upper");
@@ -262,10 +298,10 @@ TEST_F(PlotTargets, ThePagesAndPicturesOfTheTrial)
           std::tuple{QPageSize::A4, QPageLayout::Landscape, "printed_sand_clay_english_combined_4x_a4_landscape"}}) {
         auto page = Page(size, orientation);
         PrintShot(*form, *page, name);
-        const TDrawArea a = form->PaperLayout(*page);
-        EXPECT_LT(a.SizeFont, 40) << name;
-        EXPECT_FALSE(CoveredEnd(PrintedLegendBox(page.get(), a, combined, form->View()), a, form->LogicBounds(), combined))
-            << name;
+        const TDrawArea target = form->PaperLayout(*page);
+        EXPECT_LT(target.SizeFont, 40) << name;
+        const TPrintedLegendLayout legend = PrintedLegendLayout(page.get(), target, combined, form->View());
+        EXPECT_FALSE(CoveredCurve(legend.Box, legend.Area, form->LogicBounds(), combined)) << name;
     }
     PictureShot(*form, 72, "picture_sand_clay_english_combined_4x_72");
     PictureShot(*form, 150, "picture_sand_clay_english_combined_4x_150");

@@ -209,7 +209,6 @@ TEST_F(TDepthEditor, EveryWayOutOfARefusedCellGivesOneBoxAndTheCellAgain)
              QTest::mouseClick(form.Grid()->viewport(), Qt::LeftButton, {}, second.center());
          }},
         {"a click on a button", [](TTableForm& form) { QTest::mouseClick(form.AddButton(), Qt::LeftButton); }},
-        {"Escape", [](TTableForm& form) { QTest::keyClick(form.CellEditor(), Qt::Key_Escape); }},
         {"closing the window", [](TTableForm& form) { form.close(); }},
     };
     for (const TWay& way : ways) {
@@ -234,6 +233,39 @@ TEST_F(TDepthEditor, EveryWayOutOfARefusedCellGivesOneBoxAndTheCellAgain)
         EXPECT_FALSE(form.isVisible()) << way.name;
         EXPECT_EQ(boxes.Shown.size(), 1u) << way.name;
         depths.Data(0, 0).SetFloat(15);
+        depths.SetRowCount(2);
+    }
+}
+
+// Escape gives the cell back its value, over text typed or refused, without a box; in a cell
+// that shows its value it closes the window (Control Options > Edit Depths: abc, Enter, OK,
+// Escape).
+TEST_F(TDepthEditor, EscapeGivesTheCellBackItsValue)
+{
+    for (const bool refusedFirst : {false, true}) {
+        TModalMessages boxes;
+        TTableForm form(depths, nullptr, &boxes);
+        ASSERT_TRUE(ShowActive(form));
+        type(form, QStringLiteral("abc"));
+        if (refusedFirst) {
+            QTest::keyClick(form.CellEditor(), Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([] { return !RefusalPending(); }, 3000));
+            QApplication::processEvents();
+            ASSERT_EQ(boxes.Shown.size(), 1u);
+            ASSERT_EQ(form.CellEditor()->text(), QStringLiteral("abc"));
+        }
+        QTest::keyClick(form.CellEditor(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(boxes.Shown.size(), refusedFirst ? 1u : 0u) << refusedFirst;
+        EXPECT_TRUE(form.isVisible()) << refusedFirst;
+        EXPECT_EQ(form.CellEditor()->text(), QStringLiteral("15")) << refusedFirst;
+        EXPECT_EQ(form.Grid()->item(0, 0)->text(), QStringLiteral("15")) << refusedFirst;
+        EXPECT_EQ(values(), (std::vector<std::string>{"15", "50"})) << refusedFirst;
+        // The cell shows its value: Escape closes the window, with no box.
+        QTest::keyClick(form.CellEditor(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(form.isVisible()) << refusedFirst;
+        EXPECT_EQ(boxes.Shown.size(), refusedFirst ? 1u : 0u) << refusedFirst;
         depths.SetRowCount(2);
     }
 }

@@ -298,6 +298,11 @@ std::optional<std::string> CheckDataFailure(const TCheckDataInput& in)
     const Extended minimum = MinimumLayerThickness(in.fUnits);
     const std::string unit = in.fUnits == kSIUnits ? " m" : " ft";
 
+    // Said plainly: no depth of a missing layer to compare with the shaft.
+    if (in.bottomDepths.empty())
+        return std::string("The project has no soil layers.\r"
+                           "Please enter at least one layer in Soil Layer Data (Data menu).");
+
     Extended previousBottom = 0;
     for (std::size_t r = 0; r < in.bottomDepths.size(); ++r) {
         const Extended thickness = in.bottomDepths[r] - previousBottom;

@@ -260,7 +260,8 @@ TCommandTable::TCommandTable()
         b.button(key, name, hint).Visible = false;
 
     indexRows();
-    for (const K key : {K::FileNew, K::FileOpen, K::FileSave, K::FileSaveAs})
+    // Exit and the unit switch too: what an open window shows is what is kept and converted.
+    for (const K key : {K::FileNew, K::FileOpen, K::FileSave, K::FileSaveAs, K::FileExit, K::EnglishUnits, K::SIUnits})
         Row(key).Commits = true;
 }
 

@@ -163,8 +163,9 @@ struct TCommand {
     int Group = 0;         // radio group: one item of the group is checked; 0 for none
     bool Checkable = false;
     bool Visible = true;   // at start
-    // The command first lets the active child window write its entries back and does not
-    // run when it refuses (New, Open, Save, Save As, the recent files, Run, the batch).
+    // The command first lets every open data window write its entries back and does not run
+    // when one refuses (New, Open, Save, Save As, the recent files, Exit, the two units, Run,
+    // the batch).
     bool Commits = false;
     std::function<void()> Handler;
     // When the command may be used, beside having a handler; none: whenever it has one.

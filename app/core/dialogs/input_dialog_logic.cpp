@@ -215,6 +215,16 @@ bool StoreTitle(TProgramData& project, std::string_view text)
     return true;
 }
 
+bool MultipleLengthsChoosable(const TProgramData& project)
+{
+    return project.METHOD != 1 && project.IChart == 0;
+}
+
+bool DesignChartsChoosable(const TProgramData& project)
+{
+    return project.METHOD != 1 && project.IPENT == 0;
+}
+
 int ShownChartPoints(int NPOINTPD)
 {
     if (NPOINTPD < kMinChartPoints)

@@ -64,6 +64,11 @@ std::string CleanTitle(std::string_view text);
 bool StoreTitle(TProgramData& project, std::string_view text);
 
 // Design charts: the number of points is 1 to 10 (5 by default).
+// The ticks of the two windows above the main window, as the Data menu offers their items:
+// neither with a design load given, and multiple lengths and design charts exclude each other.
+bool MultipleLengthsChoosable(const TProgramData& project);
+bool DesignChartsChoosable(const TProgramData& project);
+
 inline constexpr int kMinChartPoints = 1;
 inline constexpr int kMaxChartPoints = 10;
 inline constexpr int kDefaultChartPoints = 5;

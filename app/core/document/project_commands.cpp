@@ -182,6 +182,7 @@ TProjectCommands::TReplaced TProjectCommands::replaceByFile(const std::string& p
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
+        fDocument.View().ProjectReplaced();
         return TReplaced::Read;
     } catch (const std::exception& e) {
         fDocument.SetProject(nullptr);
@@ -320,6 +321,7 @@ bool TProjectCommands::replaceByNewProject()
         return false;
     fDocument.SetProject(nullptr);
     fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
+    fDocument.View().ProjectReplaced();
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     virtual void Set3DViewCommandsVisible(bool visible) = 0;
     // Open dialogs that show unit-dependent values load them again.
     virtual void ReloadUnitDialogs() = 0;
+    // Another project is open (New, Open, a batch's file, the new project after a batch):
+    // the windows still open show it.
+    virtual void ProjectReplaced() {}
 };
 
 // The main window's prompts and file dialogs; tests answer them from a script.

@@ -18,6 +18,13 @@
 
 namespace quarn {
 
+namespace {
+
+// A settlement cell's last accepted text, which Escape gives back.
+constexpr int kAcceptedRole = Qt::UserRole + 1;
+
+}  // namespace
+
 TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent)
     : TInputDialog(host, prompts, parent)
 {
@@ -72,10 +79,21 @@ TfrmDesignCharts::TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& promp
     // every number entry is: refused, it is told once the editor has closed and the cell is
     // edited again.
     connect(fGrid->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { settlementEntered(); });
+    // Escape gives the cell back its last accepted settlement, also over a refused text.
+    connect(fGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::RevertModelCache)
+                    settlementReverted();
+            });
     connect(fBox, &QCheckBox::clicked, this, [this] { updateEnabled(); });
     connect(fPoints, &QLineEdit::textChanged, this, [this] { pointsChanged(); });
     connect(fUp, &QToolButton::clicked, this, [this] { step(1); });
     connect(fDown, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+TfrmDesignCharts::~TfrmDesignCharts()
+{
+    fGrid->itemDelegate()->disconnect(this);
 }
 
 void TfrmDesignCharts::updateEnabled()
@@ -93,8 +111,16 @@ void TfrmDesignCharts::setRows(int rows)
         auto* number = new QTableWidgetItem(QString::number(row + 1));
         number->setFlags(number->flags() & ~Qt::ItemIsEditable);
         fGrid->setItem(row, 0, number);
-        fGrid->setItem(row, 1, new QTableWidgetItem(QStringLiteral("1")));
+        fGrid->setItem(row, 1, new QTableWidgetItem);
+        setSettlement(row, QStringLiteral("1"));
     }
+}
+
+void TfrmDesignCharts::setSettlement(int row, const QString& text)
+{
+    QTableWidgetItem* item = fGrid->item(row, 1);
+    item->setText(text);
+    item->setData(kAcceptedRole, text);
 }
 
 std::optional<Extended> TfrmDesignCharts::enteredPoints() const
@@ -141,8 +167,14 @@ void TfrmDesignCharts::loadValues(const TProgramData& project)
     loadNumber(fPoints, points);
     setRows(points);
     for (int i = 0; i < points; ++i)
-        fGrid->item(i, 1)->setText(QString::fromStdString(SettlementText(project.PDSETT[static_cast<std::size_t>(i)])));
+        setSettlement(i, QString::fromStdString(SettlementText(project.PDSETT[static_cast<std::size_t>(i)])));
     updateEnabled();
+    showChoices(project);
+}
+
+void TfrmDesignCharts::showChoices(const TProgramData& project)
+{
+    fBox->setEnabled(DesignChartsChoosable(project));
 }
 
 void TfrmDesignCharts::settlementEntered()
@@ -152,10 +184,20 @@ void TfrmDesignCharts::settlementEntered()
         return;
     const TEntryCheck check = CheckSettlement(item->text().toStdString(), fUnits, item->row());
     if (check.OK()) {
-        item->setText(QString::fromStdString(SettlementText(check.Value)));
+        setSettlement(item->row(), QString::fromStdString(SettlementText(check.Value)));
         return;
     }
     refuseSettlement(item->row(), check.Message);
+}
+
+void TfrmDesignCharts::settlementReverted()
+{
+    QTableWidgetItem* item = fGrid->currentItem();
+    if (!item || item->column() != 1)
+        return;
+    const QString accepted = item->data(kAcceptedRole).toString();
+    if (item->text() != accepted)
+        item->setText(accepted);
 }
 
 void TfrmDesignCharts::refuseSettlement(int row, const std::string& message)

@@ -16,6 +16,9 @@ class TfrmDesignCharts : public TInputDialog {
     Q_OBJECT
 public:
     TfrmDesignCharts(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
+    // An editor still open in the grid, closed while the window goes, tells this window
+    // nothing more.
+    ~TfrmDesignCharts() override;
     QCheckBox* ComputeBox() const { return fBox; }
     const TLengthRange& Range() const { return fRange; }
     TDataEdit* DiameterIncrement() const { return fDiameter; }
@@ -28,6 +31,9 @@ protected:
     void loadValues(const TProgramData& project) override;
     bool checkOthers() override;
     void storeValues(TProgramData& project) override;
+    // The tick is offered as the Data menu offers its item: not with multiple lengths ticked
+    // nor with a design load given.
+    void showChoices(const TProgramData& project) override;
 
 private:
     void updateEnabled();
@@ -38,6 +44,10 @@ private:
     void setRows(int rows);
     // The cell's settlement checked once its editing ended.
     void settlementEntered();
+    // Escape ended the cell's editing: the cell shows its last accepted settlement again.
+    void settlementReverted();
+    // The row's settlement shown and accepted.
+    void setSettlement(int row, const QString& text);
     // The refusal of a row's settlement, told once the event has been handled; the cell is
     // then edited again.
     void refuseSettlement(int row, const std::string& message);

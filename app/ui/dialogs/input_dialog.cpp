@@ -122,11 +122,18 @@ bool TInputDialog::CommitEntries()
         return false;
     if (!checkEntries())
         return false;
+    // Written as the dialog was left, and not edited since (no activation loaded them
+    // again): written now they could undo what another window wrote meanwhile. A dialog
+    // not shown (driven by its caller) writes what it holds.
+    if (fShown && !fActive)
+        return true;
     TProgramData& project = fHost.Project();
     const TProjectValues before = ProjectValues(project);
     storeValues(project);
-    if (ProjectValues(project) != before)
+    if (ProjectValues(project) != before) {
         fHost.SetDataChanged(true);
+        fHost.EntriesWritten();
+    }
     return true;
 }
 
@@ -167,12 +174,37 @@ void TInputDialog::subWindowActivated(QMdiSubWindow* window)
 void TInputDialog::changeEvent(QEvent* event)
 {
     TMdiChild::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || fClosed || !fShown)
+        return;
+    if (fFrame) {
+        mainWindowActivationChanged();
+        return;
+    }
     // A top-level dialog is activated and deactivated as a window of its own.
-    if (event->type() != QEvent::ActivationChange || fFrame || !isWindow() || fClosed || !fShown)
+    if (!isWindow())
         return;
     if (isActiveWindow())
         activated();
     else
+        deactivated();
+}
+
+void TInputDialog::mainWindowActivationChanged()
+{
+    QMdiArea* area = fFrame->mdiArea();
+    if (!area)
+        return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active == window()) {
+        // Back in the main window, with this the work area's current window.
+        if (area->currentSubWindow() == fFrame)
+            activated();
+        return;
+    }
+    // The user went on to a data window kept above the main window: this one is left as
+    // when another window of the work area comes forward. A message box or another
+    // program leaves it as it is.
+    if (area->currentSubWindow() == fFrame && qobject_cast<const TMdiChild*>(active))
         deactivated();
 }
 
@@ -196,6 +228,7 @@ void TInputDialog::deactivated()
     // Refused: the dialog is shown again, its values as the user left them.
     QTimer::singleShot(0, this, [this] {
         if (fFrame && fFrame->mdiArea()) {
+            fFrame->mdiArea()->window()->activateWindow();
             fFrame->mdiArea()->setActiveSubWindow(fFrame);
         } else {
             raise();

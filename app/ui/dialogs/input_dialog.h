@@ -46,8 +46,13 @@ public:
     static void loadNumber(TDataEdit* entry, Extended value);
 
     void LoadEntries() final;
+    // Checks the entries, then writes them back when the dialog holds values not written yet
+    // (loaded at its activation, or refused as it was left). A dialog of the work area is
+    // left, and writes back, also when the user goes on to a data window kept above the main
+    // window.
     bool CommitEntries() final;
     bool CheckEntries() final;
+    void ShowProjectState() final { showChoices(fHost.Project()); }
 
     // The numeric entries in their order.
     const std::vector<TDataEdit*>& Entries() const { return fEntries; }
@@ -59,6 +64,8 @@ protected:
     virtual bool checkOthers() { return true; }
     // Writes the values of checked entries back.
     virtual void storeValues(TProgramData& project) = 0;
+    // Enables what other dialogs' values allow (the ticks that exclude each other).
+    virtual void showChoices(const TProgramData&) {}
 
     // A numeric entry with its label in row of grid (label in column 0, entry in column 1).
     TDataEdit* addEntry(QGridLayout* grid, int row, const std::string& caption, const std::string& unitsString,
@@ -97,6 +104,8 @@ private:
     bool checkEntries();
     bool ownPromptShowing() const;
     void subWindowActivated(QMdiSubWindow* window);
+    // A dialog of the work area: the main window gained or lost the activation.
+    void mainWindowActivationChanged();
     // Loads the values unless this activation already did.
     void activated();
     // Writes the values back, unless they are not loaded or the dialog's own prompt is up.

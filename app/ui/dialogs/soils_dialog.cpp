@@ -119,6 +119,9 @@ QWidget* TDlgSoils::buildPage(TSoilPage page)
                 connect(edit, &QLineEdit::textEdited, this, [this] { markChanged(); });
             }
             row.Top->SetEditLabel(row.Label);
+            // A refusal names the entry of the two that holds it.
+            row.Top->SetFieldDetail("value at the top of the layer");
+            row.Bottom->SetFieldDetail("value at the bottom of the layer");
             grid->addWidget(row.Top, gridRow, 1);
             grid->addWidget(row.Bottom, gridRow, 2);
         }

@@ -37,6 +37,12 @@ void TfrmVaryLength::loadValues(const TProgramData& project)
     setUnits(project.Units());
     fRange.Load(project);
     updateEnabled();
+    showChoices(project);
+}
+
+void TfrmVaryLength::showChoices(const TProgramData& project)
+{
+    fBox->setEnabled(MultipleLengthsChoosable(project));
 }
 
 void TfrmVaryLength::storeValues(TProgramData& project)

@@ -17,6 +17,9 @@ public:
 protected:
     void loadValues(const TProgramData& project) override;
     void storeValues(TProgramData& project) override;
+    // The tick is offered as the Data menu offers its item: not with design charts ticked
+    // nor with a design load given.
+    void showChoices(const TProgramData& project) override;
 
 private:
     void updateEnabled();
