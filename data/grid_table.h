@@ -97,7 +97,6 @@ public:
     void SetHeading(std::vector<std::string> lines) { fHeading = std::move(lines); }
     bool Visible() const { return fVisible; }
     void SetVisible(bool visible) { fVisible = visible; }
-    bool SameGroup() const { return fSameGroup; }
     void SetSameGroup(bool sameGroup) { fSameGroup = sameGroup; }
 
     TGridTable* Table() const { return fTable; }
@@ -132,7 +131,6 @@ public:
     TGridTable* Data() const { return column_->GetDataValue(row_); }
     std::string Value() const { return column_->GetStringValue(row_); }
 
-    TColumn& BaseCol() const { return *column_; }
     int Row() const { return row_; }
 
 private:

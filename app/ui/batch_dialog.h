@@ -65,8 +65,6 @@ public:
     QPlainTextEdit* Memo() const { return fMemo; }
     QProgressBar* Progress() const { return fProgress; }
     QLabel* NumberLabel() const { return fNumber; }
-    QLineEdit* FindEdit() const { return fFind; }
-    QLineEdit* ReplaceEdit() const { return fReplace; }
     // The dialog's buttons by caption ("Run All Analyses").
     QPushButton* Button(const QString& caption) const;
 

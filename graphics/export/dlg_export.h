@@ -84,7 +84,6 @@ public:
 
     // The plot number of each list row.
     const std::vector<int>& indices() const { return fIndices; }
-    int nplotst() const { return static_cast<int>(fIndices.size()); }
     // What the last export did (its message once its box was shown).
     const TExportOutcome& LastOutcome() const { return fLastOutcome; }
 

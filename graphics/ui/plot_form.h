@@ -137,7 +137,6 @@ public:
     // The window's title as the command that opened it names the plot; the plot's caption
     // until set. The read-out follows it.
     void SetWindowCaption(const std::string& caption);
-    const std::string& WindowCaption() const { return fWindowCaption; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -230,12 +230,6 @@ void TglWindow::SetDepthTesting(bool on)
     fDepthTesting = on;
     setEnabled(GL_DEPTH_TEST, on);
 }
-bool TglWindow::PolygonFiltering() { return isEnabled(GL_POLYGON_SMOOTH); }
-void TglWindow::SetPolygonFiltering(bool on) { setEnabled(GL_POLYGON_SMOOTH, on); }
-bool TglWindow::Fog() { return isEnabled(GL_FOG); }
-void TglWindow::SetFog(bool on) { setEnabled(GL_FOG, on); }
-bool TglWindow::Lighting() { return isEnabled(GL_LIGHTING); }
-void TglWindow::SetLighting(bool on) { setEnabled(GL_LIGHTING, on); }
 
 TGLShadeModel TglWindow::ShadeModel()
 {
@@ -375,7 +369,6 @@ void TglWindow::GetDoubleV(unsigned kode, long double* vector16)
     fGl->glGetDoublev(kode, m);
     std::copy(m, m + 16, vector16);
 }
-void TglWindow::GetViewPort(int* vector4) { if (fGl) fGl->glGetIntegerv(GL_VIEWPORT, vector4); }
 void TglWindow::CullFace(unsigned mode) { if (fGl) fGl->glCullFace(mode); }
 void TglWindow::FrontFace(unsigned mode) { if (fGl) fGl->glFrontFace(mode); }
 

@@ -49,9 +49,6 @@ public:
     void ResetInitKode() { InitKode = 0; }
     void SetOtherKode() { OtherKode = 1; }
     int getOtherKode();
-    void SetWindowSize(int wd, int ht) { resize(wd, ht); }
-    int GetWindowWidth() const { return width(); }
-    int GetWindowHeight() const { return height(); }
 
     // Properties: read and written in the context (outside a paint, made current for the
     // access); an invalid operation left pending raises EOpenGL.
@@ -59,12 +56,6 @@ public:
     void SetBlending(bool on);
     bool DepthTesting();
     void SetDepthTesting(bool on);
-    bool PolygonFiltering();
-    void SetPolygonFiltering(bool on);
-    bool Fog();
-    void SetFog(bool on);
-    bool Lighting();
-    void SetLighting(bool on);
     TGLShadeModel ShadeModel();
     void SetShadeModel(TGLShadeModel model);
 
@@ -102,7 +93,6 @@ public:
     void EndList();
     void CallList(unsigned list);
     void GetDoubleV(unsigned kode, long double* vector16);
-    void GetViewPort(int* vector4);
     void CullFace(unsigned mode);
     void FrontFace(unsigned mode);
 

@@ -59,7 +59,6 @@ public:
     TViewState& View() { return fView; }
     TViewInteraction& Mouse() { return fMouse; }
     const TModelExtent& Extent() const { return fExtent; }
-    bool DimsReady() const { return fDimsReady; }
     // Why the scene cannot be drawn; empty while it can.
     QString FailureText() const;
 

@@ -359,7 +359,7 @@ TEST_F(OwnFilesTest, TwinsThatShareTheirResultsShareTheLock)
     EXPECT_EQ(ResultsPlacingFileName(upper), lower + ".placing");
     {
         const TProjectRunLock held(lower);
-        ASSERT_TRUE(held.Held()) << held.Refusal();
+        ASSERT_TRUE(held.Held()) << held.Refusal().value_or("");
         const TProjectRunLock twin(upper);
         EXPECT_FALSE(twin.Held());
         EXPECT_FALSE(twin.NotMade());

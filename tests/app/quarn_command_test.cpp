@@ -177,7 +177,7 @@ TEST_F(QuarnCommandTest, RunOfAProjectUnderAnotherRunIsRefused)
     const std::string english = example("sand_clay_english.qn8d");
     {
         const TProjectRunLock held(english);
-        ASSERT_TRUE(held.Held()) << held.Refusal();
+        ASSERT_TRUE(held.Held()) << held.Refusal().value_or("");
         const TProjectRunLock second(english);
         EXPECT_FALSE(second.Held());
         const Finished run = quarn({english});

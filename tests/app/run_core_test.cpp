@@ -193,7 +193,7 @@ protected:
     // until the run's words are put, then the user's.
     static void expectLockAndLocaleGivenBack(const CoreRun& run)
     {
-        EXPECT_TRUE(run.result.refusal.empty());
+        EXPECT_FALSE(run.result.refusal);
         EXPECT_TRUE(run.steps.lockWhenEnded);
         EXPECT_TRUE(run.steps.lockWhenLeft);
         EXPECT_FALSE(lockHeld(run.project));
@@ -224,8 +224,8 @@ TEST_F(RunCoreOutcomeTest, AnotherRunsLockRefusesTheRun)
     EXPECT_EQ(run->result.status, -1);
     EXPECT_EQ(run->steps.events, refused);
     expectBinderMessage("");
-    EXPECT_EQ(run->result.refusal.rfind("The project " + run->project + " is being analysed by another run", 0), 0u)
-        << run->result.refusal;
+    EXPECT_EQ(run->result.refusal.value_or("").rfind("The project " + run->project + " is being analysed by another run", 0), 0u)
+        << run->result.refusal.value_or("");
     EXPECT_TRUE(run->locale.applied.empty());
     EXPECT_TRUE(lockHeld(run->project));
 }
@@ -379,9 +379,9 @@ TEST_F(RunCoreTest, ProjectNameWithAControlCharacterIsRefusedBeforeAnyFileIsWrit
         EXPECT_EQ(result.outcome, TRunCoreOutcome::NameRefused);
         EXPECT_EQ(result.status, -1);
         EXPECT_EQ(steps.events, refused);
-        EXPECT_NE(result.refusal.find((area.string() + "/" + c.shown + " holds a control character")),
+        EXPECT_NE(result.refusal.value_or("").find((area.string() + "/" + c.shown + " holds a control character")),
                   std::string::npos)
-            << result.refusal;
+            << result.refusal.value_or("");
         EXPECT_TRUE(locale.applied.empty());
         EXPECT_EQ(filesUnder(area), before);
     }
@@ -424,7 +424,7 @@ TEST_F(RunCoreTest, LinksBesideTheProjectAreNeverWrittenThrough)
         EXPECT_EQ(result.resultsPlaced, c.placed);
         EXPECT_EQ(readText(folder / "other.qn8d"), other);
         EXPECT_TRUE(fs::is_symlink(folder / c.name));
-        const std::string& said = c.outcome == O::Ran ? result.failure : result.refusal;
+        const std::string said = c.outcome == O::Ran ? result.failure : result.refusal.value_or("");
         if (*c.says) {
             EXPECT_NE(said.find(c.says), std::string::npos) << said;
         } else {
@@ -460,16 +460,16 @@ TEST_F(RunCoreTest, NameTooLongForTheRunsFilesIsRefusedFirst)
         const TRunCoreResult result = runScripted(project);
         EXPECT_EQ(result.outcome, TRunCoreOutcome::NameTooLong);
         EXPECT_EQ(events, refused);
-        EXPECT_EQ(result.refusal.rfind("The name of the project file " + project +
+        EXPECT_EQ(result.refusal.value_or("").rfind("The name of the project file " + project +
                                            " is too long for the files its run makes beside it: they need names of up to ",
                                        0),
                   0u)
-            << result.refusal;
-        EXPECT_NE(result.refusal.find(" characters, and the folder allows 255.\rThe analysis was not run. Please save "
+            << result.refusal.value_or("");
+        EXPECT_NE(result.refusal.value_or("").find(" characters, and the folder allows 255.\rThe analysis was not run. Please save "
                                       "the project under a name at least "),
                   std::string::npos)
-            << result.refusal;
-        EXPECT_EQ(result.refusal.find("folder can be written"), std::string::npos);
+            << result.refusal.value_or("");
+        EXPECT_EQ(result.refusal.value_or("").find("folder can be written"), std::string::npos);
         EXPECT_EQ(filesUnder(fs::path(project).parent_path()), before);
         EXPECT_TRUE(localesApplied.empty());
     }
@@ -487,10 +487,10 @@ TEST_F(RunCoreTest, LockFileThatCannotBeMadeIsSaidSo)
     const TRunCoreResult result = runScripted(project);
     EXPECT_EQ(result.outcome, TRunCoreOutcome::NoLock);
     EXPECT_EQ(events, refused);
-    EXPECT_EQ(result.refusal.rfind("The lock file " + RunLockFileName(project) + " could not be created: Is a directory.", 0),
+    EXPECT_EQ(result.refusal.value_or("").rfind("The lock file " + RunLockFileName(project) + " could not be created: Is a directory.", 0),
               0u)
-        << result.refusal;
-    EXPECT_EQ(result.refusal.find("another run"), std::string::npos);
+        << result.refusal.value_or("");
+    EXPECT_EQ(result.refusal.value_or("").find("another run"), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(project).parent_path() / "seen.calls"));
 }
 
@@ -515,7 +515,7 @@ TEST_F(RunCoreTest, LockFileInAFolderWithoutWritePermissionIsSaidSo)
         RecordingUi quiet;
         RecordingSteps steps(project, locale, binding);
         const TRunCoreResult result = RunCore(TRunCoreJob{project}, binding, locale, quiet, steps);
-        const std::string text = std::to_string(static_cast<int>(result.outcome)) + "\n" + result.refusal;
+        const std::string text = std::to_string(static_cast<int>(result.outcome)) + "\n" + result.refusal.value_or("");
         const bool sent = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
         _exit(sent ? 0 : 3);
     }

@@ -257,7 +257,9 @@ TEST(SoilsLogic, CloseIsRefusedOnlyForTheKoMethodWithoutKo)
         {kBetaMethod, 0, 0, false},    {kChenKulhawyMethod, 0, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SandCloseRefused(c.method, c.top, c.bottom), c.refused) << c.method << " " << c.top << " " << c.bottom;
+        EXPECT_EQ(SandCloseRefusal(c.method, c.top, c.bottom),
+                  c.refused ? std::optional<std::string>(kKoMessage) : std::nullopt)
+            << c.method << " " << c.top << " " << c.bottom;
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ void putRefusal(const RefusalRow& row, const TRunCoreResult& run, const std::vec
     case RefusalDetail::None:
         break;
     case RefusalDetail::Refusal:
-        msg += "\r" + indented(run.refusal);
+        msg += "\r" + indented(run.refusal.value_or(std::string()));
         break;
     case RefusalDetail::BinderTexts:
         for (const std::string& message : binderTexts)
@@ -423,7 +423,7 @@ void putRefusal(const RefusalRow& row, const TRunCoreResult& run, const std::vec
         break;
     }
     result.outcome = row.outcome;
-    result.reason = row.reason ? std::string(row.reason) : oneLine(run.refusal);
+    result.reason = row.reason ? std::string(row.reason) : oneLine(run.refusal.value_or(std::string()));
 }
 
 // One file's run in the batch's words: its message, outcome and reason.

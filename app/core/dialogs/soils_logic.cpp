@@ -227,9 +227,11 @@ bool WriteLayerValues(TGridTable& table, TSoilPage page, const TLayerValues& val
     return changed;
 }
 
-bool SandCloseRefused(int method, Extended koTop, Extended koBottom)
+std::optional<std::string> SandCloseRefusal(int method, Extended koTop, Extended koBottom)
 {
-    return method == kKoMethod && koTop == 0.0L && koBottom == 0.0L;
+    if (method == kKoMethod && koTop == 0.0L && koBottom == 0.0L)
+        return kKoMessage;
+    return std::nullopt;
 }
 
 }  // namespace quarn

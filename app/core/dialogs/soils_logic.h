@@ -7,6 +7,7 @@
 #include "data/grid_table.h"
 #include "data/utils.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,10 @@ void ClearUnusedSandValues(TLayerValues& values, int method);
 // true when any stored value changed.
 bool WriteLayerValues(TGridTable& table, TSoilPage page, const TLayerValues& values, int method);
 
-// "Close" on the sand page refuses while the Ko method has both Ko values 0.
-bool SandCloseRefused(int method, Extended koTop, Extended koBottom);
 inline constexpr const char* kKoMessage =
     "Coefficient of Lateral Earth Pressure, Ko,\nshould be greater than zero while using Ko Method\nPlease Check!";
+// Why "Close" on the sand page refuses (kKoMessage) while the Ko method has both Ko values 0;
+// nothing when it closes.
+std::optional<std::string> SandCloseRefusal(int method, Extended koTop, Extended koBottom);
 
 }  // namespace quarn

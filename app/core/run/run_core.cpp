@@ -106,7 +106,7 @@ TRunCoreResult RunCore(const TRunCoreJob& job, TEngineBinding& binding, INumeric
     }
     // A name the folder allows may still be too long for the files made beside it: refused
     // now rather than once the analysis has run.
-    if (std::string tooLong = RunFileNameTooLong(job.projectFile, RunResultFiles(job.projectFile)); !tooLong.empty()) {
+    if (std::optional<std::string> tooLong = RunFileNameTooLong(job.projectFile, RunResultFiles(job.projectFile))) {
         result.outcome = TRunCoreOutcome::NameTooLong;
         result.refusal = std::move(tooLong);
         steps.Ended(result);

@@ -6,6 +6,7 @@
 // back. The callers add their own work at fixed points and put the outcome into their own
 // words.
 
+#include <optional>
 #include <string>
 
 #include "app/core/run/engine_binding.h"
@@ -32,8 +33,9 @@ struct TRunCoreResult {
     TRunCoreOutcome outcome = TRunCoreOutcome::Locked;
     // The library's status when it was called (Ran), -1 otherwise.
     int status = -1;
-    // Why the run was refused (NameRefused, NameTooLong, Locked, NoLock), for the user.
-    std::string refusal;
+    // Why the run was refused (NameRefused, NameTooLong, Locked, NoLock), for the user;
+    // nothing otherwise.
+    std::optional<std::string> refusal;
     // The run's results (report, plot data, run notes, t-z data, CHART.DAT, TZDATA.DAT and
     // ROCKMSG.DAT, and the scratch files that are kept) are beside the project: the library was called and its run completed (a
     // status other than 1 and 3). Otherwise the files beside the project are those of an

@@ -100,7 +100,7 @@ void TRunDriver::TSteps::Ended(const TRunCoreResult& result)
     case TRunCoreOutcome::NameTooLong:
     case TRunCoreOutcome::Locked:
     case TRunCoreOutcome::NoLock:
-        ui.showInformation(result.refusal);
+        ui.showInformation(result.refusal.value_or(std::string()));
         return;
     case TRunCoreOutcome::NoScratchFolder:
         ui.showInformation(kNoScratchFolderMessage);

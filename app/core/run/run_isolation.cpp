@@ -210,7 +210,7 @@ std::string ResultsPlacingFileName(const std::string& projectFile)
     return WithExtension(projectFile, ".qn8d.placing");
 }
 
-std::string RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results)
+std::optional<std::string> RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results)
 {
     std::string longest = baseName(RunLockFileName(projectFile));
     const auto consider = [&longest](const std::string& name) {
@@ -226,7 +226,7 @@ std::string RunFileNameTooLong(const std::string& projectFile, const std::vector
     const long limit = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
     const std::size_t allowed = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     if (longest.size() <= allowed)
-        return std::string();
+        return std::nullopt;
     return "The name of the project file " + projectFile + " is too long for the files its run makes beside it: " +
            "they need names of up to " + std::to_string(longest.size()) + " characters, and the folder allows " +
            std::to_string(allowed) + ".\rThe analysis was not run. Please save the project under a name at least " +
@@ -249,11 +249,11 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
             const int error = errno;
             if (error == ELOOP) {
                 refuse("is a symbolic link; a run writes no file through a link");
-                fRefusal += " Please remove the link.";
+                *fRefusal += " Please remove the link.";
             } else {
                 refuse(std::string("could not be created: ") + std::strerror(error));
                 if (error == EACCES || error == EPERM || error == EROFS)
-                    fRefusal += " Please check that the project's folder can be written.";
+                    *fRefusal += " Please check that the project's folder can be written.";
             }
             return;
         }
@@ -261,7 +261,7 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
         if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
             close(fd);
             refuse("is not a file");
-            fRefusal += " Please remove it.";
+            *fRefusal += " Please remove it.";
             return;
         }
         // A hard link to another file, or a file of another user, is not a lock this program
@@ -271,7 +271,7 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
             refuse(held.st_nlink != 1 ? "has other names (a hard link to another file); a run writes no file it did "
                                         "not make"
                                       : "belongs to another user; a run writes no file it did not make");
-            fRefusal += " Please remove it.";
+            *fRefusal += " Please remove it.";
             return;
         }
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

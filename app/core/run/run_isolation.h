@@ -6,6 +6,7 @@
 // while one is going on.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,8 @@ std::string ResultsPlacingFileName(const std::string& projectFile);
 
 // Why a run of the project cannot make its files beside it: the longest name it makes there
 // (a temporary file beside a result, the lock, the placing marker) is longer than the folder
-// allows; empty when every one fits. results are the places of the run's results.
-std::string RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results);
+// allows; nothing when every one fits. results are the places of the run's results.
+std::optional<std::string> RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results);
 
 // Holds the lock of a project for the life of the object: the lock file beside it, locked by
 // this process (a file left by a run that was killed does not hold the lock) and removed when
@@ -90,15 +91,15 @@ public:
     // The lock file could not be made or locked (a read-only folder, a link in its place...):
     // no other run holds it.
     bool NotMade() const { return fNotMade; }
-    // Why the lock was not taken, for the user; empty when it is held.
-    const std::string& Refusal() const { return fRefusal; }
+    // Why the lock was not taken, for the user; nothing when it is held.
+    const std::optional<std::string>& Refusal() const { return fRefusal; }
 
 private:
     std::string fFile;
     int fFd = -1;
     bool fHeld = false;
     bool fNotMade = false;
-    std::string fRefusal;
+    std::optional<std::string> fRefusal;
 };
 
 // Called after each step of the placing that the disk keeps (a new file whole beside its

@@ -17,10 +17,8 @@ public:
     TDlgOptions(IInputDialogHost& host, IDialogPrompts& prompts, QWidget* parent = nullptr);
 
     QLineEdit* EdtWord() const { return fEdtWord; }
-    QPushButton* BrowseButton() const { return fBrowse; }
     TDataEdit* OutputIncrement() const { return Entries()[0]; }
     TDataEdit* ElevationEntry() const { return Entries()[1]; }
-    QRadioButton* LinearInterpolation() const { return fLinear; }
     QRadioButton* MaximumValues() const { return fMaximum; }
     QCheckBox* UseElevation() const { return fUseElevation; }
     QCheckBox* PrintTZ() const { return fPrintTZ; }

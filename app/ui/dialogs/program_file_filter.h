@@ -18,7 +18,6 @@ public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
     // True: only what ListedAsProgram keeps; false: every entry of the model.
-    bool ProgramsOnly() const { return fProgramsOnly; }
     void SetProgramsOnly(bool programsOnly);
 
 protected:

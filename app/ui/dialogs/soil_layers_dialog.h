@@ -53,7 +53,6 @@ public:
     bool CommitEntries() override;
     bool CheckEntries() override;
 
-    const TSoilLayersLogic& Logic() const { return fLogic; }
     int FocusRow() const { return fLogic.FocusRow; }
     int LayerNumber() const { return fLayerNumber; }
     QTableWidget* Grid() const { return fGrid; }

@@ -32,7 +32,7 @@ QLabel* note(QVBoxLayout* layout, const char* name, const char* text)
 
 TDlgSoils::TDlgSoils(TGridTable& table, int layerNumber, int layerType, int units,
                      std::function<void()> markChanged, QWidget* parent, IEntryMessages* messages)
-    : QDialog(parent), fTable(table), fLayerNumber(layerNumber), fLayerType(layerType), fUnits(units),
+    : QDialog(parent), fTable(table), fLayerNumber(layerNumber), fUnits(units),
       fPage(PageForType(layerType)), fMarkChanged(std::move(markChanged)), fMessages(messages)
 {
     setWindowTitle(QStringLiteral("Layer"));
@@ -328,8 +328,8 @@ void TDlgSoils::CloseClicked()
         TDataEdit* bottom = BottomEdit(sand_param::kKo);
         if (!top->CloseQuery() || !bottom->CloseQuery())
             return;
-        if (SandCloseRefused(Method(), top->Number(), bottom->Number())) {
-            MessagesOrQt(fMessages).ShowInformation(this, kKoMessage);
+        if (const auto refusal = SandCloseRefusal(Method(), top->Number(), bottom->Number())) {
+            MessagesOrQt(fMessages).ShowInformation(this, *refusal);
             return;
         }
     }

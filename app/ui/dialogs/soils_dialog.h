@@ -32,7 +32,6 @@ public:
               QWidget* parent = nullptr, IEntryMessages* messages = nullptr);
 
     int LayerNumber() const { return fLayerNumber; }
-    int LayerType() const { return fLayerType; }
     TSoilPage Page() const { return fPage; }
     QTabWidget* Pages() const { return fPages; }
 
@@ -97,7 +96,6 @@ private:
 
     TGridTable& fTable;
     int fLayerNumber;
-    int fLayerType;
     int fUnits;
     TSoilPage fPage;
     std::function<void()> fMarkChanged;
