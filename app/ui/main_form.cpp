@@ -191,8 +191,10 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
         fWindows.emplace_back(watched);
         connect(watched, &QObject::destroyed, this, [this, kind, window] { forgetChild(kind, window); });
         InstallCloseKeys(*static_cast<QWidget*>(watched));
-        if (IsTopLevelKind(kind))
+        if (IsTopLevelKind(kind)) {
             ForwardMenuKeys(*window, *menuBar(), *this);
+            ForwardCommandKeys(*window, *this);
+        }
         if (prepare)
             prepare(window);
     }

@@ -81,4 +81,19 @@ void ForwardMenuKeys(QWidget& window, QMenuBar& bar, QWidget& owner)
     }
 }
 
+void ForwardCommandKeys(QWidget& window, QWidget& owner)
+{
+    for (QAction* command : owner.findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (command->shortcut().isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(command->shortcut(), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QPointer<QAction> action(command);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [action] {
+            if (action && action->isVisible() && action->isEnabled())
+                action->trigger();
+        });
+    }
+}
+
 }  // namespace quarn

@@ -459,19 +459,104 @@ TEST_F(InputDialogsTest, SettlementCellsTakeExpressionsAndRefuseAtEnter)
     dialog.close();
 }
 
-TEST_F(InputDialogsTest, AnOlderProjectWithoutChartPointsOpensAndClosesDesignCharts)
+// A project stored without chart points (an older one) shows the default 5 of them. Left as
+// shown, the window writes none of them and marks nothing: the project stays as it was. A
+// change the user makes to the points or the tick writes what the window shows.
+TEST_F(InputDialogsTest, DesignChartsWriteTheirSettlementsOnlyWhenTheUserChangesThem)
 {
-    TTestDialogHost host;
-    host.project->NPOINTPD = 0;
+    struct TCase {
+        const char* name;
+        int storedTick;  // IChart
+        int storedPoints;
+        std::function<void(TfrmDesignCharts&)> edit;
+        int points;  // NPOINTPD afterwards
+        bool changed;
+    };
+    const auto none = [](TfrmDesignCharts&) {};
+    const auto tick = [](TfrmDesignCharts& d) { d.ComputeBox()->click(); };
+    const auto tickTwice = [](TfrmDesignCharts& d) {
+        d.ComputeBox()->click();
+        d.ComputeBox()->click();
+    };
+    const auto cell = [](TfrmDesignCharts& d) { d.Grid()->item(1, 1)->setText(QStringLiteral("0.2")); };
+    const auto cellBack = [](TfrmDesignCharts& d) {
+        d.Grid()->item(1, 1)->setText(QStringLiteral("0.2"));
+        d.Grid()->item(1, 1)->setText(QStringLiteral("0.1"));
+    };
+    const auto upAndDown = [](TfrmDesignCharts& d) {
+        d.UpButton()->click();
+        d.DownButton()->click();
+    };
+    const auto down = [](TfrmDesignCharts& d) { d.DownButton()->click(); };
+    const std::vector<TCase> cases = {
+        {"left as shown", 0, 0, none, 0, false},
+        {"left as shown, the charts ticked", 1, 0, none, 0, false},
+        {"left as shown, with points", 1, 3, none, 3, false},
+        {"ticked on and off again", 0, 0, tickTwice, 0, false},
+        {"a cell typed over with its own value", 1, 0, cellBack, 0, false},
+        {"one point more and one fewer", 1, 0, upAndDown, 0, false},
+        {"the charts ticked on", 0, 0, tick, 5, true},
+        {"the charts ticked off", 1, 0, tick, 0, true},
+        {"a settlement changed", 1, 0, cell, 5, true},
+        {"one point fewer", 1, 0, down, 4, true},
+        {"one point fewer, with points", 1, 3, down, 2, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestDialogHost host;
+        TProgramData& p = *host.project;
+        p.IChart = c.storedTick;
+        p.IPENT = 0;
+        p.LPD = 0;
+        p.NPOINTPD = c.storedPoints;
+        // Settlements a text of 15 digits does not give back to the last bit.
+        for (std::size_t i = 0; i < p.PDSETT.size(); ++i)
+            p.PDSETT[i] = 0.1L * static_cast<Extended>(i + 1) / 3;
+        p.PDSETT[1] = 0.1L;
+        const auto stored = p.PDSETT;
+        TfrmDesignCharts dialog(host, prompts);
+        dialog.show();
+        dialog.LoadEntries();
+        ASSERT_TRUE(dialog.ComputeBox()->isEnabled());
+        EXPECT_EQ(dialog.PointCount()->text(), QString::number(ShownChartPoints(c.storedPoints)));
+        EXPECT_EQ(dialog.Grid()->rowCount(), ShownChartPoints(c.storedPoints));
+        host.changed = false;
+        c.edit(dialog);
+        ASSERT_TRUE(dialog.CommitEntries());
+        EXPECT_EQ(p.NPOINTPD, c.points);
+        EXPECT_EQ(host.changed, c.changed);
+        if (!c.changed) {
+            EXPECT_EQ(p.PDSETT, stored);
+        }
+        // Closing the window after the commit writes nothing more.
+        host.changed = false;
+        EXPECT_TRUE(dialog.close());
+        EXPECT_EQ(p.NPOINTPD, c.points);
+        EXPECT_FALSE(host.changed);
+        EXPECT_TRUE(prompts.information.empty());
+        EXPECT_TRUE(prompts.errors.empty());
+    }
+}
+
+// Settlements written while the window stays active, then typed back to the values it
+// loaded, are written again: the window compares with what it last wrote.
+TEST_F(InputDialogsTest, DesignChartsWriteASettlementTypedBackAfterACommit)
+{
+    TTestDialogHost host("clay_rock_si.qn8d");
+    TProgramData& p = *host.project;
     TfrmDesignCharts dialog(host, prompts);
     dialog.show();
     dialog.LoadEntries();
-    EXPECT_EQ(dialog.PointCount()->text(), QStringLiteral("5"));
-    EXPECT_EQ(dialog.Grid()->rowCount(), 5);
-    EXPECT_TRUE(dialog.close());
-    EXPECT_TRUE(prompts.information.empty());
-    EXPECT_TRUE(prompts.errors.empty());
-    EXPECT_EQ(host.project->NPOINTPD, 5);
+    const QString loaded = dialog.Grid()->item(0, 1)->text();
+    const Extended stored = p.PDSETT[0];
+    dialog.Grid()->item(0, 1)->setText(QStringLiteral("0.5"));
+    ASSERT_TRUE(dialog.CommitEntries());
+    EXPECT_EQ(p.PDSETT[0], 0.5L);
+    dialog.Grid()->item(0, 1)->setText(loaded);
+    ASSERT_TRUE(dialog.CommitEntries());
+    EXPECT_EQ(p.PDSETT[0], *ReadSettlement(loaded.toStdString()));
+    EXPECT_NEAR(static_cast<double>(p.PDSETT[0]), static_cast<double>(stored), 1e-12);
+    dialog.close();
 }
 
 }  // namespace

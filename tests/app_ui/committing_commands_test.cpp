@@ -1,9 +1,10 @@
 // Every command that commits (Run Analysis, the batch, Save, Save As, New, Open, Exit and the
 // unit switch), started each way the code allows (tool button, menu by mouse, menu by key,
-// short cut), with a refused entry in each data window, the two kept above the main window
-// included, under a real event loop with real boxes whose own loops run what was posted
-// before them: one box, and the command does nothing. Each way is first shown to start its
-// command when no entry is refused, so that "nothing happened" is the refusal's doing.
+// short cut, the main window's short cuts typed in the two windows kept above it too), with a
+// refused entry in each data window, the two kept above the main window included, under a
+// real event loop with real boxes whose own loops run what was posted before them: one box,
+// and the command does nothing. Each way is first shown to start its command when no entry
+// is refused, so that "nothing happened" is the refusal's doing.
 
 #include "main_form_fixture.h"
 #include "app_dialogs/dialog_test_support.h"
@@ -276,15 +277,14 @@ protected:
             break;
         }
     }
-    std::vector<TWay> ways(const TCommandCase& c, const TWindowCase* w) const
+    std::vector<TWay> ways(const TCommandCase& c) const
     {
         std::vector<TWay> all;
         if (c.button)
             all.push_back(TWay::Button);
         all.push_back(TWay::MenuMouse);
         all.push_back(TWay::MenuKey);
-        // The main window's short cuts are its own: the windows above it do not pass them on.
-        if (!c.shortCut.isEmpty() && !(w && topLevel(*w)))
+        if (!c.shortCut.isEmpty())
             all.push_back(TWay::ShortCut);
         if (c.closeBox)
             all.push_back(TWay::CloseBox);
@@ -324,38 +324,60 @@ const std::vector<TWindowCase>& windows()
     return cases;
 }
 
-// With no entry refused, each way starts its command: it asks its question or its dialog,
-// runs, writes, converts or opens the batch dialog.
+// Where the user is as a command starts: the main window, or one of the two windows above it.
+std::vector<const TWindowCase*> startingPlaces()
+{
+    std::vector<const TWindowCase*> places = {nullptr};
+    for (const TWindowCase& w : windows())
+        if (IsTopLevelKind(w.kind))
+            places.push_back(&w);
+    return places;
+}
+
+// With no entry refused, each way starts its command, from the main window and from each
+// window above it: it asks its question or its dialog, runs, writes, converts or opens the
+// batch dialog.
 TEST_F(CommittingCommandsTest, EveryWayStartsItsCommand)
 {
     for (const int units : {1, 2}) {
-        for (const TCommandCase& c : commands(units)) {
-            for (const TWay way : ways(c, nullptr)) {
-                const std::string name = std::string(c.name) + " by " + wayName(way);
-                SCOPED_TRACE(name);
-                open(units == 1 ? "sand_clay_english.qn8d" : "clay_rock_si.qn8d");
-                const std::string before = ReadWholeFile(path);
-                form->Project().Title = "edited";
-                form->Document().SetDataChanged(true);
-                dialogs.answers = {TSaveAnswer::Cancel};
-                dialogs.saves = {std::nullopt};
-                modals.clear();
-                ui.messages.clear();
-                start(c, way, nullptr);
-                settle();
-                const bool asked = dialogs.questions > 0 || !dialogs.saveTitle.empty();
-                const bool acted = asked || ReadWholeFile(path) != before ||
-                                   std::filesystem::exists(WithExtension(path, ".qn8o")) ||
-                                   form->Project().Units() != units || !modals.empty();
-                EXPECT_TRUE(acted) << name;
-                EXPECT_TRUE(prompts.information.empty()) << name << ": " << prompts.information.front();
-                dialogs.questions = 0;
-                dialogs.saveTitle.clear();
-                dialogs.answers.clear();
-                dialogs.saves.clear();
-                form->Document().SetDataChanged(false);
-                form.reset();
-                std::filesystem::remove_all(folder.File("c"));
+        const std::string example = units == 1 ? "sand_clay_english.qn8d" : "clay_rock_si.qn8d";
+        for (const TWindowCase* from : startingPlaces()) {
+            // Each window above from the example it opens in.
+            if (from && from->example != example)
+                continue;
+            for (const TCommandCase& c : commands(units)) {
+                for (const TWay way : ways(c)) {
+                    const std::string name = std::string(c.name) + " by " + wayName(way) + " from " +
+                                             (from ? from->name : "the main window");
+                    SCOPED_TRACE(name);
+                    open(example.c_str());
+                    if (from) {
+                        openWindow(*from);
+                        ASSERT_FALSE(HasFailure()) << name;
+                    }
+                    const std::string before = ReadWholeFile(path);
+                    form->Project().Title = "edited";
+                    form->Document().SetDataChanged(true);
+                    dialogs.answers = {TSaveAnswer::Cancel};
+                    dialogs.saves = {std::nullopt};
+                    modals.clear();
+                    ui.messages.clear();
+                    start(c, way, from);
+                    settle();
+                    const bool asked = dialogs.questions > 0 || !dialogs.saveTitle.empty();
+                    const bool acted = asked || ReadWholeFile(path) != before ||
+                                       std::filesystem::exists(WithExtension(path, ".qn8o")) ||
+                                       form->Project().Units() != units || !modals.empty();
+                    EXPECT_TRUE(acted) << name;
+                    EXPECT_TRUE(prompts.information.empty()) << name << ": " << prompts.information.front();
+                    dialogs.questions = 0;
+                    dialogs.saveTitle.clear();
+                    dialogs.answers.clear();
+                    dialogs.saves.clear();
+                    form->Document().SetDataChanged(false);
+                    form.reset();
+                    std::filesystem::remove_all(folder.File("c"));
+                }
             }
         }
     }
@@ -377,7 +399,7 @@ TEST_P(RefusedEntryTest, StopsEveryCommandWithOneBox)
         const auto written = std::filesystem::last_write_time(path);
         const TProgramData* project = &form->Project();
         for (const TCommandCase& c : commands(units)) {
-            for (const TWay way : ways(c, &w)) {
+            for (const TWay way : ways(c)) {
                 const std::string name = std::string(c.name) + " by " + wayName(way) + " from " + w.name;
                 SCOPED_TRACE(name);
                 refuse(w);
@@ -418,9 +440,8 @@ TEST_P(RefusedEntryTest, StopsEveryCommandWithOneBox)
         form.reset();
         std::filesystem::remove_all(folder.File("c"));
     }
-    // 24 ways in a window of the work area, 21 in each of the two above the main window (the
-    // main window's short cuts are not theirs).
-    EXPECT_EQ(cases, IsTopLevelKind(windows()[GetParam()].kind) ? 21 : 24);
+    // 24 ways in every window, the main window's short cuts in the two above it too.
+    EXPECT_EQ(cases, 24);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDataWindow, RefusedEntryTest, ::testing::Range<std::size_t>(0, windows().size()),

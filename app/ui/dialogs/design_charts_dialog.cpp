@@ -168,8 +168,18 @@ void TfrmDesignCharts::loadValues(const TProgramData& project)
     setRows(points);
     for (int i = 0; i < points; ++i)
         setSettlement(i, QString::fromStdString(SettlementText(project.PDSETT[static_cast<std::size_t>(i)])));
+    fShownTick = fBox->isChecked();
+    fShownSettlements = shownSettlements();
     updateEnabled();
     showChoices(project);
+}
+
+QStringList TfrmDesignCharts::shownSettlements() const
+{
+    QStringList texts;
+    for (int row = 0; row < fGrid->rowCount(); ++row)
+        texts.push_back(fGrid->item(row, 1) ? fGrid->item(row, 1)->text() : QString());
+    return texts;
 }
 
 void TfrmDesignCharts::showChoices(const TProgramData& project)
@@ -236,6 +246,15 @@ void TfrmDesignCharts::storeValues(TProgramData& project)
     project.IChart = fBox->isChecked() ? 1 : 0;
     fRange.Store(project);
     project.DIAMINCR = fDiameter->Number();
+    // Settlements left as they were loaded (or last written) are the project's already: a
+    // project without points shows the default number of them and keeps none. Once the
+    // charts are ticked on, the settlements shown are those they are computed for.
+    const QStringList shown = shownSettlements();
+    const bool tickedOn = fBox->isChecked() && !fShownTick;
+    fShownTick = fBox->isChecked();
+    if (!tickedOn && shown == fShownSettlements)
+        return;
+    fShownSettlements = shown;
     // The grid holds as many rows as the number of points says.
     const int points = fGrid->rowCount();
     project.NPOINTPD = points;

@@ -4,6 +4,8 @@
 
 #include "app/ui/dialogs/vary_length_dialog.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class QCheckBox;
@@ -51,6 +53,8 @@ private:
     // The refusal of a row's settlement, told once the event has been handled; the cell is
     // then edited again.
     void refuseSettlement(int row, const std::string& message);
+    // The settlements as the grid shows them, row by row.
+    QStringList shownSettlements() const;
 
     QCheckBox* fBox;
     TLengthRange fRange;
@@ -61,6 +65,10 @@ private:
     QTableWidget* fGrid;
     std::vector<QWidget*> fOthers;
     int fUnits = 1;  // of the project loaded, for the settlement column's name
+    // The tick and the settlements as loaded or last written: left so, the settlements are
+    // not written back, and a project stored without points keeps none.
+    bool fShownTick = false;
+    QStringList fShownSettlements;
 };
 
 }  // namespace quarn
