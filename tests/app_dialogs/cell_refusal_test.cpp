@@ -23,18 +23,6 @@
 namespace quarn::test {
 namespace {
 
-// The dialogs' prompts, each information box shown as a real one and answered.
-class TModalPrompts : public TScriptedPrompts {
-public:
-    void ShowInformation(QWidget* parent, const std::string& text) override
-    {
-        information.push_back(text);
-        if (ShowAnsweredBox(parent, text) > 0)
-            ++nested;
-    }
-    int nested = 0;
-};
-
 // Waits until what the event posted (an item editor's commit, a refusal) has run and the
 // refusal under way, if any, has been told and its field given back.
 void settle()

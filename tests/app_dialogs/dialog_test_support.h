@@ -39,6 +39,19 @@ public:
     std::vector<std::string> links;
 };
 
+// The same, each information box shown as a real one and answered once its event loop has
+// run a while; nested counts the boxes asked for while another showed.
+class TModalPrompts : public TScriptedPrompts {
+public:
+    void ShowInformation(QWidget* parent, const std::string& text) override
+    {
+        information.push_back(text);
+        if (ShowAnsweredBox(parent, text) > 0)
+            ++nested;
+    }
+    int nested = 0;
+};
+
 class TTestDialogHost : public IInputDialogHost {
 public:
     TTestHost projectHost;

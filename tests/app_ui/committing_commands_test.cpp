@@ -39,19 +39,6 @@
 namespace quarn::test {
 namespace {
 
-// The prompts of the dialogs and entries: each information box shown as a real one and
-// answered once its event loop has run a while.
-class TBoxPrompts : public TScriptedPrompts {
-public:
-    void ShowInformation(QWidget* parent, const std::string& text) override
-    {
-        information.push_back(text);
-        if (ShowAnsweredBox(parent, text) > 0)
-            ++nested;
-    }
-    int nested = 0;
-};
-
 enum class TWay { Button, MenuMouse, MenuKey, ShortCut, CloseBox };
 
 const char* wayName(TWay way)
@@ -88,7 +75,7 @@ struct TWindowCase {
 
 class CommittingCommandsTest : public MainFormTest {
 protected:
-    TBoxPrompts prompts;
+    TModalPrompts prompts;
     TRecordingRunUi ui;
     std::string path;
     // Modal windows other than the prompts' boxes that came up (the batch dialog, a file
