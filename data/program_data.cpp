@@ -50,8 +50,8 @@ TProgramData::TProgramData(TProjectHost& host) : fHost(&host)
     SetUnits(kEnglishUnits);
 
     PINC = 1.0L;
-    METHOD = 2;
-    KCYCL = 1;
+    METHOD = kShaftLengthGiven;
+    KCYCL = kCompression;
     RCYCL = 1.0L;
     NPOINTPD = 5;
     PDSETT = kDefaultSettlements;
@@ -60,7 +60,7 @@ TProgramData::TProgramData(TProjectHost& host) : fHost(&host)
     ID2 = 1;
     IMOD = 1;
     Yesnewversion = 1;
-    NLRFD = 2;
+    NLRFD = kAsd;
 
     for (TGridTable* table : host.Tables().All()) {
         table->SetRowCount(0);
