@@ -11,8 +11,6 @@ namespace {
 constexpr std::array<Extended, kSettlementCount> kDefaultSettlements = {
     0.1L, 0.25L, 0.5L, 0.75L, 1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 1.0L};  // inches
 
-constexpr Extended kInchesPerMetre = 39.37007874L;
-
 int clampUnits(int units) { return units >= kSIUnits ? kSIUnits : kEnglishUnits; }
 
 }  // namespace
@@ -114,7 +112,7 @@ void TProgramData::InitPDSET()
     PDSETT = kDefaultSettlements;
     if (fUnits == kSIUnits) {
         for (Extended& value : PDSETT)
-            value /= kInchesPerMetre;
+            value *= kMetresPerInch;
     }
 }
 

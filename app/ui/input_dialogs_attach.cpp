@@ -32,7 +32,7 @@ public:
     std::string WordProcessor() const override { return fForm.TextEditor(); }
     void SetWordProcessor(const std::string& program) override { fForm.Settings().WordProcessor = program; }
     TGridTable& TZDepthTable() override { return *fForm.Document().Tables().TblTZDepth; }
-    void EntriesWritten() override { fForm.ShowProjectStateInWindows(); }
+    void EntriesWritten(const QWidget* writer) override { fForm.ShowProjectStateInWindows(writer); }
 
 private:
     TMainForm& fForm;

@@ -182,10 +182,12 @@ void TMainForm::ChangeComputationMethod(int METHOD)
     // one of this method.
     const TChildKind other = METHOD == kShaftLengthGiven ? TChildKind::ncPP : TChildKind::cPP;
     if (QWidget* window = Child(other)) {
-        if (auto* frame = qobject_cast<QWidget*>(window->parentWidget()); frame && frame->inherits("QMdiSubWindow"))
-            frame->close();
-        else
-            window->close();
+        auto* frame = qobject_cast<QWidget*>(window->parentWidget());
+        const bool closed = frame && frame->inherits("QMdiSubWindow") ? frame->close() : window->close();
+        // Closed, it is gone for the document now, as HideAll's windows are, though Qt
+        // deletes it later: nothing loads the project into it meanwhile.
+        if (closed)
+            forgetChild(other, window);
     }
     if (changed)
         projectChanged();
