@@ -2,6 +2,7 @@
 // which no hatching crosses, as on the screen.
 
 #include "graphics/ui/elevation_painter.h"
+#include "ui_support/screenshots.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -44,7 +45,7 @@ TEST(ElevationPainter, PrintedLabelsStandOnTheWindowColour)
         EXPECT_EQ(hatch, 0) << layer.label;
         EXPECT_GT(white, box.width() * box.height() / 3) << layer.label;
     }
-    EXPECT_TRUE(page.save(QStringLiteral(QUARN_BINARY_DIR "/screenshots/elevation_page_labels.png")));
+    EXPECT_TRUE(page.save(QString::fromStdString(test::ScreenshotPath("elevation_page_labels.png").string())));
 }
 
 }  // namespace
