@@ -143,6 +143,16 @@ TEST_F(RunDriverTest, CompletionMessageByStatus)
 // last notice, or the status in words when they give none. The run of the real library on
 // a shaft of diameter 0 is refused by the checks before; the refusals the library writes
 // itself are read back from its run notes.
+// names.dat is written in the run's scratch folder, not the project's: the message says where,
+// with a control character of the name shown.
+TEST(FileListNotWrittenMessage, NamesTheScratchFolder)
+{
+    EXPECT_EQ(FileListNotWrittenMessage("/tmp/quarn-run-42-AbCdEf/"),
+              "The file list names.dat could not be written in the run's scratch folder /tmp/quarn-run-42-AbCdEf/.\r"
+              "The analysis was not run. Please check that the temporary folder (TMPDIR) can be written.");
+    EXPECT_NE(FileListNotWrittenMessage("/tmp/a\nb/").find("/tmp/a$'\\n'b/"), std::string::npos);
+}
+
 TEST(RunEndReason, FromTheRunNotesOrTheStatus)
 {
     const fs::path dir = fs::path(QUARN_BINARY_DIR) / "run-tests" / "RunEndReason";
