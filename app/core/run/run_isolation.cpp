@@ -399,11 +399,6 @@ bool readWhole(const std::string& path, std::string& text)
     return ReadRegularFile(path, text) == TFileRead::Read;
 }
 
-// Whether an open file is one this process may change.
-bool ownSingleFile(const struct stat& info)
-{
-    return !RefusedForChange(info);
-}
 
 }  // namespace
 
@@ -528,7 +523,7 @@ bool readyForPlace(const std::string& temporary, const std::string& place)
     if (fd < 0)
         return false;
     struct stat info {};
-    const bool own = fstat(fd, &info) == 0 && ownSingleFile(info) && sameFile(info, named);
+    const bool own = fstat(fd, &info) == 0 && !RefusedForChange(info) && sameFile(info, named);
     // Made with them as a rule: set only when the place's changed meanwhile.
     struct stat old {};
     if (own && lstat(place.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
