@@ -399,7 +399,6 @@ bool readWhole(const std::string& path, std::string& text)
     return ReadRegularFile(path, text) == TFileRead::Read;
 }
 
-
 }  // namespace
 
 namespace {
