@@ -11,8 +11,6 @@ namespace {
 constexpr std::array<Extended, kSettlementCount> kDefaultSettlements = {
     0.1L, 0.25L, 0.5L, 0.75L, 1.0L, 1.0L, 1.0L, 1.0L, 1.0L, 1.0L};  // inches
 
-constexpr Extended kInchesPerMetre = 39.37007874L;
-
 int clampUnits(int units) { return units >= kSIUnits ? kSIUnits : kEnglishUnits; }
 
 }  // namespace
@@ -50,8 +48,8 @@ TProgramData::TProgramData(TProjectHost& host) : fHost(&host)
     SetUnits(kEnglishUnits);
 
     PINC = 1.0L;
-    METHOD = 2;
-    KCYCL = 1;
+    METHOD = kShaftLengthGiven;
+    KCYCL = kCompression;
     RCYCL = 1.0L;
     NPOINTPD = 5;
     PDSETT = kDefaultSettlements;
@@ -60,7 +58,7 @@ TProgramData::TProgramData(TProjectHost& host) : fHost(&host)
     ID2 = 1;
     IMOD = 1;
     Yesnewversion = 1;
-    NLRFD = 2;
+    NLRFD = kAsd;
 
     for (TGridTable* table : host.Tables().All()) {
         table->SetRowCount(0);
@@ -114,7 +112,7 @@ void TProgramData::InitPDSET()
     PDSETT = kDefaultSettlements;
     if (fUnits == kSIUnits) {
         for (Extended& value : PDSETT)
-            value /= kInchesPerMetre;
+            value *= kMetresPerInch;
     }
 }
 

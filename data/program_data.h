@@ -3,6 +3,7 @@
 // window). The project file writer and readers work on these fields and tables.
 
 #include "data/main_tables.h"
+#include "data/mode_codes.h"
 #include "data/utils.h"
 
 #include <array>
@@ -79,8 +80,8 @@ public:
     std::string Title;
     Extended PINC = 0.0L;           // depth increment of the report output, ft | m
     int PrintTZCurves = 0;          // 1: additional t-z curves at the depths of TblTZDepth
-    int METHOD = 0;                 // 1 design load given, 2 shaft length given
-    int KCYCL = 0;                  // 1 compression, 2 uplift
+    int METHOD = 0;                 // kDesignLoadGiven, kShaftLengthGiven
+    int KCYCL = 0;                  // kCompression, kUplift
     Extended RCYCL = 0.0L;          // reduction factor for uplift loading
     Extended DSTART = 0.0L;         // minimum shaft diameter, ft | m
     Extended DIALIM = 0.0L;         // maximum shaft diameter (0: as DSTART), ft | m
@@ -90,7 +91,7 @@ public:
     Extended BS = 0.0L;             // bottom portion without side friction, ft | m
     Extended EPILE = 0.0L;          // modulus of the shaft, lbs/in^2 | kN/m^2
     Extended WTD = 0.0L;            // depth of the water table, ft | m
-    Extended PD = 0.0L;             // shaft length (METHOD 2), ft | m
+    Extended PD = 0.0L;             // shaft length (kShaftLengthGiven), ft | m
     Extended PDMIN = 0.0L;          // minimum shaft length of the length range, ft | m
     Extended PDINCR = 0.0L;         // shaft length increment, ft | m
     Extended DIAMINCR = 0.0L;       // diameter increment of the design charts, ft | m
@@ -98,7 +99,7 @@ public:
     std::array<Extended, kSettlementCount> PDSETT{};  // design-chart settlements, in | m
     Extended FST = 0.0L;            // factor of safety on the ultimate side friction
     Extended FSB = 0.0L;            // factor of safety on the ultimate base capacity
-    Extended LPD = 0.0L;            // design load (METHOD 1), tons | kN
+    Extended LPD = 0.0L;            // design load (kDesignLoadGiven), tons | kN
     Extended ValElevation = 0.0L;   // elevation of the top of the shaft, ft | m
     int UseElevation = 0;           // 1: depths labelled as elevations below ValElevation
     int ID2 = 0;                    // load-settlement bound code of the first case
@@ -106,7 +107,7 @@ public:
     int IChart = 0;                 // 1 design charts
     int IMOD = 0;                   // 1 granular tip ramp and base-diameter reduction
     int Yesnewversion = 0;          // 0 when read from the oldest file version
-    int NLRFD = 0;                  // 1 LRFD, 2 ASD
+    int NLRFD = 0;                  // kLrfd, kAsd
     // Set while a file read has not reached its end: saving then asks for a new name, so
     // the part read never replaces the whole file.
     bool ReadIncomplete = false;

@@ -106,7 +106,7 @@ private:
                                          + " was expected but not found.");
         tables_.D->SetRowCount(layers);
         data_.WTD = real();
-        if (data_.METHOD == 1) {
+        if (data_.METHOD == kDesignLoadGiven) {
             data_.LPD = real();
             data_.PD = 0;
         } else {

@@ -152,10 +152,10 @@ TDesignControl SettledDesignControl(const TProgramData& data)
     // (a new project, say) the project keeps its own control, so that a save does not turn a
     // project without a length yet into a design-load project behind the user's back.
     if (c.PD > 0)
-        c.METHOD = 2;
-    else if (c.LPD > 0 || c.METHOD != 2)
-        c.METHOD = 1;
-    if (c.METHOD == 1) {
+        c.METHOD = kShaftLengthGiven;
+    else if (c.LPD > 0 || c.METHOD != kShaftLengthGiven)
+        c.METHOD = kDesignLoadGiven;
+    if (c.METHOD == kDesignLoadGiven) {
         c.PD = 0;
         c.IPENT = 0;
         c.IChart = 0;
@@ -191,7 +191,7 @@ std::string ProjectFileText(TProgramData& data)
     out.real(data.DSTART).real(data.DIALIM).real(data.RATIO).real(data.BELANGL);
     out.real(data.TOPLENG).real(data.BS).real(data.EPILE).end();
 
-    out.integer(D.RowCount()).real(data.WTD).real(data.METHOD == 1 ? data.LPD : data.PD);
+    out.integer(D.RowCount()).real(data.WTD).real(data.METHOD == kDesignLoadGiven ? data.LPD : data.PD);
     out.real(data.FST).real(data.FSB).end();
     if (data.IPENT > 0)
         out.real(data.PDMIN).real(data.PDINCR).end();

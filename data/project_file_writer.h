@@ -15,7 +15,7 @@ std::string FormatProjectFloat(Extended x);
 // The design control as a save settles it: METHOD by the shaft length PD or the design load
 // LPD, the other one 0, and with it IPENT, IChart and DIALIM.
 struct TDesignControl {
-    int METHOD = 2;
+    int METHOD = kShaftLengthGiven;
     Extended PD = 0;
     Extended LPD = 0;
     int IPENT = 0;

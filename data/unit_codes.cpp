@@ -21,14 +21,16 @@ Extended forceFactor(char digit)
     }
 }
 
-// English units per SI unit of each length code, chosen by the digit after "L".
+// English units per SI unit of each length code, chosen by the digit after "L": from the
+// inch and the foot as defined (0.0254 m, 0.3048 m), so that a switch gives the exact value
+// of a length to the last digit shown (0.00254 m is 0.1 in, not 0.0999999999996 in).
 Extended lengthFactor(char digit)
 {
     switch (digit) {
-    case '0': return 39.37007874L;     // in per m
-    case '1': return 0.03937007874L;   // in per mm
-    case '3': return 1.0L;             // rad
-    default:  return 3.280839895L;     // ft per m
+    case '0': return 1.0L / kMetresPerInch;            // in per m
+    case '1': return 1.0L / (1000.0L * kMetresPerInch);  // in per mm
+    case '3': return 1.0L;                             // rad
+    default:  return 1.0L / kMetresPerFoot;            // ft per m
     }
 }
 

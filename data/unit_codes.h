@@ -14,6 +14,10 @@ inline constexpr int kSIUnits = 2;
 // Unit system 3 shows unit texts as written (numeric entries and plots only).
 inline constexpr int kUnitsAsWritten = 3;
 
+// The inch and the foot as defined, from which the length factors follow.
+inline constexpr Extended kMetresPerInch = 0.0254L;
+inline constexpr Extended kMetresPerFoot = 0.3048L;
+
 // English units per SI unit of one side of a unit text ("F", "F2^2", "L2^3", "FL^2", "");
 // an empty side gives 1.
 Extended unitSideFactor(std::string_view side);

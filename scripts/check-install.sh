@@ -62,12 +62,14 @@ settings="$work/config/Tamrix/QUARN.ini"
 grep -qF "File1=$work/gui/clay_rock_si.qn8d" "$settings" 2>/dev/null ||
   report "the recent file is not in the settings file $settings"
 
-# Without its library the installed quarn names the library where it was installed.
-rm "$dest$library"
+# Without its library the installed quarn names the library where it was installed (the
+# library is put back for the checks below, which run quarn from the tree).
+mv "$dest$library" "$work/library"
 status=0
 (cd "$work/run" && "$prefix/bin/quarn" sand_clay_english.qn8d >"$work/quarn-nolib.log" 2>&1) || status=$?
 [ $status -eq 1 ] && grep -qF "error code = $dest$library: cannot open shared object file" "$work/quarn-nolib.log" ||
   { cat "$work/quarn-nolib.log" >&2; fail "without its library the installed quarn ended with $status and no clear message"; }
+mv "$work/library" "$dest$library"
 
 # The commands' options, without a display, and their manual pages.
 for program in quarn winqu2017; do

@@ -23,6 +23,7 @@ programs=("${run_programs[@]}"
   # and the Debian package (cpack strips the programs and finds their dependencies).
   desktop-file-validate:desktop-file-utils xmllint:libxml2-utils file:file pngcheck:pngcheck
   xdg-mime:xdg-utils gio:libglib2.0-bin appstreamcli:appstream man:man-db
+  xwininfo:x11-utils xprop:x11-utils
   cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev strip:binutils objdump:binutils lintian:lintian
   # The fuzzing build (scripts/fuzz.sh).
   clang:clang clang++:clang)

@@ -32,7 +32,7 @@ public:
     std::string WordProcessor() const override { return fForm.TextEditor(); }
     void SetWordProcessor(const std::string& program) override { fForm.Settings().WordProcessor = program; }
     TGridTable& TZDepthTable() override { return *fForm.Document().Tables().TblTZDepth; }
-    void EntriesWritten() override { fForm.ShowProjectStateInWindows(); }
+    void EntriesWritten(const QWidget* writer) override { fForm.ShowProjectStateInWindows(writer); }
 
 private:
     TMainForm& fForm;
@@ -84,12 +84,12 @@ void AttachInputDialogs(TMainForm& form)
         f->Document().ReloadUnitDialogs();
     };
     form.SetHandler(TCommandKey::SpecifyShaftLength, [f, host, broughtBack] {
-        f->ChangeComputationMethod(2);
+        f->ChangeComputationMethod(kShaftLengthGiven);
         broughtBack(ReturnToShaftLength(f->Project()));
         openDialog<TfrmPenetration>(*f, TChildKind::cPP, *host, f->InputPrompts());
     });
     form.SetHandler(TCommandKey::SpecifyDesignLoad, [f, host, broughtBack] {
-        f->ChangeComputationMethod(1);
+        f->ChangeComputationMethod(kDesignLoadGiven);
         broughtBack(ReturnToDesignLoad(f->Project()));
         openDialog<TfrmDesignLoad>(*f, TChildKind::ncPP, *host, f->InputPrompts());
     });

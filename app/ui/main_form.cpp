@@ -437,11 +437,21 @@ void TMainForm::Set3DViewCommandsVisible(bool visible)
         Action(button)->setVisible(visible);
 }
 
-void TMainForm::ShowProjectStateInWindows()
+void TMainForm::ShowProjectStateInWindows(const QWidget* writer)
 {
     for (const auto& child : fChildren)
         if (auto* window = qobject_cast<TMdiChild*>(child.data()))
             window->ShowProjectState();
+    ShowProjectInWindowsAbove(writer);
+}
+
+void TMainForm::ShowProjectInWindowsAbove(const QWidget* writer)
+{
+    // Their values are the project's whenever this is called: a window's edits are written
+    // back before any command runs and as the user leaves it.
+    for (TChildKind kind : {TChildKind::ncvary, TChildKind::ncchart})
+        if (auto* window = qobject_cast<TMdiChild*>(fChildren[ChildSlot(kind)].data()); window && window != writer)
+            window->LoadEntries();
 }
 
 void TMainForm::ProjectReplaced()

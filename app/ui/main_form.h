@@ -120,9 +120,13 @@ public:
     // main window. False while one refuses: that window comes forward with its one message.
     // False too, with no second message, while a refusal is on its way to the user.
     bool CommitDataWindows();
-    // A data window wrote values back: every open one shows what depends on them (the ticks
-    // of multiple lengths and design charts, which exclude each other).
-    void ShowProjectStateInWindows();
+    // A data window (writer) wrote values back: every open one shows what depends on them
+    // (the ticks of multiple lengths and design charts, which exclude each other), and the
+    // two above the main window, writer aside, show the project's values.
+    void ShowProjectStateInWindows(const QWidget* writer = nullptr);
+    // The two data windows above the main window show the project's values and choices;
+    // writer, the one that has just written them, is left as it is.
+    void ShowProjectInWindowsAbove(const QWidget* writer = nullptr);
     // Sets the computation method (1 design load, 2 shaft length): the other method's dialog
     // closes, the project is marked changed when the method changed and the open data
     // windows reload.

@@ -70,6 +70,9 @@ void TMainForm::runCommand(TCommandKey key)
         // A copy: the handler may replace the table's entry while it runs.
         const std::function<void()> handler = command->Handler;
         handler();
+        // Whatever the command changed of the project (the computation method, a run, the
+        // units), the two windows above the main window show it at once.
+        ShowProjectInWindowsAbove();
     });
 }
 

@@ -167,7 +167,7 @@ void TMainForm::setDesignMethod(int NLRFD)
     const bool changed = Project().NLRFD != NLRFD;
     Project().NLRFD = NLRFD;
     Commands().ApplyLrfdColumns();
-    fDocument->Tables().D->Comments = NLRFD == 1 ? kLayerTableCommentsLrfd : kLayerTableComments;
+    fDocument->Tables().D->Comments = NLRFD == kLrfd ? kLayerTableCommentsLrfd : kLayerTableComments;
     if (changed)
         projectChanged();
     else
@@ -180,12 +180,14 @@ void TMainForm::ChangeComputationMethod(int METHOD)
     Project().METHOD = METHOD;
     // The dialog of the other method goes (writing its values back); the caller opens the
     // one of this method.
-    const TChildKind other = METHOD == 2 ? TChildKind::ncPP : TChildKind::cPP;
+    const TChildKind other = METHOD == kShaftLengthGiven ? TChildKind::ncPP : TChildKind::cPP;
     if (QWidget* window = Child(other)) {
-        if (auto* frame = qobject_cast<QWidget*>(window->parentWidget()); frame && frame->inherits("QMdiSubWindow"))
-            frame->close();
-        else
-            window->close();
+        auto* frame = qobject_cast<QWidget*>(window->parentWidget());
+        const bool closed = frame && frame->inherits("QMdiSubWindow") ? frame->close() : window->close();
+        // Closed, it is gone for the document now, as HideAll's windows are, though Qt
+        // deletes it later: nothing loads the project into it meanwhile.
+        if (closed)
+            forgetChild(other, window);
     }
     if (changed)
         projectChanged();
@@ -322,8 +324,8 @@ void TMainForm::attachMenuCommands()
     // Data.
     SetHandler(K::EnglishUnits, [this] { setUnits(kEnglishUnits); });
     SetHandler(K::SIUnits, [this] { setUnits(kSIUnits); });
-    SetHandler(K::LRFD, [this] { setDesignMethod(1); });
-    SetHandler(K::ASD, [this] { setDesignMethod(2); });
+    SetHandler(K::LRFD, [this] { setDesignMethod(kLrfd); });
+    SetHandler(K::ASD, [this] { setDesignMethod(kAsd); });
     for (const K key : {K::FactorOfSafety, K::MultipleShaftLengths, K::DesignCharts})
         stateRule(key, [this] { return DataMenuStates(MenuProject()); });
     SetOpenEvent(TMenuKey::Data, [this] {

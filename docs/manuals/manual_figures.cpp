@@ -9,11 +9,14 @@
 //
 // Beside the pictures, figures.txt records what each one shows: every text its window or
 // drawing draws (titles, captions, labels, notes, table cells, axis labels, legend names),
-// its window's size and the icon of each window it shows (a hash of the icon's pixels). With
+// its window's size and the icon of each window it shows (the program's icon set it draws,
+// by name: figure_icons.h). With
 // --check nothing is written: the windows are made again as for the pictures and what they
 // show now is compared with that record; every difference is printed and the exit status is
 // 1, so that a window changed since its figure was drawn is seen (then draw the figures
 // again: cmake --build build --target manual_figures_refresh).
+#include "figure_icons.h"
+
 #include "app/core/document/project_files.h"
 #include "app/core/document/shell_view.h"
 #include "app/ui/dialogs/shaft_picture.h"
@@ -40,7 +43,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -150,34 +152,6 @@ void recordWindow(TRecord& record, const char* name, QWidget& window)
     recordTexts(record, name, texts);
     record.push_back(std::string(name) + ": size: " + std::to_string(window.width()) + " x " +
                      std::to_string(window.height()));
-}
-
-// A hash of an icon's 16-pixel picture (FNV-1a over its pixels), "none" without one.
-std::string iconKey(const QIcon& icon)
-{
-    if (icon.isNull())
-        return "none";
-    const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = image.constScanLine(y);
-        for (int x = 0; x < image.width() * 4; ++x)
-            hash = (hash ^ line[x]) * 1099511628211ULL;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
-}
-
-// The icons of the windows shown in the work area, by their titles.
-void recordIcons(TRecord& record, const char* name, TMainForm& form)
-{
-    record.push_back(std::string(name) + ": icon: program: " + iconKey(QApplication::windowIcon()));
-    for (QMdiArea* area : form.findChildren<QMdiArea*>())
-        for (QMdiSubWindow* child : area->subWindowList())
-            if (child->isVisible())
-                record.push_back(std::string(name) + ": icon: " + child->windowTitle().toStdString() + ": " +
-                                 iconKey(child->windowIcon()));
 }
 
 bool save(const QImage& image, const QString& folder, const char* name, bool check)
@@ -313,8 +287,8 @@ std::vector<std::string> readLines(const QString& path)
 
 constexpr const char* kRecordHead =
     "# What each figure of the manuals shows, as manual_figures drew it: every text its window\n"
-    "# or drawing draws, the window's size and the icon of each window shown (a hash of the\n"
-    "# icon's 16-pixel picture). The manuals' test runs manual_figures --check, which makes the\n"
+    "# or drawing draws, the window's size and the icon of each window shown (the name of the\n"
+    "# program's icon set it draws). The manuals' test runs manual_figures --check, which makes the\n"
     "# windows again and compares what they show now with these lines. Written by\n"
     "#   cmake --build build --target manual_figures_refresh\n"
     "# with the figures themselves; do not edit.\n";
@@ -336,21 +310,12 @@ bool keepRecord(const TRecord& record, const QString& figures, bool check)
         return true;
     }
     const std::vector<std::string> kept = readLines(path);
-    const std::multiset<std::string> was(kept.begin(), kept.end()), now(record.begin(), record.end());
-    bool same = true;
-    for (const std::string& line : kept)
-        if (!now.count(line)) {
-            std::printf("drawn, no longer shown: %s\n", line.c_str());
-            same = false;
-        }
-    for (const std::string& line : record)
-        if (!was.count(line)) {
-            std::printf("shown now, not drawn:   %s\n", line.c_str());
-            same = false;
-        }
+    const std::vector<std::string> differences = FigureRecordDifferences(kept, record);
+    for (const std::string& line : differences)
+        std::printf("%s\n", line.c_str());
     if (kept.empty())
         std::printf("no record in %s\n", path.toStdString().c_str());
-    return same && !kept.empty();
+    return differences.empty() && !kept.empty();
 }
 
 }  // namespace
@@ -411,7 +376,7 @@ int main(int argc, char** argv)
     // One figure of the main window as it is now.
     const auto figure = [&](const char* name) {
         recordWindow(record, name, form);
-        recordIcons(record, name, form);
+        RecordFigureIcons(record, name, form);
         return save(withCaption(form), figures, name, check);
     };
     ok = trigger(form, TCommandKey::SoilLayerData) && ok;

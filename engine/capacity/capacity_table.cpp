@@ -155,7 +155,7 @@ CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, c
     // Uplift compares the self-weight with the side alone: no factor on the tip.
     const Real FSB = in.uplift ? 1.0f : in.FSB;
 
-    const Int Lmax = in.METHOD == 1 ? wholeFeet(l.XBOT(l.NLAYER + 1)) : pl.highest;
+    const Int Lmax = in.METHOD == kDesignLoadGiven ? wholeFeet(l.XBOT(l.NLAYER + 1)) : pl.highest;
     const CapacityRowRange range = capacityRowRange(Lmax, BS, H, in.N2B, in.TOPLENG);
     r.tooShallow = range.tooShallow;
     if (range.last >= range.first) {
@@ -205,13 +205,13 @@ CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, c
         rec.code = static_cast<Int>(l.KSOIL(row.tipLayer));
         rec.QS = row.QS;
         rec.depth = row.x - H - BS;
-        if (in.METHOD == 1 && c.design > in.P) {
+        if (in.METHOD == kDesignLoadGiven && c.design > in.P) {
             rec.depth = row.x;
             designLength = true;
             r.IFOUND = 1;
             break;
         }
-        if (in.METHOD == 2 && row.x >= in.DGH) {
+        if (in.METHOD == kShaftLengthGiven && row.x >= in.DGH) {
             rec.depth = row.x;
             givenLengthReached = true;
             break;
@@ -219,7 +219,7 @@ CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, c
     }
 
     // A project that gives neither a load nor a length is analysed at its deepest row.
-    r.TZTIP = designLength || in.METHOD != 2 ? r.lastLength : std::min(in.DGH, r.lastLength);
+    r.TZTIP = designLength || in.METHOD != kShaftLengthGiven ? r.lastLength : std::min(in.DGH, r.lastLength);
     r.TZQULT = r.lastQB;
     for (int i = 2; i <= r.ITIP; ++i)
         r.rockOrGravelLayersToTip += soilRules(soilCode(l.KSOIL(i))).rockOrGravel ? 1 : 0;
@@ -227,14 +227,14 @@ CapacityTableResult capacityTable(const Layers& l, const PerLengthResults& pl, c
     if (!designLength) {
         const Real minLength = (BS + H + in.TOPLENG) / (in.english ? Real(1) : kMetresToFeet);
         // Only the given length bounds the SI table; with a design load there is none.
-        const Real maxLength = !in.english && in.METHOD == 2 ? in.DGH / kMetresToFeet : Real(1e30f);
+        const Real maxLength = !in.english && in.METHOD == kShaftLengthGiven ? in.DGH / kMetresToFeet : Real(1e30f);
         r.interpolated = interpolatedCapacityRows(r.points.data(), static_cast<Int>(r.points.size()), in.PINC,
                                                   minLength, maxLength, lrfd);
     }
 
-    if (in.METHOD == 1 && r.IFOUND == 0)
+    if (in.METHOD == kDesignLoadGiven && r.IFOUND == 0)
         r.stop = CapacityTableStop::DesignLoadNotReached;
-    else if (in.METHOD == 2 && !givenLengthReached)
+    else if (in.METHOD == kShaftLengthGiven && !givenLengthReached)
         r.stop = CapacityTableStop::GivenLengthNotReached;
     return r;
 }

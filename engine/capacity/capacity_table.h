@@ -4,6 +4,7 @@
 #include "base/run_status.h"
 #include "core/case_context.h"
 #include "core/layers.h"
+#include "core/mode_codes.h"
 #include "core/per_length.h"
 
 #include <vector>
@@ -61,7 +62,7 @@ struct CapacityTableInput {
     bool english = true;
     bool lrfd = false;
     bool uplift = false;
-    Int METHOD = 1; // 1 design load P, 2 given length DGH
+    Int METHOD = kDesignLoadGiven; // design load P given, or the shaft length DGH
     Real BS = 0, HBELL = 0, DIAM = 0;
     Int N2B = 0;
     Real TOPLENG = 0, WTD = 0;

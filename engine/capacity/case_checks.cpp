@@ -14,7 +14,7 @@ CaseInputProblem caseInputProblem(const CaseInputValues& v)
         return CaseInputProblem::BellRatio;
     if (isBelled(v.RATIO) && !bellIsBuildable(v.RATIO, v.BELANGL))
         return CaseInputProblem::Bell;
-    if (v.NLRFD != 1 && (!(v.FST > 0) || !(v.FSB > 0)))
+    if (v.NLRFD != kLrfd && (!(v.FST > 0) || !(v.FSB > 0)))
         return CaseInputProblem::FactorsOfSafety;
     return CaseInputProblem::None;
 }

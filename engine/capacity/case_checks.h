@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/mode_codes.h"
 
 namespace quarn::engine {
 
@@ -19,7 +20,7 @@ struct CaseInputValues {
     Real DIALIM = 0; // last stem diameter
     Real RATIO = 1;  // base over stem diameter
     Real BELANGL = 0;
-    Int NLRFD = 0;   // 1: LRFD
+    Int NLRFD = 0;   // a DesignMethod code
     Real FST = 0, FSB = 0;
 };
 

@@ -173,7 +173,7 @@ private:
     {
         const int i = s.i;
         const SoilRules& rules = *s.rules;
-        const bool uplift = in_.KCYCL == 2;
+        const bool uplift = in_.KCYCL == kUplift;
 
         v.N = at(l_.BLOWS, s);
         SideBasis side;
@@ -266,7 +266,7 @@ private:
         case SoilFamily::None: break;
         }
         QB = limitedTipResistance(QB, v.tipLimit, r_.AREA);
-        if (in_.KCYCL == 2)
+        if (in_.KCYCL == kUplift)
             QB = 0;
         else if (endBearingFixesTip(v.tipLimit) && s.rules->family != SoilFamily::None && !endBearingWarned_(i)) {
             endBearingWarned_(i) = 1;
@@ -341,7 +341,7 @@ private:
     Real rockSide(const Step& s, StepValues& v, SideBasis& side)
     {
         v.q = std::min(atWithinEnds(l_.QUR, s), atWithinEnds(l_.QUCON, s));
-        const RockSideBasis b = rockSideBasis(v.q, s.rules->sideOrEndBearing && in_.KCYCL == 1);
+        const RockSideBasis b = rockSideBasis(v.q, s.rules->sideOrEndBearing && in_.KCYCL == kCompression);
         side.coef = b.coef;
         const Real socketPerimeter = in_.DIARAT * at(l_.BDS, s) * kCasePi;
         if (socketPerimeter >= kMinSocketPerimeter)
@@ -370,7 +370,7 @@ private:
         r_.N2B = rockSocketAveragingLength(B);
         rockTipSeen_ = true;
         const bool carriesTip = strongRockCarriesTip(s.rules->sideOrEndBearing, v.q);
-        if (carriesTip && in_.KCYCL != 2) {
+        if (carriesTip && in_.KCYCL != kUplift) {
             const Real spacing = atWithinEnds(l_.CS, s);
             if (!(spacing > 0))
                 return refuse(WalkMessageKind::SpacingNotPositive, s.i);
@@ -385,7 +385,7 @@ private:
     {
         const SoilRules& rules = *s.rules;
         rockSide(s, v, side);
-        if (in_.METHOD == 1)
+        if (in_.METHOD == kDesignLoadGiven)
             r_.DGH = 0.5f * (s.top + s.bottom) + in_.TOPLENG;
         if (rules.keepsSideAbove && !weakRockSeen_) {
             weakRockSeen_ = true;

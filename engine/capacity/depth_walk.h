@@ -5,6 +5,7 @@
 #include "core/depth_walk_result.h"
 #include "core/layer_estimates.h"
 #include "core/layers.h"
+#include "core/mode_codes.h"
 #include "core/per_length.h"
 #include "core/tz_layer_records.h"
 
@@ -25,8 +26,8 @@ struct DepthWalkInput {
     Real TOPLENG = 0; // top length without side resistance
     Real BS = 0;      // bottom length without side resistance, as input
     Real WTD = 0;     // water table depth
-    Int METHOD = 2;   // 1 design load given, 2 shaft length given
-    Int KCYCL = 1;    // 1 compression, 2 uplift
+    Int METHOD = kShaftLengthGiven; // a ComputationMethod code
+    Int KCYCL = kCompression;      // a LoadDirection code
     Int IMOD = 1;     // 1: depth ramp and base reduction of granular tips
     Real RCYCL = 0.7f;
     Real RATIO = 0;

@@ -5,6 +5,7 @@
 #include "core/array1.h"
 #include "core/layer_estimates.h"
 #include "core/layers.h"
+#include "core/mode_codes.h"
 #include "core/results.h"
 #include "core/tz_plot_sections.h"
 #include "core/units.h"
@@ -51,7 +52,7 @@ struct RunState {
     Int IUNIT = 0;
     std::string UNITS; // "SI" or "EN"
     Int METHOD = 0;
-    Int KCYCL = 1;
+    Int KCYCL = kCompression;
     Real RCYCL = 0.7f;
     Real PINC = 1.0f;
     Int IMOD = 1;

@@ -8,6 +8,14 @@
 
 namespace quarn::engine {
 
+// IUNIT, the unit system as the project file gives it; the program's data defines the same
+// names and values. The reader takes any code but kSIUnits as English, the t-z output any
+// code but kEnglishUnits as SI.
+enum UnitSystem : int {
+    kEnglishUnits = 1,
+    kSIUnits = 2,
+};
+
 // The engine's two-letter UNITS text: English is "EN" or "en"; SI input is converted
 // only for "SI" or "si".
 inline bool isEnglish(std::string_view units) { return units == "EN" || units == "en"; }

@@ -1,5 +1,6 @@
 #include "input/echo_header.h"
 
+#include "core/mode_codes.h"
 #include "input/echo_output.h"
 
 #include <string>
@@ -19,17 +20,17 @@ void echoTitle(RunState& rs)
 void echoRunLines(RunState& rs)
 {
     const bool si = isSI(rs.UNITS);
-    if (rs.METHOD == 1)
+    if (rs.METHOD == kDesignLoadGiven)
         outConsoleAndReport(rs.ch,
                             std::string("(/,/,5X,'TOTAL LOAD =',F10.1,'") + (si ? " KN" : " TONS") +
                                 "',/,5X,'------------',/,/)",
                             {rs.P});
-    else if (rs.METHOD == 2)
+    else if (rs.METHOD == kShaftLengthGiven)
         outConsoleAndReport(rs.ch,
                             std::string("(/,/,5X,'PROPOSED DEPTH =',F10.1,'") + (si ? " M" : " FT") +
                                 "',/,5X,'----------------',/,/)",
                             {rs.DGH});
-    if (rs.KCYCL == 2)
+    if (rs.KCYCL == kUplift)
         out(rs.ch, Channel::Report,
             "(5X,'REDUCTION FACTOR APPLIED FOR UPLIFT FRICTION =',F6.3,/,"
             "5X,'----------------------------------------------',/,/)",
@@ -43,7 +44,7 @@ void echoRunLines(RunState& rs)
 
 void echoFactorsOfSafety(RunState& rs)
 {
-    if (rs.NLRFD == 1)
+    if (rs.NLRFD == kLrfd)
         return;
     outConsoleAndReport(rs.ch,
                         "(/,5X,'FACTOR OF SAFETY APPLIED TO THE ULTIMATE SIDE ','FRICTION CAPACITY =',F5.2,/,"

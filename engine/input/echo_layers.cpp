@@ -1,6 +1,7 @@
 #include "input/echo_layers.h"
 
 #include "capacity/clay_shale.h"
+#include "core/mode_codes.h"
 #include "core/soil_type.h"
 #include "input/echo_output.h"
 #include "input/si_conversion.h"
@@ -316,7 +317,7 @@ void echoSoilInformation(RunState& rs)
     outConsoleAndReport(rs.ch, "(/,/,5X,'SOIL INFORMATION',/,5X,'---------------',/)");
     const bool si = isSI(rs.UNITS);
     for (int i = 2; i <= rs.layers.NLAYER + 1; ++i)
-        echoLayerSection(rs.ch, rs.layers, i, si, rs.NLRFD == 1);
+        echoLayerSection(rs.ch, rs.layers, i, si, rs.NLRFD == kLrfd);
     if (rs.estimates.IEST)
         out(rs.ch, Channel::Report, "(/,5X,'(*) ESTIMATED BY THE PROGRAM BASED ON OTHER PARAMETERS',/)");
 }

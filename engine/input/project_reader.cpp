@@ -1,7 +1,9 @@
 #include "input/project_reader.h"
 
 #include "base/engine_error.h"
+#include "core/mode_codes.h"
 #include "core/soil_type.h"
+#include "core/units.h"
 #include "text/channels.h"
 
 #include <algorithm>
@@ -51,7 +53,7 @@ void readTitleLine(RunState& rs, FreeReader& rd) { rs.TITLE = rd.readText(kTitle
 void readRunLines(RunState& rs, FreeReader& rd)
 {
     rd.read({rs.IUNIT});
-    rs.UNITS = rs.IUNIT == 2 ? "SI" : "EN";
+    rs.UNITS = rs.IUNIT == kSIUnits ? "SI" : "EN";
     rd.read({rs.METHOD, rs.KCYCL, rs.RCYCL, rs.PINC, rs.IMOD, rs.NLRFD, rs.IPENT, rs.IChart, rs.UseElevation,
              rs.ValElevation, rs.PrintTZCurves});
     rd.read({rs.DSTART, rs.DIALIM, rs.RATIO, rs.BELANGL, rs.TOPLENG, rs.BS, rs.EPILE});
@@ -86,7 +88,7 @@ void readRunLines(RunState& rs, FreeReader& rd)
         rd.read(settlements);
         rs.PDMIN = shortestLength(rs, rs.PDMIN);
     }
-    if (rs.METHOD == 2)
+    if (rs.METHOD == kShaftLengthGiven)
         rs.DGH = rs.P;
 }
 

@@ -1,5 +1,6 @@
 #include "output/plot_data_writer.h"
 
+#include "core/mode_codes.h"
 #include "core/units.h"
 #include "output/finite_output.h"
 #include "output/plot_data_layouts.h"
@@ -53,7 +54,7 @@ void writeLoadSettlementRow(RunState& rs, const std::array<Real, 4>& v)
 // The proposed length lies below the deepest row: the tip there could not be computed.
 void noteShortProfile(RunState& rs, const CaseContext& cs)
 {
-    if (rs.METHOD != 2)
+    if (rs.METHOD != kShaftLengthGiven)
         return;
     const Real lastDepth = cs.NPT > 0 ? cs.points(cs.NPT).length : 0.0f;
     if (caseDepthInOutputUnits(rs, cs) > lastDepth)
@@ -66,7 +67,7 @@ namespace {
 
 std::array<Real, 7> storedDepthRow(const RunState& rs, const CapacityPoint& p)
 {
-    if (rs.NLRFD == 1)
+    if (rs.NLRFD == kLrfd)
         return {p.length, p.QS, p.QB, p.QU, p.QSF, p.QBF, p.QSF + p.QBF};
     return {p.length, p.QS, p.QB, p.QU, p.QS / rs.FST, p.QB / rs.FSB, p.col7};
 }
@@ -76,7 +77,7 @@ std::array<Real, 7> storedDepthRow(const RunState& rs, const CapacityPoint& p)
 std::array<Real, 7> plotDepthRow(const RunState& rs, const CaseContext& cs, Int r)
 {
     const std::array<Real, 7> row = storedDepthRow(rs, cs.points(r));
-    if (rs.METHOD != 2 || r != cs.NPT)
+    if (rs.METHOD != kShaftLengthGiven || r != cs.NPT)
         return row;
     const Real length = caseDepthInOutputUnits(rs, cs);
     // Below the length by more than the rounding of a length converted to metres and back.

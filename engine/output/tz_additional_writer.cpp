@@ -24,7 +24,7 @@ void writeAdditionalTzCurves(RunState& rs, const AdditionalTzResult& a, Int IBOU
     }
     out(ch, Channel::Report, boundTitle(IBOUND));
     out(ch, Channel::Report, kSideCurveHeading);
-    out(ch, Channel::Report, IUNIT == 1 ? kSideCurveUnitsFt : kSideCurveUnitsM,
+    out(ch, Channel::Report, IUNIT == kEnglishUnits ? kSideCurveUnitsFt : kSideCurveUnitsM,
         {a.labels.LSTRESS, a.labels.LLEN});
     for (const TzCurve& c : a.curves) {
         const Real depth = listingDepthOut(c.z, IUNIT);

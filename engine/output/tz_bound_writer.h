@@ -10,7 +10,7 @@ namespace quarn::engine {
 
 // Where a bound's call sits in the run; it decides which files get which records.
 struct TzCallPlace {
-    Int IUNIT = 1;    // 1 English, else SI
+    Int IUNIT = kEnglishUnits; // any other code: SI
     Int IDIA = 1;
     Int ILEN = 1;
     Real DGH = 0;     // shaft length of the case, ft

@@ -7,7 +7,7 @@ namespace quarn::engine {
 
 namespace {
 
-bool english(const TzCallPlace& place) { return place.IUNIT == 1; }
+bool english(const TzCallPlace& place) { return place.IUNIT == kEnglishUnits; }
 
 } // namespace
 

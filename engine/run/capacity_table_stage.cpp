@@ -1,5 +1,6 @@
 #include "run/capacity_table_stage.h"
 
+#include "core/mode_codes.h"
 #include "run/case_messages.h"
 #include "capacity/walk_messages.h"
 #include "core/units.h"
@@ -49,8 +50,8 @@ CapacityTableInput capacityTableInputFor(const RunState& rs, const CaseContext& 
 {
     CapacityTableInput in;
     in.english = isEnglish(rs.UNITS);
-    in.lrfd = rs.NLRFD == 1;
-    in.uplift = rs.KCYCL == 2;
+    in.lrfd = rs.NLRFD == kLrfd;
+    in.uplift = rs.KCYCL == kUplift;
     in.METHOD = rs.METHOD;
     in.BS = cs.walk.BS;
     in.HBELL = cs.HBELL;
@@ -83,7 +84,7 @@ void writeCapacityTable(Channels& ch, const CapacityTableResult& r, bool english
     if (r.tooShallow)
         out(ch, Channel::RunNotes, kSoilDepthTooShallow);
     for (const CapacityPoint& p : r.points)
-        printRow(ch, p, english, METHOD == 1);
+        printRow(ch, p, english, METHOD == kDesignLoadGiven);
     if (r.stop == CapacityTableStop::NotFinite) {
         out(ch, Channel::RunNotes, kValueNotFinite, {caseNumber, r.notFiniteLength});
         out(ch, Channel::Report, kValueNotFinite, {caseNumber, r.notFiniteLength});

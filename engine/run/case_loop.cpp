@@ -7,6 +7,7 @@
 #include "capacity/case_plan.h"
 #include "capacity/igm_granular.h"
 #include "capacity/igm_weak_rock.h"
+#include "core/mode_codes.h"
 #include "core/soil_type.h"
 #include "core/units.h"
 #include "input/layer_preparation.h"
@@ -126,7 +127,7 @@ Int runCase(RunState& rs, CaseContext& cs, const CasePlan& plan, const CaseSpec&
     copyWeakRockState(rs, cs.weakRock);
     // With a design load the walk measures intermediate-geomaterial sockets to a depth of
     // its own; the later stages of the case read it where the run keeps DGH.
-    if (rs.METHOD == 1)
+    if (rs.METHOD == kDesignLoadGiven)
         rs.DGH = cs.walk.DGH;
 
     const CapacityTableStop stop = CapacityTableStage(rs, cs);

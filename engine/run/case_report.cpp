@@ -1,5 +1,6 @@
 #include "run/case_report.h"
 
+#include "core/mode_codes.h"
 #include "core/units.h"
 
 namespace quarn::engine {
@@ -60,15 +61,15 @@ void writeCaseHeadings(RunState& rs, const CaseHeadingValues& v)
                             v.steelArea * kSqMPerSqIn, v.EPILE, v.V0 / kCuYdPerCuM});
         out(rs.ch, Channel::RunNotes, kShaftNotesSI, {m(v.D), m(v.Bb)});
     }
-    if (rs.METHOD == 2) {
+    if (rs.METHOD == kShaftLengthGiven) {
         const char* layout = english ? kShaftLengthEnglish : kShaftLengthSI;
         const Real length = english ? v.DGH : m(v.DGH);
         toReportAndConsole(rs, layout, {length});
         out(rs.ch, Channel::RunNotes, layout, {length});
     }
-    const bool lrfd = rs.NLRFD == 1;
+    const bool lrfd = rs.NLRFD == kLrfd;
     toReportAndConsole(rs, lrfd ? kLegendLrfd : kLegendAsd, {});
-    toReportAndConsole(rs, capacityColumnHeading(english, rs.KCYCL == 2, lrfd), {});
+    toReportAndConsole(rs, capacityColumnHeading(english, rs.KCYCL == kUplift, lrfd), {});
 }
 
 void writeSoftShaleNote(RunState& rs) { out(rs.ch, Channel::Report, kSoftShaleNote); }

@@ -1,5 +1,6 @@
 #include "run/soil_tip_stage.h"
 
+#include "core/mode_codes.h"
 #include "output/tz_additional_writer.h"
 #include "output/tz_bound_writer.h"
 #include "settlement/rock_stage.h"
@@ -28,7 +29,7 @@ TzInput tzInputFor(const RunState& rs, const CaseContext& cs)
     in.ILEN = rs.ILEN;
     // The listings print the shaft length; with a design load the run's DGH is a depth of
     // the side pass, and the shaft length is the design length the tip was found at.
-    in.DGH = rs.METHOD == 1 ? cs.TZTIP : rs.DGH;
+    in.DGH = rs.METHOD == kDesignLoadGiven ? cs.TZTIP : rs.DGH;
     in.IChart = rs.IChart;
     const Int settlements = std::clamp<Int>(rs.NPOINTPD, 0, kMaxChartSettlements);
     for (Int i = 1; i <= settlements; ++i)

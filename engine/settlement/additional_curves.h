@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/real.h"
+#include "core/units.h"
 #include "settlement/curve_builder.h"
 #include "settlement/strength_table.h"
 #include "settlement/tz_layer_table.h"
@@ -16,7 +17,7 @@ namespace quarn::engine {
 struct AdditionalTzInput {
     Int IBOUND = kBoundTrend;
     Real TZDIA = 0;           // stem diameter, ft
-    Int IUNIT = 1;
+    Int IUNIT = kEnglishUnits;
     std::vector<Real> TZDEP;  // requested depths, ft
     TzLayerTable layers;      // the first case's t-z layer table
     SideProfile profile;      // the first case's capacity table, inches and psi

@@ -1,8 +1,10 @@
 #include "settlement/axial_rigidity.h"
 
+#include "core/units.h"
+
 namespace quarn::engine {
 
-Real concreteModulusPsi(Real TZEC, Int IUNIT) { return IUNIT == 1 ? TZEC : TZEC / 6.894f; }
+Real concreteModulusPsi(Real TZEC, Int IUNIT) { return IUNIT == kEnglishUnits ? TZEC : TZEC / 6.894f; }
 
 AxialRigidity axialRigidityTable(Real E, Real D, Real Db, Real TZTIP, Real TZBELL)
 {

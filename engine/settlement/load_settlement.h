@@ -2,6 +2,7 @@
 
 #include "base/real.h"
 #include "core/results.h"
+#include "core/units.h"
 #include "settlement/axial_rigidity.h"
 #include "settlement/curve_builder.h"
 #include "settlement/strength_table.h"
@@ -35,7 +36,7 @@ struct TzInput {
     Real TZQULT = 0;  // ultimate tip capacity, tons
     Real TZTOP = 0;   // top length without side resistance, inches
     Int KTIP = 0;     // soil code of the layer that holds the tip
-    Int IUNIT = 1;    // 1 English, else SI
+    Int IUNIT = kEnglishUnits; // any other code: SI
     Int IDIA = 1;
     Int ILEN = 1;
     Real DGH = 0;     // shaft length, ft (listings only)

@@ -1,10 +1,12 @@
 #include "settlement/unit_labels.h"
 
+#include "core/units.h"
+
 namespace quarn::engine {
 
 TzUnitLabels SetUnitLabels(Int IUNIT)
 {
-    if (IUNIT == 1)
+    if (IUNIT == kEnglishUnits)
         return {"IN.", "IN.", "TON", "PSI", "SQ IN"};
     return {" M.", " M.", "KN.", "KPA", " SQ M"};
 }

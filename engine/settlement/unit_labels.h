@@ -11,7 +11,7 @@ struct TzUnitLabels {
     std::string LDISP, LLEN, LFORCE, LSTRESS, LAREA;
 };
 
-// English for IUNIT 1, SI for every other value.
+// English for IUNIT kEnglishUnits, SI for every other value.
 TzUnitLabels SetUnitLabels(Int IUNIT);
 
 } // namespace quarn::engine

@@ -1,6 +1,7 @@
 #include "graphics/layout/legend_place.h"
 
 #include "graphics/layout/plot_axes.h"
+#include "graphics/layout/plot_curves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ double Fraction(int offset, int room)
 
 int LegendMargin(int RX)
 {
-    return std::max(2, RX / 16);
+    return std::max(2, SixteenthInch(RX));
 }
 
 TPixelRect LegendBoxAt(const TLegendPlace& place, int w, int h, const TPixelRect& graphArea, int margin,
@@ -144,12 +145,8 @@ TLegendPlace ChooseLegendPlace(int w, int h, const TPixelRect& graphArea, int ma
 TCurveLines CurveLines(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot)
 {
     TCurveLines curves;
-    if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
-        return curves;
-    for (int i = 0; i < plot.LineCount(); ++i) {
+    for (int i : DrawnCurves(plot)) {
         const TLine& line = plot.Lines(i);
-        if (!line.Active() || !line.Visible())
-            continue;
         std::vector<TPixelPoint> points;
         for (int j = 0; j < line.Count(); ++j) {
             if (const std::optional<TPixelPoint> at = LogicToScreen(area, bounds, plot.XOnTop, line[j].x, line[j].y)) {
@@ -232,12 +229,8 @@ std::optional<TLegendPlace> ClearLegendPlace(int w, int h, const TPixelRect& gra
 TCurvePixels CurvePixels(const TDrawArea& area, const TFloatRect& bounds, const TGraphPlot& plot)
 {
     TCurvePixels pixels;
-    if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
-        return pixels;
-    for (int i = 0; i < plot.LineCount(); ++i) {
+    for (int i : DrawnCurves(plot)) {
         const TLine& line = plot.Lines(i);
-        if (!line.Active() || !line.Visible())
-            continue;
         // The curve's pixels in order, each with its distance along the curve.
         std::vector<std::pair<TPixelPoint, double>> along;
         std::optional<TPixelPoint> previous;

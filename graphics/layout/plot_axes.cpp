@@ -198,8 +198,8 @@ std::optional<TMarkSpacing> ComputeMarkSpacing(const TDrawArea& area, const TFlo
     if (S <= 0)
         return std::nullopt;
     const TPixelRect& g = area.GraphArea;
-    const int nx = std::abs(g.Width()) / (6 * S);
-    const int ny = std::abs(g.Height()) / (6 * S);
+    const int nx = TickSteps(g.Width(), S);
+    const int ny = TickSteps(g.Height(), S);
     if (nx == 0 || ny == 0)
         return std::nullopt;
     const Extended sx = (b.Right - b.Left) / nx;

@@ -64,6 +64,17 @@ std::vector<int> LegendCurves(const TGraphPlot& plot)
     return rows;
 }
 
+std::vector<int> DrawnCurves(const TGraphPlot& plot)
+{
+    std::vector<int> drawn;
+    if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
+        return drawn;
+    for (int i = 0; i < plot.LineCount(); ++i)
+        if (plot.Lines(i).Active() && plot.Lines(i).Visible())
+            drawn.push_back(i);
+    return drawn;
+}
+
 std::optional<int> LegendMarkerShape(const TGraphPlot& plot, int curveIndex)
 {
     if (plot.Markers <= 0)

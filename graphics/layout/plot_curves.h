@@ -41,6 +41,10 @@ void LimitActiveCurves(TGraphPlot& plot);
 // The legend's rows: the indices of the active curves in curve order.
 std::vector<int> LegendCurves(const TGraphPlot& plot);
 
+// The curves a drawing draws, in curve order: every active curve that is visible, and none
+// at all unless curve 0 has two points or more.
+std::vector<int> DrawnCurves(const TGraphPlot& plot);
+
 // The marker a legend row shows, as its curve is drawn: the curve's own shape (its index,
 // see MarkerOutline) when the plot draws markers; none when it draws none (Markers 0).
 std::optional<int> LegendMarkerShape(const TGraphPlot& plot, int curveIndex);

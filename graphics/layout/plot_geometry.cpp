@@ -26,14 +26,14 @@ double Cleaned(double v)
 void PlaceGraphArea(TDrawArea& a, const TLayoutFlags& flags, int S)
 {
     const TPixelRect& b = a.Bounds;
-    a.GraphArea.Left = 2 * S + a.RX / 8 + S / 8;
-    a.GraphArea.Right = b.Right - a.RX / 4 - S / 2;
+    a.GraphArea.Left = 2 * S + EighthInch(a.RX) + S / 8;
+    a.GraphArea.Right = b.Right - QuarterInch(a.RX) - S / 2;
     if (flags.XOnTop) {
-        a.GraphArea.Top = 2 * S + a.RY / 8 + S / 8;
-        a.GraphArea.Bottom = b.Bottom - a.RY / 4 - S / 2;
+        a.GraphArea.Top = 2 * S + EighthInch(a.RY) + S / 8;
+        a.GraphArea.Bottom = b.Bottom - QuarterInch(a.RY) - S / 2;
     } else {
-        a.GraphArea.Top = S / 2 + a.RY / 4;
-        a.GraphArea.Bottom = b.Bottom - 2 * S - a.RY / 8 - S / 8;
+        a.GraphArea.Top = S / 2 + QuarterInch(a.RY);
+        a.GraphArea.Bottom = b.Bottom - 2 * S - EighthInch(a.RY) - S / 8;
     }
 }
 
@@ -55,7 +55,7 @@ void PlaceLayersColumn(TDrawArea& a, const TLayoutFlags& flags)
         return;
     const int R = a.GraphArea.Right;
     a.GraphArea.Right = R - a.RX;
-    a.LayersArea = {R - a.RX + a.RX / 5, a.GraphArea.Top, R, a.GraphArea.Bottom};
+    a.LayersArea = {R - a.RX + FifthInch(a.RX), a.GraphArea.Top, R, a.GraphArea.Bottom};
 }
 
 TDrawArea Target(int RX, int RY, int fontHeight, int sizeFont)
@@ -76,8 +76,8 @@ TDrawArea FittedToTarget(int sizeFont, Layout layout)
 {
     for (int factor = sizeFont; factor > 10; --factor) {
         const TDrawArea a = layout(factor);
-        const int step = 6 * ScaledFontHeight(a.FontHeight, factor);
-        if (step > 0 && a.GraphArea.Width() / step >= kMinTargetSteps && a.GraphArea.Height() / step >= kMinTargetSteps)
+        const int S = ScaledFontHeight(a.FontHeight, factor);
+        if (KeepsTargetSteps(a.GraphArea.Width(), S) && KeepsTargetSteps(a.GraphArea.Height(), S))
             return a;
     }
     return layout(std::min(sizeFont, 10));
@@ -93,6 +93,16 @@ TLayoutFlags LayoutFlagsOf(const TGraphPlot& plot)
 int ScaledFontHeight(int fontHeight, int factor)
 {
     return std::abs(fontHeight) * factor / 10;
+}
+
+int TickSteps(int length, int S)
+{
+    return S > 0 ? std::abs(length) / (6 * S) : 0;
+}
+
+bool KeepsTargetSteps(int length, int S)
+{
+    return TickSteps(length, S) >= kMinTargetSteps;
 }
 
 TDrawArea ScreenLayout(const TLayoutFlags& flags, int clientWidth, int clientHeight, int RX, int RY,
@@ -136,20 +146,20 @@ TDrawArea PaperLayoutAt(const TLayoutFlags& flags, const TPrinterPage& page, con
     a.MessedUp = false;
     a.PrintLegend = true;
     const TPixelRect& b = a.Bounds;
-    a.GraphArea.Left = b.Left + 2 * S + RX / 8 + S / 8;
+    a.GraphArea.Left = b.Left + 2 * S + EighthInch(RX) + S / 8;
     a.GraphArea.Right = b.Right;
     if (flags.XOnTop) {
-        a.GraphArea.Top = b.Top + 2 * S + RY / 8 + S / 8;
+        a.GraphArea.Top = b.Top + 2 * S + EighthInch(RY) + S / 8;
         a.GraphArea.Bottom = b.Bottom;
     } else {
         a.GraphArea.Top = b.Top;
-        a.GraphArea.Bottom = b.Bottom - 2 * S - RY / 8 - S / 8;
+        a.GraphArea.Bottom = b.Bottom - 2 * S - EighthInch(RY) - S / 8;
     }
     if (flags.HasUserCaption) {
         if (flags.UserCaptionOnTop)
-            a.GraphArea.Top += RY / 4;
+            a.GraphArea.Top += QuarterInch(RY);
         else
-            a.GraphArea.Bottom -= RY / 2;
+            a.GraphArea.Bottom -= HalfInch(RY);
     }
     PlaceLayersColumn(a, flags);
     return a;
@@ -239,7 +249,7 @@ std::vector<TPixelPoint> MarkerOutline(int curveIndex, int c, int r, int RX, int
     else
         for (int k = 0; k < m; ++k)
             angles.push_back(k * 360.0 / m);
-    const int rx = RX / 32, ry = RY / 32;
+    const int rx = ThirtySecondInch(RX), ry = ThirtySecondInch(RY);
     std::vector<TPixelPoint> outline;
     for (double deg : angles) {
         const double t = deg * std::numbers::pi / 180;

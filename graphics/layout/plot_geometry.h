@@ -53,6 +53,15 @@ struct TDrawArea {
     bool PrintLegend = false;  // paper or image: the legend box is part of the drawing
 };
 
+// Parts of an inch in a target's pixels, R its resolution in pixels per inch (integer
+// division, as every pixel quantity of the layout).
+constexpr int HalfInch(int R) { return R / 2; }
+constexpr int QuarterInch(int R) { return R / 4; }
+constexpr int FifthInch(int R) { return R / 5; }
+constexpr int EighthInch(int R) { return R / 8; }
+constexpr int SixteenthInch(int R) { return R / 16; }
+constexpr int ThirtySecondInch(int R) { return R / 32; }
+
 // What of a plot the layout depends on.
 struct TLayoutFlags {
     bool XOnTop = true;
@@ -69,9 +78,16 @@ int ScaledFontHeight(int fontHeight, int factor);
 TDrawArea ScreenLayout(const TLayoutFlags& flags, int clientWidth, int clientHeight, int RX, int RY,
                        int fontHeight, int sizeFont);
 
+// The major tick steps along a side of the graph length pixels long at font unit S: one per
+// six font units; none for a font unit of no size.
+int TickSteps(int length, int S);
+
 // The least number of major tick steps (six font units each) that a page or a picture keeps
-// along each side of its graph when the plot's font is above the plain size.
+// along each side of its graph when the plot's font is above the plain size, and when the
+// graph gives room to the printed legend.
 inline constexpr int kMinTargetSteps = 3;
+// A side of length pixels keeps them at font unit S.
+bool KeepsTargetSteps(int length, int S);
 
 // The printable area of a page in printer pixels and its offsets from the paper's edges.
 struct TPrinterPage {

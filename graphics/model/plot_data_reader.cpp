@@ -108,7 +108,7 @@ private:
 
     bool elevation() const { return pd.bands.UseElevation == 1; }
     Extended storedDepth(Extended d) const { return elevation() ? pd.bands.ValElevation - d : d; }
-    const char* lengthUnit() const { return u == 1 ? " ft" : " m"; }
+    const char* lengthUnit() const { return u == kEnglishUnits ? " ft" : " m"; }
 
     void setDepthAxes()
     {
@@ -125,16 +125,16 @@ private:
         const char* asd[] = {"Side Resistance/F.S. ", "Tip Resistance/F.S. ", "Total Resistance/F.S. ",
                              "Resistance/F.S. "};
         const int targets[] = {FSpltSkin, FSpltTip, FSpltTotal, pltCombineD};
-        if (pd.NLRFD == 1 || pd.NLRFD == 2)
+        if (pd.NLRFD == kLrfd || pd.NLRFD == kAsd)
             for (int k = 0; k < 4; ++k)
-                P(targets[k]).XCaption = pd.NLRFD == 1 ? lrfd[k] : asd[k];
-        if (pd.KCYCL > 1)
+                P(targets[k]).XCaption = pd.NLRFD == kLrfd ? lrfd[k] : asd[k];
+        if (pd.KCYCL > kCompression)
             P(FSpltTip).XCaption = "Self-Weight";
     }
 
     void setCombinedNames()
     {
-        const char* tipName = pd.KCYCL == 1 ? "  Tip Resistance" : "  Self-Weight";
+        const char* tipName = pd.KCYCL == kCompression ? "  Tip Resistance" : "  Self-Weight";
         for (int p : {pltCombine, pltCombineD}) {
             P(p).Lines(0).SetLineName("  Skin Friction");
             P(p).Lines(1).SetLineName(tipName);
@@ -155,14 +155,14 @@ private:
         if (pd.Yesnewversion != 0) {
             for (Extended& v : x)
                 v = r.ReadFloat();
-            if (pd.KCYCL > 1)
+            if (pd.KCYCL > kCompression)
                 x[4] = x[1];
         } else {
             for (int k = 0; k < 3; ++k)
                 x[k] = r.ReadFloat();
             r.ReadFloat();
             x[3] = x[0] / pd.FST;
-            x[4] = pd.KCYCL == 1 ? x[1] / pd.FSB : x[1];
+            x[4] = pd.KCYCL == kCompression ? x[1] / pd.FSB : x[1];
             x[5] = x[3] + x[4];
         }
         for (int k = 0; k < 6; ++k)
@@ -234,7 +234,7 @@ private:
                 // The shaft's length, also where the curves are drawn against elevations.
                 name = "L =" + realText(caseLengths[static_cast<std::size_t>(i)]) + lengthUnit();
             } else {
-                const Extended step = pd.IChart > 0 ? pd.DIAMINCR : (u == 1 ? 0.5L : 0.152L);
+                const Extended step = pd.IChart > 0 ? pd.DIAMINCR : (u == kEnglishUnits ? 0.5L : 0.152L);
                 name = "Dia=" + realText(pd.DSTART + i * step) + lengthUnit();
             }
             for (int p : caseCurvePlots)

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "data/mode_codes.h"
+#include "data/unit_codes.h"
 #include "graphics/model/layer_bands.h"
 #include "graphics/model/plot_catalogue.h"
 
@@ -12,10 +14,10 @@ class TWordReader;
 
 // What the reader takes from the project and the soil-layer table, and the ID2 it writes back.
 struct TPlotDataProject {
-    int fUnits = 1;
+    int fUnits = kEnglishUnits;
     int Yesnewversion = 1;
-    int NLRFD = 2;
-    int KCYCL = 1;
+    int NLRFD = kAsd;
+    int KCYCL = kCompression;
     Extended FST = 1;
     Extended FSB = 1;
     int IPENT = 0;

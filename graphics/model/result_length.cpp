@@ -1,5 +1,6 @@
 #include "graphics/model/result_length.h"
 
+#include "data/mode_codes.h"
 #include "graphics/model/graph_plot.h"
 
 #include <cmath>
@@ -22,7 +23,7 @@ std::optional<Extended> ResultTipDepth(const TGraphPlot& combined, int useElevat
 std::optional<Extended> ResultShaftLength(const TGraphPlot& combined, int METHOD, int useElevation,
                                           Extended valElevation)
 {
-    if (METHOD != 1)
+    if (METHOD != kDesignLoadGiven)
         return std::nullopt;
     return ResultTipDepth(combined, useElevation, valElevation);
 }

@@ -33,7 +33,7 @@ Extended GetWallLength(const TSceneProject& p)
 {
     if (p.ResultLength)
         return *p.ResultLength;
-    if (p.METHOD == 1 && !p.layers.empty())
+    if (p.METHOD == kDesignLoadGiven && !p.layers.empty())
         return p.layers.back().bottomDepth;
     return p.PD;
 }

@@ -65,141 +65,22 @@ private:
     QFontMetrics fMetrics;
 };
 
-// The rows of the printed legend: the visible curves of the on-screen legend and their
-// texts, in one column or, where one column would cover the end of a curve, in a few.
-struct TPrintedLegendRows {
-    std::vector<int> Curves;
+// The printed legend's rows measured by the target's font, and their texts.
+struct TMeasuredLegendRows {
+    TPrintedLegendRows Rows;
     std::vector<QString> Texts;
-    int TextWidth = 0;  // the widest text
-    int Pitch = 0;      // from one row to the next, and from one column to the next
-    int ColumnPitch = 0;
-    int Count() const { return static_cast<int>(Curves.size()); }
-    int RowsPerColumn(int columns) const { return (Count() + columns - 1) / std::max(1, columns); }
 };
 
-TPrintedLegendRows PrintedLegendRows(const TGraphPlot& plot, const QFontMetrics& metrics, const TDrawArea& a)
+TMeasuredLegendRows MeasuredLegendRows(const TGraphPlot& plot, const QFontMetrics& metrics, const TDrawArea& a)
 {
-    TPrintedLegendRows rows;
-    for (int curve : LegendCurves(plot)) {
-        const TLine& line = plot.Lines(curve);
-        if (!line.Visible())
-            continue;
-        rows.Curves.push_back(curve);
-        rows.Texts.push_back(PlotString(ShownCurveName(line)));
-        rows.TextWidth = std::max(rows.TextWidth, metrics.horizontalAdvance(rows.Texts.back()));
+    std::vector<int> curves = PrintedLegendCurves(plot);
+    std::vector<QString> texts;
+    int widest = 0;
+    for (int curve : curves) {
+        texts.push_back(PlotString(ShownCurveName(plot.Lines(curve))));
+        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
-    rows.Pitch = a.RY / 32 + metrics.height();
-    rows.ColumnPitch = rows.TextWidth + 2 * a.RX / 16;
-    return rows;
-}
-
-// The printed box, the number of columns its rows take, and the target's layout it is drawn
-// in (the graph narrowed where the box stands beside it).
-struct TPrintedLegend {
-    TPixelRect Box;
-    int Columns = 1;
-    TDrawArea Area;
-};
-
-// The most columns the rows are spread over.
-constexpr int kMostLegendColumns = 3;
-
-// The least part of its width the graph keeps when it gives room to the box beside it.
-constexpr int kLeastGraphShare = 2;
-
-// Where the printed box goes: the on-screen box's place in the graph (or, without one, its
-// place relative to the window) when the user left it there and it covers no drawn curve;
-// else a place in the graph that covers none, with the rows in one column or, where one
-// column has no such place, in two or three; where the graph has none, beside the graph on
-// its right, in room the graph gives up for it, or else below the plot; only where neither
-// room would take less than half the graph and leave it the tick steps a target keeps, in
-// the graph over as few curve ends and points as can be.
-TPrintedLegend PrintedLegendPlace(const TDrawArea& a, const TGraphPlot& plot, const TPlotView& view,
-                                  const TPrintedLegendRows& rows)
-{
-    const int margin = LegendMargin(a.RX);
-    // Around the box: the gap of a tick mark, a marker's reach and the pen.
-    const int clearance = margin + (plot.Markers > 0 ? a.RX / 32 : 0) + CurvePenWidth(a.RX, plot.WidthLine);
-    const TCurveLines lines = CurveLines(a, view.LogicBounds, plot);
-    const auto size = [&](int columns) {
-        return std::pair{columns * rows.ColumnPitch + a.RX / 16, rows.RowsPerColumn(columns) * rows.Pitch + a.RY / 32};
-    };
-    const int mostColumns = std::min(kMostLegendColumns, std::max(1, rows.Count()));
-    if (!view.LegendPlace) {
-        const TPixelPoint origin =
-            PrintedLegendOrigin(a.GraphArea, view.ScreenLegend, view.ClientWidth, view.ClientHeight);
-        const auto [w, h] = size(1);
-        const TPixelRect box = KeptInside({origin.X, origin.Y, origin.X + w, origin.Y + h}, a.GraphArea);
-        if (!LegendCoversCurve(box, clearance, lines))
-            return {box, 1, a};
-    }
-    const std::optional<TLegendPlace> kept =
-        view.LegendPlace && !view.AutomaticLegend ? view.LegendPlace : std::nullopt;
-    for (int columns = 1; columns <= mostColumns; ++columns) {
-        const auto [w, h] = size(columns);
-        if (const std::optional<TLegendPlace> place = ClearLegendPlace(w, h, a.GraphArea, margin, clearance, lines, kept)) {
-            const TPixelRect box = KeptInside(
-                LegendBoxAt(*place, w, h, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom), a.GraphArea);
-            if (!LegendCoversCurve(box, clearance, lines))
-                return {box, columns, a};
-        }
-    }
-    // Beside the graph: the graph and its soil column move left by the box and two gaps, and
-    // the box stands at the graph's top, right of them.
-    for (int columns = 1; columns <= mostColumns; ++columns) {
-        const auto [w, h] = size(columns);
-        if (h > a.GraphArea.Height())
-            continue;
-        const int room = w + 2 * margin;
-        const int step = 6 * ScaledFontHeight(a.FontHeight, a.SizeFont);
-        if (room * kLeastGraphShare > a.GraphArea.Width() ||
-            (step > 0 && (a.GraphArea.Width() - room) / step < kMinTargetSteps))
-            break;
-        TDrawArea beside = a;
-        beside.GraphArea.Right -= room;
-        if (beside.LayersArea.Width() > 0) {
-            beside.LayersArea.Left -= room;
-            beside.LayersArea.Right -= room;
-        }
-        const int left = std::max(beside.GraphArea.Right, beside.LayersArea.Right) + margin;
-        return {{left, beside.GraphArea.Top, left + w, beside.GraphArea.Top + h}, columns, beside};
-    }
-    // Below it all: the graph, its soil column and what lies under them move up by the box
-    // and two gaps, and the box stands at the bottom, under the graph's left edge; the rows
-    // in as many columns as the graph's width takes, for the least height.
-    for (int columns = mostColumns; columns >= 1; --columns) {
-        const auto [w, h] = size(columns);
-        if (w > a.GraphArea.Width())
-            continue;
-        const int room = h + 2 * margin;
-        const int step = 6 * ScaledFontHeight(a.FontHeight, a.SizeFont);
-        if (room * kLeastGraphShare > a.GraphArea.Height() ||
-            (step > 0 && (a.GraphArea.Height() - room) / step < kMinTargetSteps))
-            continue;
-        TDrawArea below = a;
-        below.Bounds.Bottom -= room;
-        below.GraphArea.Bottom -= room;
-        if (below.LayersArea.Height() > 0)
-            below.LayersArea.Bottom -= room;
-        const int top = below.Bounds.Bottom + margin;
-        return {{a.GraphArea.Left, top, a.GraphArea.Left + w, top + h}, columns, below};
-    }
-    // No room beside it either: over as few curve ends, then points, as can be.
-    const TCurvePixels curves = CurvePixels(a, view.LogicBounds, plot);
-    std::optional<TPrintedLegend> first;
-    for (int columns = 1; columns <= mostColumns; ++columns) {
-        const auto [w, h] = size(columns);
-        if (columns > 1 && !LegendFitsGraph(w, h, a.GraphArea, margin))
-            break;
-        const TLegendPlace place = ChooseLegendPlace(w, h, a.GraphArea, margin, curves, kept);
-        const TPixelRect box = KeptInside(LegendBoxAt(place, w, h, a.GraphArea, margin, a.Bounds.Right, a.Bounds.Bottom),
-                                          a.GraphArea);
-        if (!LegendCoversEnds(box, margin, curves))
-            return {box, columns, a};
-        if (!first)
-            first = TPrintedLegend{box, columns, a};
-    }
-    return *first;
+    return {PrintedLegendRowsOf(std::move(curves), widest, metrics.height(), a), std::move(texts)};
 }
 
 class TPlotPainter {
@@ -292,14 +173,15 @@ private:
             if (Labelled(t, xStride)) {
                 p.setPen(Solid(Qt::black, 1));
                 const QString label = PlotString(TickLabel(t.Value));
-                const int top = plot.XOnTop ? g.Top - text.Height() - a.RY / 32 : g.Bottom + a.RY / 16;
+                const int top = plot.XOnTop ? g.Top - text.Height() - ThirtySecondInch(a.RY)
+                                            : g.Bottom + SixteenthInch(a.RY);
                 text.Draw(t.Pixel - text.Width(label) / 2, top, label);
             }
             p.setPen(Solid(Qt::black, 1));
             if (plot.XOnTop)
-                p.drawLine(t.Pixel, g.Top, t.Pixel, g.Top + a.RY / 16);
+                p.drawLine(t.Pixel, g.Top, t.Pixel, g.Top + SixteenthInch(a.RY));
             else
-                p.drawLine(t.Pixel, g.Bottom, t.Pixel, g.Bottom - a.RY / 16);
+                p.drawLine(t.Pixel, g.Bottom, t.Pixel, g.Bottom - SixteenthInch(a.RY));
         }
         const std::vector<TTick> yTicks = YTicks(a, b, spacing, plot.XOnTop);
         const int yStride = LabelStride(yTicks, labelWidth, S / 2);
@@ -315,10 +197,10 @@ private:
                 // it would run into the first x label.
                 const int w = text.Width(label);
                 const int from = plot.XOnTop ? std::max(t.Pixel + w / 2, g.Top + w) : std::min(t.Pixel + w / 2, g.Bottom);
-                text.DrawUpward(g.Left - text.Height() - a.RX / 32, from, label);
+                text.DrawUpward(g.Left - text.Height() - ThirtySecondInch(a.RX), from, label);
             }
             p.setPen(Solid(Qt::black, 1));
-            p.drawLine(g.Left, t.Pixel, g.Left + a.RX / 16, t.Pixel);
+            p.drawLine(g.Left, t.Pixel, g.Left + SixteenthInch(a.RX), t.Pixel);
         }
     }
 
@@ -333,13 +215,8 @@ private:
     void DrawCurves()
     {
         p.setClipRect(RectOf(a.GraphArea));
-        if (plot.LineCount() > 0 && plot.Lines(0).Count() >= 2) {
-            for (int i = 0; i < plot.LineCount(); ++i) {
-                const TLine& line = plot.Lines(i);
-                if (line.Active() && line.Visible())
-                    DrawCurve(i, line, ColourOf(CurveColour(i)));
-            }
-        }
+        for (int i : DrawnCurves(plot))
+            DrawCurve(i, plot.Lines(i), ColourOf(CurveColour(i)));
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::white);
         p.setClipping(false);
@@ -413,15 +290,15 @@ private:
     void DrawPrintedLegend(const TPrintedLegend& legend)
     {
         TPlotText text(p, a, 400, a.SizeFont);
-        const TPrintedLegendRows rows = PrintedLegendRows(plot, text.Metrics(), a);
+        const TMeasuredLegendRows measured = MeasuredLegendRows(plot, text.Metrics(), a);
+        const TPrintedLegendRows& rows = measured.Rows;
         const TPixelRect& box = legend.Box;
         p.setPen(Solid(Qt::black, 1));
         p.setBrush(Qt::white);
         p.drawRect(QRect(box.Left, box.Top, box.Width() - 1, box.Height() - 1));
-        const int h = text.Height(), perColumn = rows.RowsPerColumn(legend.Columns);
+        const int h = text.Height();
         for (int k = 0; k < rows.Count(); ++k) {
-            const int x0 = box.Left + a.RX / 16 + k / perColumn * rows.ColumnPitch;
-            const int y0 = box.Top + a.RY / 32 + k % perColumn * rows.Pitch;
+            const auto [x0, y0] = PrintedLegendRowAt(legend, rows, k, a);
             // The row as its curve is drawn: the curve's marker in its colour and pen, none
             // when the curves have none; the text in the curve's colour.
             const int curve = rows.Curves[static_cast<std::size_t>(k)];
@@ -432,7 +309,7 @@ private:
                 DrawMarker(*shape, {x0, y0 + h / 2});
             }
             p.setPen(colour);
-            text.Draw(x0 + a.RX / 16, y0, rows.Texts[static_cast<std::size_t>(k)]);
+            text.Draw(x0 + SixteenthInch(a.RX), y0, measured.Texts[static_cast<std::size_t>(k)]);
         }
         p.setPen(Solid(Qt::black, 1));
     }
@@ -455,7 +332,7 @@ TPrintedLegend PrintedLegendOn(QPaintDevice* device, const TDrawArea& area, cons
                                const TPlotView& view)
 {
     const QFontMetrics metrics(PlotFont(area.FontHeight, 400, area.SizeFont), device);
-    return PrintedLegendPlace(area, plot, view, PrintedLegendRows(plot, metrics, area));
+    return PrintedLegendPlace(area, plot, view, MeasuredLegendRows(plot, metrics, area).Rows);
 }
 
 }  // namespace

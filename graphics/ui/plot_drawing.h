@@ -2,31 +2,13 @@
 // The one drawing of a plot, on the window, a printer page or an image alike.
 
 #include "graphics/model/graph_plot.h"
-#include "graphics/layout/legend_place.h"
 #include "graphics/layout/plot_geometry.h"
-
-#include <optional>
+#include "graphics/layout/printed_legend.h"
 
 class QPaintDevice;
 class QPainter;
 
 namespace quarn {
-
-// What the plot window adds to a drawing: the visible ranges, and the on-screen legend box
-// with the client size it lies in. The printed box takes the on-screen box's place in the
-// graph (LegendPlace) when the window gives one: a corner chosen by the window is chosen
-// again for the target's own graph (AutomaticLegend), a place the user left is kept.
-// Without a place it keeps the on-screen box's place relative to the window. Either way it
-// moves where it would cover a drawn curve; where no place in the graph is clear of them it
-// stands outside the graph, beside it or below the plot, in room the graph gives up.
-struct TPlotView {
-    TFloatRect LogicBounds;
-    TPixelRect ScreenLegend;
-    int ClientWidth = 0;
-    int ClientHeight = 0;
-    std::optional<TLegendPlace> LegendPlace;
-    bool AutomaticLegend = false;
-};
 
 // The legend box that DrawPlot draws on paper or a picture on device, in the target's pixels.
 TPixelRect PrintedLegendBox(QPaintDevice* device, const TDrawArea& area, const TGraphPlot& plot,

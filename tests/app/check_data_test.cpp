@@ -23,6 +23,13 @@ TCheckDataInput profile(int units, Extended dstart, Extended pd, std::vector<Ext
     return c;
 }
 
+TCheckDataInput belled(TCheckDataInput c, Extended ratio, Extended angle)
+{
+    c.RATIO = ratio;
+    c.BELANGL = angle;
+    return c;
+}
+
 std::string thicknessMessage(const std::string& minimum, const std::string& unit, int layer,
                              const std::string& thickness)
 {
@@ -93,6 +100,21 @@ TEST(CheckData, FirstFailureByTable)
         {"SI bottom a millimetre short", profile(2, 0.9144L, 12.192L, {5, 14.173L}),
          depthMessage("14.173", "14.174", "12.192", " m")},
         {"SI bottom short", profile(2, 1.2L, 10, {5, 12}), bottomMessage("12", "12.4", " m")},
+        // The manuals' examples: the worked example's 60 ft shaft of 3 ft (Lue 5 ft, Lle 3 ft)
+        // needs 60 + 6 + 1 = 67 ft as rounded, so 66.5 ft; its SI twin 20.27 m (66.5 ft is
+        // 20.2692 m, and 20.269 m is 66.4993 ft, rounded to 66); Lle adds nothing to 46.5 ft for
+        // 40 ft; a bell of ratio 2 at 45 degrees (Lle 3 ft + 1.75 ft ends in 0.75 ft) needs 40 +
+        // 12 + 1 - 1 = 52 ft, so 51.5 ft.
+        {"the worked example", profile(1, 3, 60, {20, 45, 66}, 0, 5, 3), depthMessage("66", "66.5", "60", " ft")},
+        {"the worked example at the depth named", profile(1, 3, 60, {20, 45, 66.5L}, 0, 5, 3), std::nullopt},
+        {"the worked example in SI", profile(2, 0.9144L, 18.288L, {6.096L, 13.716L, 20}, 0, 1.524L, 0.9144L),
+         depthMessage("20", "20.27", "18.288", " m")},
+        {"the worked example in SI, a millimetre short",
+         profile(2, 0.9144L, 18.288L, {6.096L, 13.716L, 20.269L}, 0, 1.524L, 0.9144L),
+         depthMessage("20.269", "20.27", "18.288", " m")},
+        {"40 ft, Lle 10 ft", profile(1, 3, 40, {10, 46}, 0, 5, 10), depthMessage("46", "46.5", "40", " ft")},
+        {"40 ft with a bell", belled(profile(1, 3, 40, {10, 51}, 0, 5, 3), 2, 45), depthMessage("51", "51.5", "40", " ft")},
+        {"40 ft with a bell, at the depth named", belled(profile(1, 3, 40, {10, 51.5L}, 0, 5, 3), 2, 45), std::nullopt},
         // 6 x 3 + 2 + 1 = 21 ft against the maximum length.
         {"lengths exactly at the minimum", profile(1, 3, 21, {10, 40}, 1, 2, 1), std::nullopt},
         {"lengths one foot short", profile(1, 3, 20, {10, 40}, 1, 2, 1), lengthsMessage("20", "21", " ft")},

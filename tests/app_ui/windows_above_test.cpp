@@ -8,6 +8,7 @@
 
 #include "app/ui/batch_dialog.h"
 #include "app/ui/dialogs/design_charts_dialog.h"
+#include "app/ui/dialogs/shaft_length_dialog.h"
 #include "app/ui/dialogs/vary_length_dialog.h"
 #include "widgets/data_edit.h"
 
@@ -16,6 +17,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace quarn::test {
 namespace {
@@ -88,19 +95,42 @@ protected:
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
-    // The windows show the project's lengths and settlements, in its units.
+    // Both windows show the project's ticks, lengths and settlements, in its units.
     void expectProjectShown(const std::string& when)
     {
         const TProgramData& p = form->Project();
         const std::string unit = p.Units() == 2 ? "(m)" : "(ft)";
-        EXPECT_EQ(lengths->Range().Maximum->Number(), p.PD) << when;
-        EXPECT_EQ(lengths->Range().Minimum->Number(), p.PDMIN) << when;
-        EXPECT_EQ(charts->Range().Increment->Number(), p.PDINCR) << when;
+        EXPECT_EQ(lengths->EvaluateBox()->isChecked(), p.IPENT == 1) << when;
+        EXPECT_EQ(charts->ComputeBox()->isChecked(), p.IChart == 1) << when;
+        for (const TLengthRange* range : {&lengths->Range(), &charts->Range()}) {
+            const char* window = range == &lengths->Range() ? " (multiple lengths)" : " (design charts)";
+            EXPECT_EQ(range->Maximum->Number(), p.PD) << when << window;
+            EXPECT_EQ(range->Minimum->Number(), p.PDMIN) << when << window;
+            EXPECT_EQ(range->Increment->Number(), p.PDINCR) << when << window;
+            EXPECT_NE(range->Maximum->LabelText().find(unit), std::string::npos) << when << window;
+        }
         EXPECT_EQ(charts->DiameterIncrement()->Number(), p.DIAMINCR) << when;
-        EXPECT_NE(lengths->Range().Maximum->LabelText().find(unit), std::string::npos) << when;
         ASSERT_EQ(charts->Grid()->rowCount(), ShownChartPoints(p.NPOINTPD)) << when;
-        EXPECT_EQ(charts->Grid()->item(0, 1)->text().toStdString(), SettlementText(p.PDSETT[0])) << when;
+        for (int i = 0; i < std::min(p.NPOINTPD, kSettlementCount); ++i)
+            EXPECT_EQ(charts->Grid()->item(i, 1)->text().toStdString(),
+                      SettlementText(p.PDSETT[static_cast<std::size_t>(i)]))
+                << when << " row " << i;
         expectTicksFollowTheDataMenu(when);
+    }
+    // The settlements the design charts' grid shows.
+    std::vector<std::string> shownSettlements() const
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < charts->Grid()->rowCount(); ++row)
+            texts.push_back(charts->Grid()->item(row, 1)->text().toStdString());
+        return texts;
+    }
+    // Text typed into entry, as the user types it.
+    static void type(TDataEdit* entry, const char* text)
+    {
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClicks(entry, QString::fromLatin1(text));
     }
 };
 
@@ -182,6 +212,96 @@ TEST_F(WindowsAboveTest, OpenNewTheUnitsAndABatchShowTheOpenProjectAtOnce)
     EXPECT_TRUE(std::filesystem::exists(folder.File("w/batch.qn8o")));
     EXPECT_EQ(form->Project().FileName, "NewQuarn.qn8d");
     expectProjectShown("after the batch");
+}
+
+TEST_F(WindowsAboveTest, EveryCommandThatChangesTheProjectShowsItInBothWindowsAtOnce)
+{
+    struct Row {
+        const char* when;
+        const char* shot;     // the screenshots' name
+        const char* example;  // opened first
+        std::function<void()> command;
+        std::function<void()> check;  // beyond what both windows show
+    };
+    const Row rows[] = {
+        // The User's Manual's tutorial: the design load given, then the shaft length again,
+        // which brings the lengths set aside back.
+        {"the method switch to a design load and back", "method_switch", "gravels_multiple_lengths.qn8d",
+         [&] {
+             openMenu("DataMenu");
+             trigger("shaftload");
+             QApplication::processEvents();
+             auto* load = qobject_cast<TfrmDesignLoad*>(form->Child(TChildKind::ncPP));
+             ASSERT_NE(load, nullptr);
+             ASSERT_TRUE(ShowActive(*form));
+             type(load->ValueEntry(), "300");
+             openMenu("DataMenu");
+             ASSERT_EQ(form->Project().PD, 0);
+             trigger("shaftlength");
+             QApplication::processEvents();
+         },
+         [&] {
+             EXPECT_EQ(form->Project().IPENT, 1);
+             EXPECT_GT(form->Project().PD, 0);
+             EXPECT_TRUE(lengths->EvaluateBox()->isChecked());
+         }},
+        // The other window's commit: typed in one window, the Data menu opened.
+        {"the multiple lengths' minimum typed, then the Data menu", "lengths_commit", "gravels_multiple_lengths.qn8d",
+         [&] {
+             ASSERT_TRUE(ShowActive(*lengths));
+             type(lengths->Range().Minimum, "30");
+             openMenu("DataMenu");
+         },
+         [&] {
+             EXPECT_EQ(form->Project().PDMIN, 30);
+             EXPECT_EQ(charts->Range().Minimum->Number(), 30);
+         }},
+        {"the design charts' increment typed, then the other window", "charts_commit", "clay_rock_si.qn8d",
+         [&] {
+             ASSERT_TRUE(ShowActive(*charts));
+             type(charts->Range().Increment, "2");
+             ASSERT_TRUE(ShowActive(*lengths));
+         },
+         [&] { EXPECT_EQ(lengths->Range().Increment->Number(), 2); }},
+        {"Run Analysis", "run", "gravels_multiple_lengths.qn8d",
+         [&] {
+             trigger("CompRun");
+             QApplication::processEvents();
+         },
+         [&] { EXPECT_TRUE(std::filesystem::exists(folder.File("w/gravels_multiple_lengths.qn8o"))); }},
+        // The conversion by the inch as defined: the settlements as a user types them.
+        {"the unit switch to English", "english_units", "clay_rock_si.qn8d",
+         [&] {
+             openMenu("DataMenu");
+             trigger("EnglishUnits");
+             QApplication::processEvents();
+         },
+         [&] { EXPECT_EQ(shownSettlements(), (std::vector<std::string>{"0.1", "0.25", "0.5", "0.75", "1"})); }},
+        {"the unit switch to SI", "si_units", "gravels_multiple_lengths.qn8d",
+         [&] {
+             openMenu("DataMenu");
+             trigger("SIUnits");
+             QApplication::processEvents();
+         },
+         [&] { EXPECT_EQ(form->Project().Units(), 2); }},
+        {"New", "new", "clay_rock_si.qn8d",
+         [&] {
+             dialogs.answers = {TSaveAnswer::No};
+             trigger("FileNew");
+             QApplication::processEvents();
+         },
+         [&] { EXPECT_EQ(form->Project().FileName, "NewQuarn.qn8d"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.when);
+        openExample(row.example, row.example);
+        expectProjectShown(std::string("before ") + row.when);
+        row.command();
+        expectProjectShown(row.when);
+        row.check();
+        EXPECT_TRUE(SaveScreenshot(*lengths, std::string("multiple_lengths_after_") + row.shot + ".png"));
+        EXPECT_TRUE(SaveScreenshot(*charts, std::string("design_charts_after_") + row.shot + ".png"));
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The analysis library reads the project file on its own; both readers must find the same
 // values in every project file.
 
+#include "data/mode_codes.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
+#include "data/unit_codes.h"
 
 #include "base/engine_error.h"
+#include "core/mode_codes.h"
 #include "core/soil_type.h"
+#include "core/units.h"
 #include "input/project_reader.h"
 #include "text/free_reader.h"
 #include "text/input_file.h"
@@ -134,7 +138,7 @@ void compare(const TFileTestHost& host, const TProgramData& p, const RunState& r
           {rs.ValElevation, p.ValElevation, "ValElevation"}, {rs.DSTART, p.DSTART, "DSTART"},
           {rs.DIALIM, p.DIALIM, "DIALIM"}, {rs.RATIO, p.RATIO, "RATIO"}, {rs.BELANGL, p.BELANGL, "BELANGL"},
           {rs.TOPLENG, p.TOPLENG, "TOPLENG"}, {rs.BS, p.BS, "BS"}, {rs.EPILE, p.EPILE, "EPILE"},
-          {rs.WTD, p.WTD, "WTD"}, {rs.P, p.METHOD == 1 ? p.LPD : p.PD, "P"}, {rs.FST, p.FST, "FST"},
+          {rs.WTD, p.WTD, "WTD"}, {rs.P, p.METHOD == kDesignLoadGiven ? p.LPD : p.PD, "P"}, {rs.FST, p.FST, "FST"},
           {rs.FSB, p.FSB, "FSB"}})
         same(engineValue, programValue, name);
     if (p.IChart > 0) {
@@ -146,7 +150,7 @@ void compare(const TFileTestHost& host, const TProgramData& p, const RunState& r
     const TGridTable& D = *host.tables.D;
     ASSERT_EQ(rs.layers.NLAYER, D.RowCount());
     for (int r = 0; r < D.RowCount(); ++r)
-        compareLayer(D, r, rs.layers, p.Units() == 2);
+        compareLayer(D, r, rs.layers, p.Units() == kSIUnits);
     if (p.PrintTZCurves == 1) {
         const TGridTable& depths = *host.tables.TblTZDepth;
         ASSERT_EQ(rs.NTZ, depths.RowCount());
@@ -209,6 +213,29 @@ TEST(ReadersAgree, OnTheSoilTypeCodes)
         EXPECT_EQ(static_cast<int>(program), expected);
         EXPECT_EQ(static_cast<int>(library), expected);
         ++expected;
+    }
+}
+
+// The program and the library name the codes of the modes and of the unit system alike, with
+// the codes the project file holds.
+TEST(ReadersAgree, OnTheModeCodes)
+{
+    const struct {
+        int program, library, code;
+        const char* name;
+    } codes[] = {
+        {kDesignLoadGiven, engine::kDesignLoadGiven, 1, "METHOD design load given"},
+        {kShaftLengthGiven, engine::kShaftLengthGiven, 2, "METHOD shaft length given"},
+        {kCompression, engine::kCompression, 1, "KCYCL compression"},
+        {kUplift, engine::kUplift, 2, "KCYCL uplift"},
+        {kLrfd, engine::kLrfd, 1, "NLRFD LRFD"},
+        {kAsd, engine::kAsd, 2, "NLRFD ASD"},
+        {kEnglishUnits, engine::kEnglishUnits, 1, "units English"},
+        {kSIUnits, engine::kSIUnits, 2, "units SI"},
+    };
+    for (const auto& c : codes) {
+        EXPECT_EQ(c.program, c.code) << c.name;
+        EXPECT_EQ(c.library, c.code) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/program_data.h"
 
 #include "data/column_kinds.h"
+#include "data/number_text.h"
 #include "data/unit_codes.h"
 
 #include <functional>
@@ -456,6 +457,31 @@ TEST(ProgramData, InitPDSETGivesTheDefaultsInTheProjectsUnits)
     p.SetUnits(1);
     p.InitPDSET();
     EXPECT_EQ(p.PDSETT[1], 0.25L);
+}
+
+TEST(ProgramData, TheSwitchShowsWholeInchesAndFeetAsTheyWereTyped)
+{
+    // By the inch and the foot as defined, a length of whole inches converts to the digits a
+    // user types: shown with the settlements' 15 digits, not 0.0999999999996.
+    struct Case {
+        int from;
+        Extended value;
+        const char* shown;
+    } settlements[] = {
+        {2, 0.00254L, "0.1"}, {2, 0.00635L, "0.25"}, {2, 0.01905L, "0.75"}, {2, 0.0254L, "1"},
+        {1, 0.1L, "0.00254"}, {1, 0.75L, "0.01905"}, {1, 1.0L, "0.0254"},
+    };
+    for (const Case& c : settlements) {
+        RecordingHost host;
+        TProgramData p(host);
+        p.SetUnits(c.from);
+        p.NPOINTPD = 1;
+        p.PDSETT[0] = c.value;
+        p.PD = c.from == 2 ? 18.288L : 60;
+        p.SetUnits(3 - c.from);
+        EXPECT_EQ(FormatGeneral(p.PDSETT[0], 15, '.'), c.shown) << FormatGeneral(c.value, 15, '.');
+        EXPECT_EQ(FormatGeneral(p.PD, 15, '.'), c.from == 2 ? "60" : "18.288");
+    }
 }
 
 TEST(ProgramData, SwitchFactorsAreReciprocalPairs)

@@ -14,9 +14,10 @@ constexpr Extended kKips = 0.2248089237L;
 constexpr Extended kTons = 0.1124044745L;
 constexpr Extended kLbSec2 = 5.7101483L;
 constexpr Extended kSlug = 68.364249L;
-constexpr Extended kIn = 39.37007874L;
-constexpr Extended kInPerMm = 0.03937007874L;
-constexpr Extended kFt = 3.280839895L;
+// The inch and the foot as defined: 0.0254 m and 0.3048 m.
+constexpr Extended kIn = 1 / 0.0254L;
+constexpr Extended kInPerMm = 1 / 25.4L;
+constexpr Extended kFt = 1 / 0.3048L;
 
 void expectNear(Extended actual, Extended expected, const std::string& text)
 {

@@ -16,6 +16,7 @@
 #include "widgets/data_edit.h"
 #include "widgets/refusal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -809,6 +810,59 @@ TEST_F(PlotCommandsTest, APictureAt150PixelsPerInchIsTheScreenPictureAtThatResol
         EXPECT_NEAR(h150, h96 * 150.0 / 96, 3) << "band " << k;
     }
     EXPECT_TRUE(at150.save(QString::fromStdString(test::ScreenshotPath("plot_picture_150ppi.png").string()), "PNG"));
+}
+
+TEST_F(PlotCommandsTest, SaveToDiskTakesTheFontSizeChosenAsFarAsThePictureKeepsItsScale)
+{
+    // The 15 t-z curves of the multiple-lengths example, saved through the menu's Font Size
+    // and Save To Disk, compared within this run.
+    TExampleRun run("examples/gravels_multiple_lengths");
+    ASSERT_TRUE(run.Read());
+    TGraphPlot& plot = run.Plot(TPlotCatalogue::pltTz);
+    TPlotForm* form = show(plot);
+    ASSERT_NE(form, nullptr);
+    test::TTempFolder folder;
+    std::map<qint64, int> sizes;
+    const auto save = [&](int sizeFont, const char* height, const char* width) {
+        for (QAction* item : form->Menu()->FontSize->actions())
+            if (!item->isSeparator() && item->data().toInt() == sizeFont)
+                item->trigger();
+        EXPECT_EQ(plot.SizeFont, sizeFont);
+        const fs::path file = folder.Path() / "plot.bmp";
+        prompts.File = QString::fromStdString(file.string());
+        prompts.Script = [&](QDialog& dialog) {
+            auto& d = dynamic_cast<TdlgFormat&>(dialog);
+            d.HeightEdit()->setText(height);
+            d.WidthEdit()->setText(width);
+            d.PixelsEdit()->setText("150");
+            d.btnOKClick();
+            return d.result();
+        };
+        form->PlotSaveClick();
+        QImage image(QString::fromStdString(file.string()), "BMP");
+        // The font size the picture is drawn at, as its layout fits it.
+        sizes[image.cacheKey()] = form->ImageLayout(image).SizeFont;
+        return image;
+    };
+    const auto fitted = [&](const QImage& image) { return sizes[image.cacheKey()]; };
+    // 12 x 8 inches: each choice its own picture; 2 times as chosen, 4 times made smaller
+    // until the graph keeps its three tick steps, yet larger than 2 times.
+    const QImage big10 = save(10, "8", "12"), big20 = save(20, "8", "12"), big40 = save(40, "8", "12");
+    ASSERT_EQ(big10.size(), QSize(1800, 1200));
+    EXPECT_NE(big10, big20);
+    EXPECT_NE(big20, big40);
+    EXPECT_EQ(fitted(big20), 20);
+    EXPECT_GT(fitted(big40), 20);
+    EXPECT_LT(fitted(big40), 40);
+    EXPECT_TRUE(big40.save(QString::fromStdString(test::ScreenshotPath("picture_gravels_tz_4x_12x8_150.png").string()), "PNG"));
+    // 6 x 4 inches: 2 and 4 times both at the largest size that keeps the steps, above the
+    // default.
+    const QImage small10 = save(10, "4", "6"), small20 = save(20, "4", "6"), small40 = save(40, "4", "6");
+    EXPECT_NE(small10, small20);
+    EXPECT_GT(fitted(small20), 10);
+    EXPECT_EQ(fitted(small40), fitted(small20));
+    EXPECT_TRUE(small40.save(QString::fromStdString(test::ScreenshotPath("picture_gravels_tz_4x_150.png").string()), "PNG"));
+    EXPECT_TRUE(prompts.Messages.empty());
 }
 
 TEST_F(PlotCommandsTest, ScreenshotOfAPlotWindowWithItsMenuOpen)

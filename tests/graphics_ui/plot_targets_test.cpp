@@ -1,17 +1,22 @@
 // Printed pages and saved pictures of every plot of the four examples: the legend box lies
-// inside the frame, or beside the graph inside the target, and covers no drawn curve, at the
-// plain font and at four times it,
-// on Letter and A4 in both orientations and in pictures at 72 and 150 pixels per inch.
+// inside the frame, or beside the graph inside the target, and covers no drawn curve, and
+// every tick label lies inside the page or picture, at the Font Size menu's Default, 2 and 4
+// times it, on Letter and A4 in both orientations and in pictures at 72 and 150 pixels per
+// inch.
 
 #include "example_plots.h"
 #include "graphics/layout/legend_place.h"
 #include "graphics/layout/plot_axes.h"
 #include "graphics/ui/plot_drawing.h"
+#include "graphics/ui/plot_fonts.h"
 #include "graphics/ui/plot_form.h"
+#include "graphics/ui/plot_menu.h"
 #include "graphics/ui/plot_legend.h"
 #include "ui_support/screenshots.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -91,6 +96,52 @@ std::optional<std::string> CoveredCurve(const TPixelRect& box, const TDrawArea& 
         }
     }
     return std::nullopt;
+}
+
+// The boxes of the tick labels the drawing writes on target (device) for the plot, as it
+// places them: the x labels centred on their ticks beside the x axis, the y labels reading
+// upward left of the graph.
+std::vector<TPixelRect> TickLabelBoxes(QPaintDevice* device, const TDrawArea& a, const TFloatRect& bounds,
+                                       const TGraphPlot& plot)
+{
+    const int S = ScaledFontHeight(a.FontHeight, a.SizeFont);
+    const std::optional<TMarkSpacing> spacing = ComputeMarkSpacing(a, bounds, plot.Yreversed, S);
+    if (!spacing)
+        return {};
+    const QFontMetrics metrics(PlotFont(a.FontHeight, 400, a.SizeFont), device);
+    const auto width = [&](const TTick& t) { return metrics.horizontalAdvance(PlotString(TickLabel(t.Value))); };
+    const int h = metrics.height();
+    const TPixelRect& g = a.GraphArea;
+    std::vector<TPixelRect> boxes;
+    const std::vector<TTick> xTicks = XTicks(a, bounds, *spacing, plot.XOnTop);
+    const int xStride = LabelStride(xTicks, width, S / 2);
+    for (const TTick& t : xTicks)
+        if (Labelled(t, xStride)) {
+            const int w = width(t);
+            const int top = plot.XOnTop ? g.Top - h - a.RY / 32 : g.Bottom + a.RY / 16;
+            boxes.push_back({t.Pixel - w / 2, top, t.Pixel - w / 2 + w, top + h});
+        }
+    const std::vector<TTick> yTicks = YTicks(a, bounds, *spacing, plot.XOnTop);
+    const int yStride = LabelStride(yTicks, width, S / 2);
+    for (const TTick& t : yTicks)
+        if (Labelled(t, yStride)) {
+            const int w = width(t);
+            const int from = plot.XOnTop ? std::max(t.Pixel + w / 2, g.Top + w) : std::min(t.Pixel + w / 2, g.Bottom);
+            const int left = g.Left - h - a.RX / 32;
+            boxes.push_back({left, from - w, left + h, from});
+        }
+    return boxes;
+}
+
+// The Font Size menu's item of tag triggered, as the user picks it.
+void ChooseFontSize(TPlotForm& form, int tag)
+{
+    for (QAction* action : form.Menu()->FontSize->actions())
+        if (!action->isSeparator() && action->data().toInt() == tag) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no Font Size item " << tag;
 }
 
 bool Inside(const TPixelRect& box, const TPixelRect& frame)
@@ -188,11 +239,11 @@ TEST_F(PlotTargets, TheLegendCoversNoCurveOnAnyPageOrPicture)
             TGraphPlot& plot = run.Plot(n);
             if (plot.LineCount() == 0 || plot.Lines(0).Count() < 2)
                 continue;
-            for (int sizeFont : {10, 40}) {
+            for (int sizeFont : {10, 20, 40}) {
                 TPlotForm* form = Open(plot);
                 ASSERT_NE(form, nullptr) << example << " plot " << n;
-                if (sizeFont != plot.SizeFont)
-                    form->SizeClick(sizeFont);
+                ChooseFontSize(*form, sizeFont);
+                ASSERT_EQ(plot.SizeFont, sizeFont);
                 const TPlotView view = form->View();
                 for (const Target& t : targets) {
                     const std::string what = std::string(example) + " plot " + std::to_string(n) + " font " +
@@ -207,6 +258,18 @@ TEST_F(PlotTargets, TheLegendCoversNoCurveOnAnyPageOrPicture)
                     EXPECT_TRUE(InsideOrBeside(box, a, target.Bounds)) << what;
                     const std::optional<std::string> covered = CoveredCurve(box, a, form->LogicBounds(), plot);
                     EXPECT_FALSE(covered) << what << ": " << covered.value_or("");
+                    // The page or the picture, in the layout's pixels.
+                    const QRect page = t.printer ? t.printer->pageLayout().paintRectPixels(t.printer->resolution())
+                                                 : QRect();
+                    const TImageScale scale = ImageScaleOf(picture.width(), picture.height(), picture.logicalDpiX(),
+                                                           picture.logicalDpiY(), target.RX, target.RY);
+                    const TPixelRect whole = t.printer ? TPixelRect{0, 0, page.width(), page.height()}
+                                                       : TPixelRect{0, 0, scale.Width, scale.Height};
+                    const std::vector<TPixelRect> labels = TickLabelBoxes(device, a, form->LogicBounds(), plot);
+                    EXPECT_FALSE(labels.empty()) << what;
+                    for (const TPixelRect& label : labels)
+                        EXPECT_TRUE(Inside(label, whole)) << what << ": a tick label at " << label.Left << ", "
+                                                          << label.Top << " beyond the target";
                     if (!Inside(box, a.GraphArea) && ++beside <= 6 && !t.printer) {
                         // A few of these pictures to look at.
                         form->RenderImage(picture);
@@ -229,7 +292,7 @@ TEST_F(PlotTargets, TheLegendCoversNoCurveOnAnyPageOrPicture)
             plot.SizeFont = 10;
         }
     }
-    EXPECT_GT(checked, 4 * 12 * 2 * 6);
+    EXPECT_GT(checked, 4 * 12 * 3 * 6);
     std::printf("%d targets, the legend outside the graph on %d\n", checked, beside);
 }
 

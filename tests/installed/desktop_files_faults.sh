@@ -35,6 +35,15 @@ faults=(
   "description of a program not installed|sed -i 's:<binary>quarn</binary>:<binary>quarn2017</binary>:' \$s/metainfo/invalid.quarn.winqu2017.metainfo.xml|names the program quarn2017, which is not installed"
   "description id not its file name|sed -i 's:<id>invalid.quarn.winqu2017</id>:<id>invalid.quarn.program</id>:' \$s/metainfo/invalid.quarn.winqu2017.metainfo.xml|metainfo-filename-cid-mismatch"
   "program an empty script|printf '#!/bin/sh\\n' >\$s/../bin/winqu2017|/usr/bin/winqu2017 does not answer --version as winqu2017"
+  "Exec with an option the program refuses|sed -i 's/^Exec=winqu2017 %f$/Exec=winqu2017 --no-such-option %f/' \$s/applications/quarn.desktop|on a project ended at once with status 2"
+  "Categories missing|sed -i '/^Categories=/d' \$s/applications/quarn.desktop|the menu entry has no Categories"
+  "entry shown in one desktop alone|echo 'OnlyShowIn=KDE;' >>\$s/applications/quarn.desktop|the menu entry has OnlyShowIn=KDE;"
+  "glob of .qn8d case-sensitive|sed -i 's:<glob pattern=\"\*\.qn8d\"/>:<glob pattern=\"*.qn8d\" case-sensitive=\"true\"/>:' \$s/mime/packages/quarn.xml|a file named TEXT.QN8D gets the type"
+  "the library an empty file|: >\$s/../lib/*/quarn/libQuarn2017_DLL.so|quarn/libQuarn2017_DLL.so: file too short"
+  "the library moved out of its folder|mv \$s/../lib/*/quarn/libQuarn2017_DLL.so \$s/../lib/|quarn/libQuarn2017_DLL.so: cannot open shared object file"
+  "quarn an empty script|printf '#!/bin/sh\\n' >\$s/../bin/quarn|the installed quarn did not complete the installed example"
+  "StartupWMClass of another program|sed -i 's/^StartupWMClass=.*/StartupWMClass=other/' \$s/applications/quarn.desktop|StartupWMClass (other) is not the class of the program's windows"
+  "only the 16x16 icons left|find \$s/icons/hicolor -mindepth 1 -maxdepth 1 ! -name 16x16 -exec rm -r {} +|is not installed at 24x24"
   "manual page empty|gzip -9n </dev/null >\$s/man/man1/winqu2017.1.gz|has no NAME line 'winqu2017 - ...'"
 )
 passed=0

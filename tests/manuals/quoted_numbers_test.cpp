@@ -5,14 +5,20 @@
 // that hold the numbers. The test runs every project of the table through the analysis library
 // and finds each quote in its section and each line in its file, so that an engine change that
 // moves a quoted number fails here, not in a reader's hands; when it does, run the project,
-// mend the text and the table together.
+// mend the text and the table together. A second table holds the figures the manuals work
+// out by hand from numbers they give ("9 × 105 × 3.142 / 4 × 1.5² = 1670.17"): each
+// expression is evaluated as the manual writes it and must give its figure at the figure's
+// own rounding, so that a slip in a worked figure fails here too.
 
+#include "data/evaluator.h"
 #include "engine/run_files.h"
 #include "run/engine_main.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -213,13 +219,23 @@ const std::vector<TQuote>& quotes()
          "* * * 0.1000E-01\n* * * 0.2500E-01\n* * * 0.5000E-01\n* * * 0.7500E-01\n* * * 0.1000E+00\n"
          "* * * 0.2500E+00\n* * * 0.5000E+00\n* * * 0.6250E+00\n* * * 0.9000E+00\n* * * 0.1800E+01"},
         {kUM, "7.6", "(\"- SETTLEMENT,    0.0191 M\")", "clay_rock_si", ".qn8o", "- SETTLEMENT, 0.0191 M"},
+        {kUM, "8.2", "has 216, 139 and 355 tons there where the report prints QS 216.5, QB 138.9 and QU 355.4 tons",
+         "sand_clay_english", ".qn8p", "0.600E+02 0.216E+03 0.139E+03 0.355E+03"},
+        {kUM, "8.2", "has 216, 139 and 355 tons there where the report prints QS 216.5, QB 138.9 and QU 355.4 tons",
+         "sand_clay_english", ".qn8o", "60.0 15.7 216.5 138.9 355.4"},
+        {kUM, "10", "(216 tons where the report prints 216.5", "sand_clay_english", ".qn8p", "0.600E+02 0.216E+03"},
+        {kUM, "10", "(216 tons where the report prints 216.5", "sand_clay_english", ".qn8o", "60.0 15.7 216.5"},
         {kUM, "7.6", "a 12 m shaft carries 1394.15 kN (0.9 m), 1968.84 kN (1.2 m) and 2684.15 kN (1.5 m)",
          "clay_rock_si", ".qn8o", "12.00 1394.15 1968.84 2684.15"},
         // Technical Manual.
+        {kTM, "1.3", "(0.216E+03 for a side resistance the report prints 216.5)", "sand_clay_english", ".qn8p",
+         "0.600E+02 0.216E+03"},
+        {kTM, "1.3", "(0.216E+03 for a side resistance the report prints 216.5)", "sand_clay_english", ".qn8o",
+         "60.0 15.7 216.5"},
         {kTM, "6.8", "WT = 15.3 tons, LRFD QS = 88.0, LRFD QB = 15.3, LRFD QU = 103.3 tons", "belled_clay_uplift_30_ft",
          ".qn8o", "30.0 9.5 194.8 15.3 210.1 88.0 15.3 103.30"},
         {kTM, "6.9", "printed 11399.69 kN (1281.3 tons)", "clay_rock_si_18_m", ".qn8o", "18.0 * * 11399.69"},
-        {kTM, "7", "0.4133 × 15.3 = 6.33 tons", "belled_clay_uplift_30_ft", ".qn8o", "* * 0.6331E+01 0.5000E+00"},
+        {kTM, "7", "0.4133 × 15.32 = 6.33 tons", "belled_clay_uplift_30_ft", ".qn8o", "* * 0.6331E+01 0.5000E+00"},
         {kTM, "11.1", "(the report: \"END OF STEM TO BASE = 2.500 FT.\")", "belled_clay_design_load", ".qn8o",
          "END OF STEM TO BASE = 2.500 FT."},
         {kTM, "11.1", "(the report's QS rises by 5.5 tons between 21 and 22 ft)", "belled_clay_design_load", ".qn8o",
@@ -266,6 +282,64 @@ const std::vector<TQuote>& quotes()
          "11.0 19.40 1350.33 1670.20"},
     };
     return list;
+}
+
+// A figure a manual works out by hand: "EXPRESSION = FIGURE" as the section writes it, the
+// expression of numbers only, with the manual's signs for times (× · x), minus (−), pi (π)
+// and the square (²).
+struct THandFigure {
+    const char* manual;
+    const char* section;
+    const char* worked;
+};
+
+const std::vector<THandFigure>& handFigures()
+{
+    static const std::vector<THandFigure> list = {
+        {kUM, "2.3", "60 + 2 x 3 + 1 = 67"},
+        {kUM, "2.7", "216.5 + 138.9 = 355.4"},
+        {kUM, "2.7", "216.5 + 46.3 = 262.8"},
+        {kUM, "2.7", "86.6 + 46.3 = 132.9"},
+        {kUM, "5.6", "6 × (1 + 0.2 × 15 / 7.5) = 8.4"},
+        {kTM, "7", "0.4133 × 15.32 = 6.33"},
+        {kTM, "10", "66.5 / 3.2808 = 20.2694"},
+        {kTM, "11.1", "0.4 × 466.4 = 186.6"},
+        {kTM, "11.1", "0.4133 × 466.4 = 192.8"},
+        {kTM, "11.6", "(99800 + 26125) / 2000 = 62.96"},
+        {kTM, "12.1", "9 × 105 × π/4 × 1.5² = 1669.95"},
+        {kTM, "12.1", "0.4 × π × 1.5 × (50 × 8 + 105 × 3) = 1347.74"},
+        {kTM, "12.1", "9 × 105 × 3.142 / 4 × 1.5² = 1670.17"},
+        {kTM, "12.1", "20.885 / (2000 × 0.1124 × 0.3048²) = 1.000019"},
+        {kTM, "12.1", "1670.17 × 20.885 / (2000 × 0.1124 × 0.3048²) = 1670.20"},
+        {kTM, "12.1", "0.4 × 3.142 × 1.5 × (50 × 7.9248 + 105 × 3.048) = 1350.33"},
+    };
+    return list;
+}
+
+std::string replacedAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The manual's expression in the signs of the program's own expression evaluator.
+std::string evaluatorText(std::string expression)
+{
+    for (const auto& [sign, written] : std::vector<std::pair<std::string, std::string>>{
+             {"\u00d7", "*"}, {"\u00b7", "*"}, {" x ", " * "}, {"\u2212", "-"}, {"\u03c0", "pi"}, {"\u00b2", "^2"}})
+        expression = replacedAll(expression, sign, written);
+    return expression;
+}
+
+// The value written with as many decimals as the figure has.
+std::string atRoundingOf(long double value, const std::string& figure)
+{
+    const std::size_t point = figure.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+    return text;
 }
 
 std::string readFile(const fs::path& path)
@@ -413,6 +487,33 @@ TEST_F(QuotedNumbers, EveryQuoteIsInItsSectionAndItsNumbersInTheRun)
     }
     for (const TProject& project : projects())
         EXPECT_TRUE(used.count(project.name)) << project.name << " is quoted nowhere";
+}
+
+TEST(HandFigures, EveryWorkedFigureIsInItsSectionAndFollowsFromItsExpression)
+{
+    for (const THandFigure& figure : handFigures()) {
+        SCOPED_TRACE(std::string(figure.manual) + " " + figure.section + ": " + figure.worked);
+        const std::string text = section(manualText(figure.manual), figure.section);
+        ASSERT_FALSE(text.empty()) << "no section " << figure.section;
+        EXPECT_NE(collapsed(text).find(collapsed(figure.worked)), std::string::npos)
+            << "the section does not say this (any more): mend the table with the text";
+        const std::string worked = figure.worked;
+        const std::size_t equals = worked.rfind(" = ");
+        ASSERT_NE(equals, std::string::npos);
+        const std::string stated = worked.substr(equals + 3);
+        const long double value = EvaluateExpression(evaluatorText(worked.substr(0, equals)), '.');
+        EXPECT_EQ(atRoundingOf(value, stated), stated) << "the expression gives " << static_cast<double>(value);
+    }
+}
+
+// A slip of the kind a reader finds: the hand figure does not follow from its expression.
+TEST(HandFigures, TheCheckCatchesASlip)
+{
+    EXPECT_EQ(evaluatorText("9 \u00d7 105 \u00d7 \u03c0/4 \u00d7 1.5\u00b2 \u2212 2 x 3"), "9 * 105 * pi/4 * 1.5^2 - 2 * 3");
+    EXPECT_EQ(atRoundingOf(EvaluateExpression(evaluatorText("0.4 \u00d7 3.142 \u00d7 1.5 \u00d7 (50 \u00d7 7.925 + 105 \u00d7 3.048)"), '.'), "1350.31"),
+              "1350.35");
+    EXPECT_EQ(atRoundingOf(EvaluateExpression(evaluatorText("9 \u00d7 105 \u00d7 3.142 / 4 \u00d7 1.5\u00b2"), '.'), "1670.16"),
+              "1670.17");
 }
 
 // The Technical Manual's marks of a number read off a run, "(report: N", "(report, point K: N"

@@ -172,7 +172,7 @@ struct TProfileBottom {
 
 std::optional<TProfileBottom> passingProfileBottom(const TCheckDataInput& in)
 {
-    if (in.METHOD != 2 || in.bottomDepths.empty() || !(in.DSTART > 0) || !std::isfinite(in.DSTART) ||
+    if (in.METHOD != kShaftLengthGiven || in.bottomDepths.empty() || !(in.DSTART > 0) || !std::isfinite(in.DSTART) ||
         !(in.PD > 0))
         return std::nullopt;
     const Real D = largestDiameter(in);
@@ -228,7 +228,7 @@ std::optional<std::string> profileDepthFailure(const TCheckDataInput& in, const 
 // values at a step as the walk takes them, between the layer's two ends.
 std::optional<std::string> rockTipFailure(const TCheckDataInput& in, const std::string& unit)
 {
-    if (in.KCYCL == 2)
+    if (in.KCYCL == kUplift)
         return std::nullopt;
     const TWalkedLengths w = walkedLengths(in, toFeet(in, in.DSTART));
     const Real toPsf = in.fUnits == kSIUnits ? engine::kKnPerSqMToLbPerSqFt : 1.0f;
@@ -270,14 +270,14 @@ std::optional<std::string> engineFailure(const TCheckDataInput& in, const std::s
     if (engine::isBelled(RATIO) && !engine::bellIsBuildable(RATIO, static_cast<Real>(in.BELANGL)))
         return refusal("Angle of Bell with Respect to Vertical, Ang", in.BELANGL, " deg",
                        "greater than 0 and less than 90 for a belled shaft");
-    if (in.NLRFD != 1) {
+    if (in.NLRFD != kLrfd) {
         // As the library reads them: a factor too small for its 32-bit reals is 0 there.
         if (!(static_cast<Real>(in.FST) > 0))
             return refusal("The F.S. applied to the ultimate side friction", in.FST, "", "greater than 0");
         if (!(static_cast<Real>(in.FSB) > 0))
             return refusal("The F.S. applied to the ultimate base capacity", in.FSB, "", "greater than 0");
     }
-    if (in.METHOD == 2 && !(in.PD > 0))
+    if (in.METHOD == kShaftLengthGiven && !(in.PD > 0))
         return refusal("The proposed shaft length", in.PD, unit, "greater than 0");
     if (auto failure = storageFailure(in, unit))
         return failure;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/mode_codes.h"
 #include "data/utils.h"
 
 namespace quarn {
@@ -28,14 +29,14 @@ struct TCheckDataInput {
     std::vector<Extended> bottomDepths;
     // What the analysis library itself refuses: 1 design load given, 2 shaft length given
     // (PD); the bell; the factors of safety of ASD (NLRFD 2).
-    int METHOD = 2;
-    int NLRFD = 2;
+    int METHOD = kShaftLengthGiven;
+    int NLRFD = kAsd;
     Extended RATIO = 0;
     Extended BELANGL = 0;
     Extended FST = 2.5;
     Extended FSB = 2.5;
     // 1 compression, 2 uplift.
-    int KCYCL = 1;
+    int KCYCL = kCompression;
     // The strong-rock layers (types 4 and 7), whose tip resistance needs a spacing of the
     // discontinuities above 0: values at the top [0] and at the bottom [1] of the layer.
     struct TRockLayer {

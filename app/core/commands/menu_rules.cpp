@@ -25,10 +25,10 @@ TItemState& add(TMenuStates& states, TCommandKey key)
 TMenuStates DataMenuStates(const TMenuProject& project)
 {
     TMenuStates states;
-    add(states, K::FactorOfSafety).Enabled = project.NLRFD == 2;
+    add(states, K::FactorOfSafety).Enabled = project.NLRFD == kAsd;
     TItemState lengths{K::MultipleShaftLengths, {}, {}, {}, {}};
     TItemState charts{K::DesignCharts, {}, {}, {}, {}};
-    if (project.METHOD == 1) {
+    if (project.METHOD == kDesignLoadGiven) {
         // Their check marks stay as they were.
         lengths.Enabled = false;
         charts.Enabled = false;
@@ -43,10 +43,10 @@ TMenuStates DataMenuStates(const TMenuProject& project)
     states.push_back(charts);
     add(states, K::EnglishUnits).Checked = project.Units == kEnglishUnits;
     add(states, K::SIUnits).Checked = project.Units == kSIUnits;
-    add(states, K::LRFD).Checked = project.NLRFD == 1;
-    add(states, K::ASD).Checked = project.NLRFD == 2;
-    add(states, K::SpecifyDesignLoad).Checked = project.METHOD == 1;
-    add(states, K::SpecifyShaftLength).Checked = project.METHOD == 2;
+    add(states, K::LRFD).Checked = project.NLRFD == kLrfd;
+    add(states, K::ASD).Checked = project.NLRFD == kAsd;
+    add(states, K::SpecifyDesignLoad).Checked = project.METHOD == kDesignLoadGiven;
+    add(states, K::SpecifyShaftLength).Checked = project.METHOD == kShaftLengthGiven;
     return states;
 }
 

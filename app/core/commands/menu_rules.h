@@ -7,6 +7,8 @@
 
 #include "app/core/commands/command_table.h"
 #include "app/core/run/result_flags.h"
+#include "data/mode_codes.h"
+#include "data/unit_codes.h"
 
 #include <optional>
 #include <string>
@@ -27,9 +29,9 @@ using TMenuStates = std::vector<TItemState>;
 
 // The project values the menus read.
 struct TMenuProject {
-    int Units = 1;  // kEnglishUnits, kSIUnits
-    int NLRFD = 2;  // 1 LRFD, 2 ASD
-    int METHOD = 2;
+    int Units = kEnglishUnits;
+    int NLRFD = kAsd;
+    int METHOD = kShaftLengthGiven;
     int IPENT = 0;
     int IChart = 0;
     int NPOINTPD = 0;

@@ -52,12 +52,15 @@ const std::vector<std::string>& ShaftPropertiesText()
     return lines;
 }
 
-bool MaxDiameterEnabled(const TProgramData& project) { return !(project.METHOD == 2 && project.IPENT == 1); }
+bool MaxDiameterEnabled(const TProgramData& project)
+{
+    return !(project.METHOD == kShaftLengthGiven && project.IPENT == 1);
+}
 
 TLoadingState LoadingState(const TProgramData& project)
 {
     TLoadingState state;
-    state.Uplift = project.KCYCL != 1;
+    state.Uplift = project.KCYCL != kCompression;
     if (state.Uplift)
         state.Reduction = project.RCYCL;
     return state;
@@ -68,10 +71,10 @@ namespace {
 void storeLoading(TProgramData& project, bool uplift, Extended reduction)
 {
     if (uplift) {
-        project.KCYCL = 2;
+        project.KCYCL = kUplift;
         project.RCYCL = reduction;
     } else {
-        project.KCYCL = 1;
+        project.KCYCL = kCompression;
         project.RCYCL = 1.0L;
     }
 }
@@ -217,12 +220,12 @@ bool StoreTitle(TProgramData& project, std::string_view text)
 
 bool MultipleLengthsChoosable(const TProgramData& project)
 {
-    return project.METHOD != 1 && project.IChart == 0;
+    return project.METHOD != kDesignLoadGiven && project.IChart == 0;
 }
 
 bool DesignChartsChoosable(const TProgramData& project)
 {
-    return project.METHOD != 1 && project.IPENT == 0;
+    return project.METHOD != kDesignLoadGiven && project.IPENT == 0;
 }
 
 int ShownChartPoints(int NPOINTPD)

@@ -224,7 +224,7 @@ void InitSoilLayerValues(TGridTable& D, int row)
 
 void TSoilLayersLogic::Load(const TGridTable& D, const TProgramData& project)
 {
-    fLrfd = project.NLRFD == 1;
+    fLrfd = project.NLRFD == kLrfd;
     fUnits = project.Units();
     fRows.clear();
     for (int r = 0; r < D.RowCount(); ++r) {
@@ -241,7 +241,7 @@ void TSoilLayersLogic::Load(const TGridTable& D, const TProgramData& project)
 
 bool TSoilLayersLogic::Stale(const TProgramData& project) const
 {
-    return (project.NLRFD == 1) != fLrfd || project.Units() != fUnits;
+    return (project.NLRFD == kLrfd) != fLrfd || project.Units() != fUnits;
 }
 
 bool TSoilLayersLogic::SetValue(int layer, int index, Extended value)

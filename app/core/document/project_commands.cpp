@@ -363,9 +363,9 @@ void TProjectCommands::ResetResultCommands()
 
 void TProjectCommands::ApplyLrfdColumns()
 {
-    if (Project().NLRFD == 1)
+    if (Project().NLRFD == kLrfd)
         fDocument.SetLrfdColumnsVisible(true);
-    else if (Project().NLRFD == 2)
+    else if (Project().NLRFD == kAsd)
         fDocument.SetLrfdColumnsVisible(false);
 }
 

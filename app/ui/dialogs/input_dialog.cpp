@@ -132,7 +132,7 @@ bool TInputDialog::CommitEntries()
     storeValues(project);
     if (ProjectValues(project) != before) {
         fHost.SetDataChanged(true);
-        fHost.EntriesWritten();
+        fHost.EntriesWritten(this);
     }
     return true;
 }

@@ -26,8 +26,9 @@ public:
     virtual void SetWordProcessor(const std::string& program) = 0;
     // The depths of the additional t-z curves.
     virtual TGridTable& TZDepthTable() = 0;
-    // A dialog wrote changed values back: the other open windows show what depends on them.
-    virtual void EntriesWritten() {}
+    // A dialog (writer) wrote changed values back: the other open windows show what depends
+    // on them.
+    virtual void EntriesWritten(const QWidget* /*writer*/) {}
 };
 
 // The dialog's own prompts; its entries show their information boxes here too.
