@@ -1,6 +1,7 @@
 // The program's main block: its options, the application, the main window, the message loop.
 
 #include "app/core/document/project_files.h"
+#include "app/core/run/run_isolation.h"
 #include "app/core/shell/command_options.h"
 #include "app/core/shell/release_info.h"
 #include "app/ui/main_form.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
         return 2;
     case quarn::TCommandAction::Run: break;
     }
+    // Before a project's folder is made current (opening a project, a run).
+    quarn::MakeTemporaryFolderAbsolute();
     // The application sees its own options only; the project named after "--" is never
     // taken for one of them.
     std::vector<std::string> toolkitArguments{argv[0]};

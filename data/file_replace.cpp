@@ -238,7 +238,7 @@ bool TReplacingFile::Finish()
     const int closeError = errno;
     fFd = -1;
     if (fWriteFailed || !closed) {
-        fail("cannot write " + fTemporary, std::strerror(fWriteFailed ? fWriteError : closeError));
+        fail("cannot write " + fTarget, std::strerror(fWriteFailed ? fWriteError : closeError));
         Discard();
         return false;
     }

@@ -52,7 +52,7 @@ TWordContainer::TWordContainer(std::string line) : origString_(std::move(line)),
 {
 }
 
-TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error)
+TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error, std::size_t most)
 {
     const auto failed = [error](TFileRead result) {
         if (error)
@@ -72,7 +72,8 @@ TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error
     }
     char buffer[65536];
     ssize_t n = 0;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+    while (text.size() < most && ((n = read(fd, buffer, std::min(sizeof buffer, most - text.size()))) > 0 ||
+                                  (n < 0 && errno == EINTR)))
         if (n > 0)
             text.append(buffer, static_cast<std::size_t>(n));
     const int readError = errno;

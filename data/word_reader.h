@@ -15,8 +15,10 @@ enum class TFileRead { Read, CannotOpen, NotAFile, CannotRead };
 // The whole text of a regular file into text. Only a file is read: a FIFO would wait for a
 // writer for ever and a device (a link to /dev/zero) never end, so the name is opened without
 // waiting and refused at once (NotAFile) unless it is one. error, when given, gets the
-// system's error number of CannotOpen and CannotRead (0 for NotAFile).
-TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error = nullptr);
+// system's error number of CannotOpen and CannotRead (0 for NotAFile). With most, no more
+// than that many bytes are read: the start of the file.
+TFileRead ReadRegularFile(const std::string& path, std::string& text, int* error = nullptr,
+                          std::size_t most = static_cast<std::size_t>(-1));
 
 // The words of one line in order, and the line exactly as read (without its line end).
 class TWordContainer {

@@ -142,6 +142,7 @@ std::string outcomeText(const TBatchFileResult& r)
     case TBatchOutcome::NameTooLong: return "refused: the file name is too long for the files of its run";
     case TBatchOutcome::Locked: return "refused: another run of this project is going on";
     case TBatchOutcome::NoLock: return "not run: the project's lock file could not be taken";
+    case TBatchOutcome::PlacingRefused: return "not run: the results of an earlier run could not be completed";
     case TBatchOutcome::ListNotWritten: return "not run: the run's files could not be prepared";
     case TBatchOutcome::StillBound: return "the analysis library was still bound";
     case TBatchOutcome::BindFailed: return "the analysis library could not be bound";
@@ -179,6 +180,8 @@ int main(int argc, char** argv)
     case TCommandAction::Usage: std::cerr << UsageErrorText("quarn", command.Error, kUsageLine); return 2;
     case TCommandAction::Run: break;
     }
+    // Before the batch makes each project's folder current.
+    MakeTemporaryFolderAbsolute();
     const std::vector<std::string>& arguments = command.Operands;
     if (arguments.empty()) {
         std::cerr << kUsage;

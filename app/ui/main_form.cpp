@@ -217,7 +217,8 @@ QWidget* TMainForm::OpenChild(TChildKind kind, const std::function<QWidget*(QWid
 
 const std::string& TMainForm::DesktopEditor()
 {
-    if (!fDesktopEditor) {
+    // None found is not kept: an editor installed meanwhile is found the next time.
+    if (!fDesktopEditor || fDesktopEditor->empty()) {
         fDesktopEditor = fDefaultTextEditor();
         // Found, it becomes the setting while none is set, and so is remembered.
         if (Settings().WordProcessor.empty())

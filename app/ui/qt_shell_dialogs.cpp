@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -63,6 +64,24 @@ std::optional<std::string> TQtShellDialogs::ChooseProjectToSave(const std::strin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst().toStdString();
+}
+
+TChangedFileAnswer TQtShellDialogs::AskChangedFile(const std::string& fileName)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Confirm"), MessageText(ChangedFileQuestion(fileName)),
+                    QMessageBox::NoButton, fParent);
+    QPushButton* take = box.addButton(QString::fromUtf8(kTakeFileButton), QMessageBox::AcceptRole);
+    QPushButton* over = box.addButton(QString::fromUtf8(kWriteOverButton), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    // The safe answers first: Enter takes the file, Escape cancels.
+    box.setDefaultButton(take);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == take)
+        return TChangedFileAnswer::TakeFile;
+    if (box.clickedButton() == over)
+        return TChangedFileAnswer::WriteOver;
+    return TChangedFileAnswer::Cancel;
 }
 
 void TQtShellDialogs::ShowMessage(const std::string& text)

@@ -21,6 +21,7 @@ public:
     std::optional<std::string> ChooseProjectToSave(const std::string& title, const std::string& initialFolder,
                                                    const std::string& proposedName) override;
     void ShowMessage(const std::string& text) override;
+    TChangedFileAnswer AskChangedFile(const std::string& fileName) override;
     bool AskShowReadOnly(const std::string& text) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "app/ui/quarn_application.h"
 
 #include "app/core/shell/release_info.h"
+#include "widgets/file_dialog_guard.h"
 
 #include <QMessageBox>
 
@@ -48,6 +49,8 @@ void ReportCurrentException()
 TQuarnApplication::TQuarnApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf8(kApplicationTitle));
+    // Every file dialog, the print dialog's file field and Qt's static dialogs included.
+    InstallFileDialogGuard(*this);
 }
 
 bool TQuarnApplication::notify(QObject* receiver, QEvent* event)

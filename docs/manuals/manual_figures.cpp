@@ -67,6 +67,7 @@ public:
     }
     void ShowMessage(const std::string& text) override { std::fprintf(stderr, "manual_figures: %s\n", text.c_str()); }
     bool AskShowReadOnly(const std::string&) override { return false; }
+    TChangedFileAnswer AskChangedFile(const std::string&) override { return TChangedFileAnswer::Cancel; }
 };
 
 // A paint engine that draws nothing and keeps the texts drawn with it.

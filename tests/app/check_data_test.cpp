@@ -181,6 +181,30 @@ std::string shortMessage(const std::string& topleng, const std::string& length, 
 
 // What the analysis library would refuse, refused before the run with the field and its
 // value, after the profile's own checks.
+// A chart settlement of 0 or less gives no load on the curve: refused, naming the point and
+// the value in the project's units; with the charts off the settlements are not used.
+TEST(CheckData, DesignChartSettlementsAboveZero)
+{
+    const struct {
+        int units;
+        int ichart;
+        std::vector<Extended> settlements;
+        std::optional<std::string> failure;
+    } cases[] = {
+        {1, 1, {0.25, 0.5, 1}, std::nullopt},
+        {1, 1, {0.25, 0.5, -3}, "Design chart settlement of point 3 should be greater than 0.\rDefined: -3 in\rPlease check !"},
+        {2, 1, {0, 0.01}, "Design chart settlement of point 1 should be greater than 0.\rDefined: 0 m\rPlease check !"},
+        {1, 0, {0.25, -3}, std::nullopt},
+        {1, 1, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TCheckDataInput in = profile(c.units, c.units == 2 ? 1 : 3, c.units == 2 ? 6 : 20, c.units == 2 ? std::vector<Extended>{3, 12} : std::vector<Extended>{10, 40});
+        in.IChart = c.ichart;
+        in.settlements = c.settlements;
+        EXPECT_EQ(CheckDataFailure(in), c.failure) << c.settlements.size();
+    }
+}
+
 TEST(CheckData, WhatTheLibraryRefusesByTable)
 {
     const auto shaft = [](auto change) {

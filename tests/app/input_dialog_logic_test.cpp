@@ -274,6 +274,11 @@ TEST(InputDialogLogicTest, SettlementCellsAreCheckedAsNumberEntries)
         {"1,5", 1, 9, "\rThe decimal mark is \".\", as in 2.5.\rField: Settlement (in), row 10"},
         {"1e200", 2, 0, "\rField: Settlement (m), row 1"},
         {"1/0", 1, 4, "\rField: Settlement (in), row 5"},
+        // A chart's load is read at a settlement above 0.
+        {"0", 1, 2, "Entry must be greater than 0\rField: Settlement (in), row 3"},
+        {"-3", 2, 2, "Entry must be greater than 0\rField: Settlement (m), row 3"},
+        {"1-1", 1, 0, "Entry must be greater than 0\rField: Settlement (in), row 1"},
+        {"-1e-9", 2, 9, "Entry must be greater than 0\rField: Settlement (m), row 10"},
     };
     for (const Case& c : refused) {
         const TEntryCheck check = CheckSettlement(c.text, c.units, c.row);
@@ -284,6 +289,11 @@ TEST(InputDialogLogicTest, SettlementCellsAreCheckedAsNumberEntries)
         EXPECT_FALSE(ReadSettlement(c.text)) << c.text;
     }
     EXPECT_EQ(CheckSettlement("1e200", 1, 0).Failure, TEntryFailure::Range);
+    EXPECT_EQ(CheckSettlement("0", 1, 0).Failure, TEntryFailure::Min);
+    EXPECT_TRUE(CheckSettlement("1e-9", 2, 0).OK());
+    // A new row's settlement: 1 in in the project's units.
+    EXPECT_EQ(DefaultSettlement(1), 1.0L);
+    EXPECT_EQ(DefaultSettlement(2), 0.0254L);
 }
 
 TEST(InputDialogLogicTest, ShaftEntriesCarryTheirBoundsAndUnits)

@@ -227,7 +227,9 @@ TEST_F(OwnFilesTest, LockFileThatIsAHardLinkIsNeverWritten)
     writeText(root / "examples" / "notes.txt", "the user's notes\r\n");
     ASSERT_EQ(link((root / "examples" / "notes.txt").c_str(), ResultsPlacingFileName(english).c_str()), 0);
     EXPECT_EQ(CompleteResultsPlacing(english, RunResultFiles(english)),
-              "cannot read " + ResultsPlacingFileName(english) + ": it has other names (a hard link)");
+              "the placing marker " + ResultsPlacingFileName(english) +
+                  " has other names (a hard link to another file); a run reads and removes no marker it did not make. "
+                  "Please remove it.");
     EXPECT_EQ(readText(root / "examples" / "notes.txt"), "the user's notes\r\n");
     fs::remove(ResultsPlacingFileName(english));
 
@@ -237,8 +239,61 @@ TEST_F(OwnFilesTest, LockFileThatIsAHardLinkIsNeverWritten)
     ASSERT_EQ(chown(RunLockFileName(english).c_str(), 65534, 65534), 0);
     const Finished foreign = quarn({english});
     EXPECT_EQ(foreign.exitCode, 1) << foreign.out;
-    EXPECT_TRUE(holds(foreign.out, " belongs to another user; a run writes no file it did not make.")) << foreign.out;
+    EXPECT_TRUE(holds(foreign.out, " belongs to another user (nobody); a run writes no file it did not make.")) << foreign.out;
     EXPECT_EQ(readText(RunLockFileName(english)), "4242 elsewhere\n");
+}
+
+// 3b. A lock or a placing marker of another user beside the project: the run is refused before
+// the analysis runs (no report is written, the file is left), and the message says what the
+// file is, whose it is and what to do. It blames the folder only when the folder cannot be
+// written. As root, against nobody's files; as nobody (through setpriv), against root's.
+TEST_F(OwnFilesTest, AnotherUsersLockOrMarkerIsRefusedBeforeTheRun)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "files of two users can be made only by root";
+    if (access(kSetpriv, X_OK) != 0)
+        GTEST_SKIP() << "setpriv is needed to run as another user";
+    const struct {
+        const char* name;
+        bool marker;        // else the lock
+        bool runAsNobody;   // else the file is nobody's and root runs
+        bool folderLocked;  // the folder not writable by the one who runs, and no file in it
+        const char* says;
+    } cases[] = {
+        {"marker of nobody", true, false, false,
+         "not run: the results of an earlier run could not be completed\n  Reason: The results of an earlier run of "},
+        {"marker of root", true, true, false, ".qn8d.placing belongs to another user (root); a run reads and removes no "
+                                               "marker it did not make. Please have it removed (by its owner or an "
+                                               "administrator), or copy the project to a folder of your own and run it "
+                                               "there. The analysis was not run."},
+        {"lock of root", false, true, false, ".qn8d.lock belongs to another user (root); a run writes no file it did "
+                                             "not make. The analysis was not run. Please have it removed"},
+        {"folder of root", false, true, true, ".qn8d.lock could not be created: Permission denied. The analysis was "
+                                              "not run. Please check that the project's folder can be written."},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string project = example("sand_clay_english.qn8d", "u" + std::to_string(++n) + "/p.qn8d");
+        const fs::path folder = fs::path(project).parent_path();
+        const std::string file = c.marker ? ResultsPlacingFileName(project) : RunLockFileName(project);
+        if (!c.folderLocked) {
+            writeText(file, c.marker ? "p.qn8o.999999.1.tmp\tp.qn8o\r\n" : "4242 elsewhere\n");
+            if (!c.runAsNobody) {
+                ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+            }
+        }
+        fs::permissions(folder, c.folderLocked ? fs::perms(0755) : fs::perms(0777));
+        const Finished run = c.runAsNobody ? quarnAsNobody({project}) : quarn({project});
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_TRUE(holds(run.out, c.says)) << run.out;
+        if (!c.folderLocked) {
+            EXPECT_FALSE(holds(run.out, "folder can be written")) << run.out;
+        }
+        EXPECT_FALSE(fs::exists(WithExtension(project, ".qn8o")));
+        EXPECT_FALSE(fs::exists(WithExtension(project, ".qn8r")));
+        EXPECT_EQ(fs::exists(file), !c.folderLocked);
+    }
 }
 
 // 4. Completing an interrupted placing: a marked temporary file that is a hard link to
@@ -304,6 +359,21 @@ TEST_F(OwnFilesTest, NamesAreShownWithTheirControlCharacters)
     EXPECT_EQ(ShownName("\x1b[2Jx"), "$'\\033'[2Jx");
     EXPECT_EQ(ShownName("x\x7f"), "x$'\\177'");
     EXPECT_EQ(ShownName("c1 \xC2\x9B" "2J"), "c1 $'\\302\\233'2J");
+    // A raw C1 byte (the 8-bit CSI) outside any UTF-8 character reaches a terminal as one too;
+    // the same byte inside a character is none of its own.
+    const std::vector<std::pair<std::string, std::string>> bytes = {
+        {"raw \x9B" "2J", "raw $'\\233'2J"},
+        {"\x85\x9f", "$'\\205\\237'"},
+        {"latin1 \xE9\x9B", "latin1 \xE9$'\\233'"},
+        {"cut \xE2\x80", "cut \xE2$'\\200'"},
+        {"\xE2\x80\x9B line", "\xE2\x80\x9B line"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"\xA0 nbsp byte", "\xA0 nbsp byte"},
+    };
+    for (const auto& [name, shown] : bytes) {
+        EXPECT_EQ(ShownName(name), shown) << name;
+        EXPECT_EQ(HoldsControlCharacter(name), name != shown) << name;
+    }
 
     fs::create_directories(root / "examples");
     const std::string forged = (root / "examples" / "p.qn8d: completed (status 0)\n\x1b[2Jq.qn8d").string();

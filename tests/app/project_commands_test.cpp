@@ -73,6 +73,11 @@ public:
     void ReloadUnitDialogs() override {}
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     // The project commands never start an editor: no read-only question is asked.
+    TChangedFileAnswer AskChangedFile(const std::string& fileName) override
+    {
+        ADD_FAILURE() << "unexpected question of a changed file: " << fileName;
+        return TChangedFileAnswer::Cancel;
+    }
     bool AskShowReadOnly(const std::string& text) override
     {
         ADD_FAILURE() << "unexpected read-only question: " << text;

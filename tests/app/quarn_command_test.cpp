@@ -57,6 +57,45 @@ TEST_F(QuarnCommandTest, RunsProjectsAndSaysWhereTheReportsAre)
     EXPECT_FALSE(fs::exists(root / "examples" / "names.dat"));
 }
 
+// TMPDIR a relative name (a folder of the current one): the scratch folder is named from the
+// start folder, so the run, which works in it, finds its file list.
+TEST_F(QuarnCommandTest, RelativeTemporaryFolderRuns)
+{
+    const std::string english = example("sand_clay_english.qn8d");
+    fs::create_directories(root / "here" / "tmp");
+    fs::current_path(root / "here");
+    const char* saved = std::getenv("TMPDIR");
+    const std::string savedText = saved ? saved : "";
+    setenv("TMPDIR", "tmp", 1);
+    const Finished run = quarn({english});
+    saved ? setenv("TMPDIR", savedText.c_str(), 1) : unsetenv("TMPDIR");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(holds(run.out, english + ": completed (status 0)\n")) << run.out;
+    EXPECT_TRUE(fs::is_empty(root / "here" / "tmp"));
+}
+
+// A design-chart settlement of 0 or less is refused by the data checks, naming the point:
+// nothing runs on it, and quarn says the project was not analysed.
+TEST_F(QuarnCommandTest, DesignChartSettlementOfZeroOrLessIsRefused)
+{
+    for (const char* settlement : {"-3", "0"}) {
+        SCOPED_TRACE(settlement);
+        const std::string si = example("clay_rock_si.qn8d");
+        std::string text = readText(si);
+        const std::string line = "0.00254 0.00635 0.0127 0.01905 0.0254 ";
+        ASSERT_NE(text.find(line), std::string::npos);
+        text.replace(text.find(line), line.size(), std::string("0.00254 0.00635 ") + settlement + " 0.01905 0.0254 ");
+        writeText(si, text);
+        fs::remove(WithExtension(si, ".qn8o"));
+        const Finished run = quarn({si});
+        EXPECT_EQ(run.exitCode, 1) << run.out;
+        EXPECT_TRUE(holds(run.out, si + ": refused by the data checks")) << run.out;
+        EXPECT_TRUE(holds(run.out, std::string("Design chart settlement of point 3 should be greater than 0.")))
+            << run.out;
+        EXPECT_FALSE(fs::exists(WithExtension(si, ".qn8o")));
+    }
+}
+
 TEST_F(QuarnCommandTest, RunsAFileListAndWritesItsMessageFile)
 {
     const std::string english = example("sand_clay_english.qn8d");
@@ -340,6 +379,11 @@ TEST_F(QuarnCommandTest, FullDiskGivesItsReasonAndKeepsTheEarlierResults)
         << projectFull.out;
     EXPECT_FALSE(holds(projectFull.out, "Status 0")) << projectFull.out;
     EXPECT_TRUE(holds(projectFull.out, "No space left on device")) << projectFull.out;
+    // The result it was for is named, not the hidden temporary file beside it.
+    EXPECT_TRUE(holds(projectFull.out, "cannot write " + WithExtension(onDisk.string(), ".qn8o") +
+                                           ": No space left on device"))
+        << projectFull.out;
+    EXPECT_FALSE(holds(projectFull.out, ".qtmp.")) << projectFull.out;
     for (const char* extension : {".qn8o", ".qn8p", ".qn8r", ".qn8z"})
         EXPECT_EQ(readText(WithExtension(onDisk.string(), extension)), std::string("earlier ") + extension + "\r\n");
     for (const auto& entry : fs::directory_iterator(projectDisk))

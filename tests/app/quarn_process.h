@@ -21,9 +21,9 @@ struct Finished {
     std::string out;
 };
 
-inline Finished quarn(const std::vector<std::string>& arguments)
+// program with arguments; its standard output and exit status.
+inline Finished runProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
-    const std::string program = std::string(QUARN_BIN_DIR) + "/quarn";
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const auto& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -52,6 +52,22 @@ inline Finished quarn(const std::vector<std::string>& arguments)
     waitpid(pid, &status, 0);
     finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return finished;
+}
+
+inline Finished quarn(const std::vector<std::string>& arguments)
+{
+    return runProgram(std::string(QUARN_BIN_DIR) + "/quarn", arguments);
+}
+
+// The program the user nobody (65534) runs, through setpriv: root's tests of what another user
+// meets. Empty (exit code -1) when setpriv is missing.
+inline const char* const kSetpriv = "/usr/bin/setpriv";
+inline Finished quarnAsNobody(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
+                                    std::string(QUARN_BIN_DIR) + "/quarn"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return runProgram(kSetpriv, all);
 }
 
 inline bool holds(const std::string& text, const std::string& part)

@@ -184,13 +184,15 @@ TEST_F(ResultsPlacingTest, AMarkerNamesOnlyTheRunsOwnPlaces)
 
     fs::create_symlink("victim.qn8d", ResultsPlacingFileName(project));
     EXPECT_EQ(CompleteResultsPlacing(project, places),
-              "cannot read " + ResultsPlacingFileName(project) + ": a symbolic link");
+              "the placing marker " + ResultsPlacingFileName(project) +
+                  " is a symbolic link; a run reads no marker through a link. Please remove the link.");
     EXPECT_EQ(readText(folder / "victim.qn8d"), "another project\r\n");
     // The run then keeps the earlier results and says why.
     writeGeneration(places, 1);
     writeGeneration(staged, 2);
     EXPECT_EQ(PlaceRunResults(project, staged, places),
-              "cannot read " + ResultsPlacingFileName(project) + ": a symbolic link");
+              "the placing marker " + ResultsPlacingFileName(project) +
+                  " is a symbolic link; a run reads no marker through a link. Please remove the link.");
     EXPECT_EQ(generations(), std::set<int>{1});
     EXPECT_TRUE(temporariesLeft().size() == 1u);  // the hostile one, not the run's
 }

@@ -409,7 +409,10 @@ TEST_F(RunCoreTest, LinksBesideTheProjectAreNeverWrittenThrough)
         {"TZDATA.DAT", O::Ran, false, "TZDATA.DAT: a symbolic link"},
         {"ROCKMSG.DAT", O::Ran, false, "ROCKMSG.DAT: a symbolic link"},
         {"pier.qn8o", O::Ran, false, "pier.qn8o: a symbolic link"},
-        {"pier.qn8d.placing", O::Ran, false, "pier.qn8d.placing: a symbolic link"},
+        // A marker the run may not read stops it before the analysis runs.
+        {"pier.qn8d.placing", O::PlacingRefused, false,
+         "pier.qn8d.placing is a symbolic link; a run reads no marker through a link. Please remove the link.\r"
+         "The analysis was not run."},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -476,6 +479,20 @@ TEST_F(RunCoreTest, NameTooLongForTheRunsFilesIsRefusedFirst)
     // One that leaves room runs.
     const std::string project = makeProject("long ok", std::string(200, 'p') + ".qn8d", 0);
     EXPECT_TRUE(runScripted(project).resultsPlaced);
+}
+
+// The program's run with TMPDIR a relative name: its scratch folder is made under the folder of
+// that name in the current directory, and the run in it completes.
+TEST_F(RunCoreTest, RelativeTemporaryFolderIsMadeAbsoluteFirst)
+{
+    const std::string project = makeProject("relative tmp", "pier.qn8d", 0);
+    fs::create_directories(root / "start" / "tmp");
+    const TTempFolderScope temp("tmp");
+    const TRunCoreResult result = runScripted(project);
+    EXPECT_EQ(result.outcome, TRunCoreOutcome::Ran);
+    EXPECT_TRUE(result.resultsPlaced);
+    EXPECT_EQ(result.folder.rfind((root / "start" / "tmp" / kRunFolderPrefix).string(), 0), 0u) << result.folder;
+    EXPECT_EQ(fs::current_path(), root / "start");
 }
 
 // A lock file that cannot be made is not another run: the refusal says what happened.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
 
 #include "app/core/run/run_file_list.h"
@@ -141,6 +143,16 @@ TEST_F(RunDriverTest, CompletionMessageByStatus)
 // last notice, or the status in words when they give none. The run of the real library on
 // a shaft of diameter 0 is refused by the checks before; the refusals the library writes
 // itself are read back from its run notes.
+// names.dat is written in the run's scratch folder, not the project's: the message says where,
+// with a control character of the name shown.
+TEST(FileListNotWrittenMessage, NamesTheScratchFolder)
+{
+    EXPECT_EQ(FileListNotWrittenMessage("/tmp/quarn-run-42-AbCdEf/"),
+              "The file list names.dat could not be written in the run's scratch folder /tmp/quarn-run-42-AbCdEf/.\r"
+              "The analysis was not run. Please check that the temporary folder (TMPDIR) can be written.");
+    EXPECT_NE(FileListNotWrittenMessage("/tmp/a\nb/").find("/tmp/a$'\\n'b/"), std::string::npos);
+}
+
 TEST(RunEndReason, FromTheRunNotesOrTheStatus)
 {
     const fs::path dir = fs::path(QUARN_BINARY_DIR) / "run-tests" / "RunEndReason";
@@ -214,6 +226,27 @@ TEST_F(RunDriverTest, ProjectUnderAnotherRunIsRefused)
     run();
     EXPECT_EQ(ui.texts(), std::vector<std::string>{kCompletedMessage});
     EXPECT_FALSE(fs::exists(RunLockFileName(file)));
+}
+
+// A placing marker the run may not touch (another user's) refuses the run before the library
+// is called, in one box that names the marker, its owner and what to do.
+TEST_F(RunDriverTest, AnotherUsersPlacingMarkerRefusesTheRunBeforeItRuns)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file of another user can be made only by root";
+    writeText(ResultsPlacingFileName(file), "pier 'A'.qn8o.999999.1.tmp\tpier 'A'.qn8o\r\n");
+    ASSERT_EQ(chown(ResultsPlacingFileName(file).c_str(), 65534, 65534), 0);
+    run();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].box, Box::Information);
+    EXPECT_EQ(ui.shown[0].text, "The results of an earlier run of " + file + " could not be completed: the placing marker " +
+                                    ResultsPlacingFileName(file) +
+                                    " belongs to another user (nobody); a run reads and removes no marker it did not "
+                                    "make. Please have it removed (by its owner or an administrator), or copy the "
+                                    "project to a folder of your own and run it there.\rThe analysis was not run.");
+    EXPECT_FALSE(engineCalled());
+    EXPECT_TRUE(fs::exists(ResultsPlacingFileName(file)));
+    EXPECT_FALSE(fs::exists(withExtension(".qn8o")));
 }
 
 TEST_F(RunDriverTest, NothingRunsWithoutASavedNamedProject)

@@ -50,6 +50,28 @@ TEST(RunProject, TakesTheChecksAndThePlotValuesFromAReadProject)
     EXPECT_EQ(plot.bands.layers[1].bottomDepth, 45);
 }
 
+// The design charts' settlements in use reach the checks: a settlement of 0 or less stops the
+// program's run and its batch's, naming its point.
+TEST(RunProject, TakesTheDesignChartSettlementsInUse)
+{
+    TablesHost host;
+    const auto data =
+        CreateFromFile(host, std::string(QUARN_SOURCE_DIR) + "/examples/clay_rock_si.qn8d", kCurrentVersionFilter);
+    ASSERT_TRUE(host.messages.empty());
+    TRunProject run = RunProjectOf(*data, *host.tables.D);
+    EXPECT_EQ(run.check.IChart, 1);
+    EXPECT_EQ(run.check.settlements, (std::vector<Extended>(data->PDSETT.begin(), data->PDSETT.begin() + 5)));
+    EXPECT_FALSE(CheckDataFailure(run.check).has_value());
+    data->PDSETT[2] = -3;
+    run = RunProjectOf(*data, *host.tables.D);
+    ASSERT_TRUE(CheckDataFailure(run.check).has_value());
+    EXPECT_EQ(CheckDataFailure(run.check)->rfind("Design chart settlement of point 3 should be greater than 0.", 0), 0u);
+    // A settlement past the points in use is none of the chart's.
+    data->PDSETT[2] = 0.0127L;
+    data->PDSETT[7] = 0;
+    EXPECT_FALSE(CheckDataFailure(RunProjectOf(*data, *host.tables.D).check).has_value());
+}
+
 // The strong-rock layer of sample B (type 7 from 10 to 20 m: spacing 0.5 m at the top, 0.6 m
 // at the bottom, rock 30000 and 35000 kN/m^2, concrete 28000) reaches the checks; with no
 // spacing the project is refused before the library would stop on it.

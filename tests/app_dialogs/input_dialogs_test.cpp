@@ -456,7 +456,50 @@ TEST_F(InputDialogsTest, SettlementCellsTakeExpressionsAndRefuseAtEnter)
     ASSERT_TRUE(dialog.CommitEntries());
     EXPECT_EQ(host.project->PDSETT[1], 0.01L);
     EXPECT_EQ(host.project->PDSETT[2], 0.02L);
+    // A settlement of 0 or less is refused in its cell too, with the limit and the field.
+    for (const auto& [row, text] : {std::pair{3, QStringLiteral("-3")}, std::pair{4, QStringLiteral("0")}}) {
+        prompts.information.clear();
+        enter(row, text);
+        ASSERT_EQ(prompts.information.size(), 1u) << text.toStdString();
+        EXPECT_EQ(prompts.information[0],
+                  "Entry must be greater than 0\rField: Settlement (m), row " + std::to_string(row + 1));
+        QApplication::processEvents();
+        EXPECT_EQ(grid->currentRow(), row);
+        // The cell is edited again: corrected there, it is taken.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+        prompts.information.clear();
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("0.03"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(prompts.information.empty());
+    }
+    ASSERT_TRUE(dialog.CommitEntries());
+    EXPECT_EQ(host.project->PDSETT[3], 0.03L);
+    EXPECT_EQ(host.project->PDSETT[4], 0.03L);
     dialog.close();
+}
+
+// Rows the number of points adds get 1 in in the project's units: 1 in an English project,
+// 0.0254 (m) in an SI one.
+TEST_F(InputDialogsTest, NewSettlementRowsAreOneInchInTheProjectsUnits)
+{
+    for (const auto& [example, text] : {std::pair<const char*, const char*>{"clay_rock_si.qn8d", "0.0254"},
+                                        std::pair<const char*, const char*>{"sand_clay_english.qn8d", "1"}}) {
+        SCOPED_TRACE(example);
+        TTestDialogHost host(example);
+        TfrmDesignCharts dialog(host, prompts);
+        dialog.show();
+        dialog.LoadEntries();
+        typeInto(dialog.PointCount(), QStringLiteral("5"));
+        typeInto(dialog.PointCount(), QStringLiteral("10"));
+        ASSERT_EQ(dialog.Grid()->rowCount(), 10);
+        for (int row = 5; row < 10; ++row)
+            EXPECT_EQ(dialog.Grid()->item(row, 1)->text().toStdString(), text) << row;
+        dialog.close();
+    }
 }
 
 // A project stored without chart points (an older one) shows the default 5 of them. Left as

@@ -62,6 +62,9 @@ public:
     std::deque<std::optional<TOpenChoice>> opens;
     std::deque<std::optional<std::string>> saves;
     std::vector<std::string> messages;
+    // The question of a project file changed on disk: the files asked of, the answers given.
+    std::vector<std::string> changedFiles;
+    std::deque<TChangedFileAnswer> changedFileAnswers;
     int questions = 0;
     std::string saveTitle, saveProposed;  // of the last save dialog
 
@@ -88,6 +91,12 @@ public:
     // The read-only questions asked, each answered by showReadOnly.
     std::vector<std::string> readOnlyQuestions;
     bool showReadOnly = false;
+    TChangedFileAnswer AskChangedFile(const std::string& fileName) override
+    {
+        changedFiles.push_back(fileName);
+        EXPECT_FALSE(changedFileAnswers.empty()) << "unexpected question of a changed file";
+        return take(changedFileAnswers, TChangedFileAnswer::Cancel);
+    }
     bool AskShowReadOnly(const std::string& text) override
     {
         readOnlyQuestions.push_back(text);

@@ -150,6 +150,28 @@ TEST_F(MainFormTest, FirstStartHasDefaultsAndNoRecentFiles)
     EXPECT_TRUE(stored.contains("2017.8.12/File10"));
 }
 
+// No editor found is not kept: one installed while the program runs is found the next time an
+// editor is needed, so "no graphical text editor was found" stays true.
+TEST_F(MainFormTest, AnEditorInstalledMeanwhileIsFoundNextTime)
+{
+    int lookups = 0;
+    std::string installed;
+    desktopEditor = [&] {
+        ++lookups;
+        return installed;
+    };
+    make();
+    EXPECT_EQ(form->TextEditor(), "");
+    EXPECT_EQ(form->TextEditor(), "");
+    EXPECT_EQ(lookups, 2);
+    installed = "/usr/bin/mousepad";
+    EXPECT_EQ(form->TextEditor(), "/usr/bin/mousepad");
+    EXPECT_EQ(form->Settings().WordProcessor, "/usr/bin/mousepad");
+    // Found, it is kept.
+    EXPECT_EQ(form->DesktopEditor(), "/usr/bin/mousepad");
+    EXPECT_EQ(lookups, 3);
+}
+
 TEST_F(MainFormTest, AmpersandsInRecentFilesAreNotMnemonics)
 {
     make();

@@ -29,6 +29,10 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -401,6 +405,34 @@ TEST_F(MenusTest, AResultCommandWhoseFileWentIsRefusedAsItActs)
     EXPECT_EQ(form->MdiArea()->subWindowList().size(), frames);
     EXPECT_FALSE(NamedAction(*form, "mSkin")->isEnabled());
     EXPECT_FALSE(NamedAction(*form, "ExportExcel")->isEnabled());
+}
+
+// batch.in that is no file: a FIFO would hold the window back for ever, a link to /dev/zero
+// fill the memory. Neither is read, and the batch item stays hidden.
+TEST_F(MenusTest, BatchInThatIsNoFileHidesTheBatchItem)
+{
+    const std::string program = folder.File("program");
+    std::filesystem::create_directories(program);
+    const std::string batchIn = program + "/batch.in";
+    const std::vector<std::function<void()>> kinds = {
+        [&] { ASSERT_EQ(mkfifo(batchIn.c_str(), 0644), 0); },
+        [&] { std::filesystem::create_symlink("/dev/zero", batchIn); },
+        [&] { std::filesystem::create_directory(batchIn); },
+    };
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        std::filesystem::remove_all(batchIn);
+        kinds[k]();
+        make();
+        openMenu("ComputationMenu");
+        EXPECT_FALSE(NamedAction(*form, "BatchAnalysis1")->isVisible()) << k;
+        form.reset();
+    }
+    // A file of a thousand blanks before its 1 is read far enough.
+    std::filesystem::remove_all(batchIn);
+    folder.Make("program/batch.in", std::string(1000, ' ') + "1\r\n");
+    make();
+    openMenu("ComputationMenu");
+    EXPECT_TRUE(NamedAction(*form, "BatchAnalysis1")->isVisible());
 }
 
 TEST_F(MenusTest, BatchRunsTwoExamplesAndWritesItsLog)

@@ -388,6 +388,8 @@ constexpr RefusalRow kRefusalRows[] = {
     {TRunCoreOutcome::NameTooLong, kBatchNameTooLong, RefusalDetail::Refusal, TBatchOutcome::NameTooLong, nullptr},
     {TRunCoreOutcome::Locked, kBatchLocked, RefusalDetail::None, TBatchOutcome::Locked, nullptr},
     {TRunCoreOutcome::NoLock, kBatchNoLock, RefusalDetail::Refusal, TBatchOutcome::NoLock, nullptr},
+    {TRunCoreOutcome::PlacingRefused, kBatchPlacingRefused, RefusalDetail::Refusal, TBatchOutcome::PlacingRefused,
+     nullptr},
     {TRunCoreOutcome::NoScratchFolder, kBatchNoScratchFolder, RefusalDetail::None, TBatchOutcome::ListNotWritten,
      "no scratch folder could be made in the temporary folder"},
     {TRunCoreOutcome::ListNotWritten, kBatchListNotWritten, RefusalDetail::None, TBatchOutcome::ListNotWritten,

@@ -27,6 +27,8 @@ inline constexpr const char* kBatchNameRefused =
 inline constexpr const char* kBatchNameTooLong =
     "  * The name of the project file is too long for the files of its run. Please check.";
 inline constexpr const char* kBatchNoLock = "  * The lock file of the project could not be taken. Please check.";
+inline constexpr const char* kBatchPlacingRefused =
+    "  * The results of an earlier run could not be completed. Please check.";
 inline constexpr const char* kBatchNoScratchFolder = "  * No scratch folder could be made for the run. Please check.";
 inline constexpr const char* kBatchCheckFailed = "  * Input data check failed. Please check";
 inline constexpr const char* kBatchListNotWritten = "  * File list names.dat could not be written. Please check.";
@@ -60,6 +62,7 @@ enum class TBatchOutcome {
     NameTooLong,     // the file name leaves no room for the run's files beside it: not run
     Locked,          // another run of the same project was going on
     NoLock,          // the project's lock file could not be made or locked: not run
+    PlacingRefused,  // the earlier run's marked results could not be completed: not run
     ListNotWritten,  // names.dat (or the run's scratch folder) could not be made
     StillBound,      // a binding was alive: the batch stopped
     BindFailed,      // the library could not be bound: the batch stopped

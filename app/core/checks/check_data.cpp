@@ -338,6 +338,13 @@ std::optional<std::string> CheckDataFailure(const TCheckDataInput& in)
     if (in.IChart != 0 && in.IChart != 1)
         return "Design chart option should be 0 (no design charts) or 1 (design charts).\r"
                "The project gives " + std::to_string(in.IChart) + ".\r" + "Please check !";
+    // The chart's load at a settlement is read off the head's load-settlement curve, which
+    // starts at 0: at 0 or less there is none, and the chart would list zeros as loads.
+    if (in.IChart == 1)
+        for (std::size_t k = 0; k < in.settlements.size(); ++k)
+            if (!(in.settlements[k] > 0))
+                return refusal("Design chart settlement of point " + std::to_string(k + 1), in.settlements[k],
+                               in.fUnits == kSIUnits ? " m" : " in", "greater than 0");
     return engineFailure(in, unit);
 }
 

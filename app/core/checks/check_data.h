@@ -23,6 +23,8 @@ struct TCheckDataInput {
     int IPENT = 0;
     // The design-chart switch: 0 off, 1 on.
     int IChart = 0;
+    // The design charts' settlements in use (the first NPOINTPD), in inches or metres.
+    std::vector<Extended> settlements;
     // Column 1 of the soil-layer table, top layer first.
     std::vector<Extended> bottomDepths;
     // What the analysis library itself refuses: 1 design load given, 2 shaft length given
@@ -57,7 +59,8 @@ Extended MinimumLayerThickness(int fUnits);
 // The message of the first check that fails, nothing when all pass: the soil profile against
 // the shaft first (a table without layers fails the bottom-depth check with a bottom of 0),
 // then what the analysis library would stop on (a diameter or shaft length of 0 or less, a
-// bell it cannot build, a factor of safety of 0 or less, a profile deeper or a shaft shorter
+// bell it cannot build, a factor of safety of 0 or less, a design-chart settlement of 0 or
+// less (naming its point), a profile deeper or a shaft shorter
 // than its storage holds, a given length whose capacity table the profile cannot reach:
 // that check names the depth needed), each naming the field and its value.
 std::optional<std::string> CheckDataFailure(const TCheckDataInput& input);

@@ -262,8 +262,22 @@ TEntryCheck CheckSettlement(std::string_view text, int units, int row)
 {
     TDataEditLogic entry;
     entry.SetText(std::string(text));
-    entry.SetFieldName(SettlementHeading(units) + ", row " + std::to_string(row + 1));
-    return entry.Validate();
+    const std::string field = SettlementHeading(units) + ", row " + std::to_string(row + 1);
+    entry.SetFieldName(field);
+    TEntryCheck check = entry.Validate();
+    // A chart's load is read at a settlement the shaft head reaches: 0 or less has none.
+    if (check.OK() && !(check.Value > 0)) {
+        check.Failure = TEntryFailure::Min;
+        check.Message = EntryRefusalMessage(kSettlementMinMessage, check.Failure, std::string(text), field, false,
+                                            entry.DecimalSeparator());
+    }
+    return check;
+}
+
+Extended DefaultSettlement(int units)
+{
+    // 1 in, in the project's units.
+    return units == kSIUnits ? 0.0254L : 1;
 }
 
 std::optional<Extended> ReadSettlement(std::string_view text)

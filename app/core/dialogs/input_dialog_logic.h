@@ -84,9 +84,12 @@ std::string SettlementHeading(int units);
 // A settlement in the default real-to-text form (15 significant digits).
 std::string SettlementText(Extended value);
 // A settlement cell checked as a numeric entry checks its text: an expression in the
-// program's number format, of a size an analysis value holds; a refusal's message names the
-// field (the column's heading in the project's units) and the row (from 1).
+// program's number format, of a size an analysis value holds, greater than 0; a refusal's
+// message names the field (the column's heading in the project's units) and the row (from 1).
+inline constexpr const char* kSettlementMinMessage = "Entry must be greater than 0";
 TEntryCheck CheckSettlement(std::string_view text, int units, int row);
+// The settlement a new row of the grid gets: 1 in, in the project's units (0.0254 m in SI).
+Extended DefaultSettlement(int units);
 // A grid cell's settlement as CheckSettlement reads it; none when it is refused.
 std::optional<Extended> ReadSettlement(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "data/program_data.h"
 #include "data/project_file_reader.h"
 #include "data/project_file_writer.h"
+#include "data/word_reader.h"
 
 #include <filesystem>
 #include <system_error>
@@ -134,12 +135,12 @@ void TProjectCommands::FileOpen()
         OpenFileName(choice->FileName, choice->FilterIndex);
 }
 
-void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
+bool TProjectCommands::OpenFileName(const std::string& fileName, int filter)
 {
     // Resolved before the current folder moves, so that a relative name keeps its file.
     const std::string path = AbsolutePath(fileName, currentFolder());
     if (replaceByFile(path, filter) != TReplaced::Read)
-        return;
+        return false;
     fDocument.View().SetCaption(caption());
     if (Project().ReadIncomplete) {
         fReadInPartFrom = path;
@@ -160,6 +161,7 @@ void TProjectCommands::OpenFileName(const std::string& fileName, int filter)
     ApplyLrfdColumns();
     if (fDocument.BlockExists())
         fDocument.Close3DView();
+    return true;
 }
 
 bool TProjectCommands::OpenFileBatch(const std::string& fileName)
@@ -182,6 +184,7 @@ TProjectCommands::TReplaced TProjectCommands::replaceByFile(const std::string& p
     changeFolder(ExtractFilePath(path));
     try {
         readProject(path, filter);
+        rememberFile();
         fDocument.View().ProjectReplaced();
         return TReplaced::Read;
     } catch (const std::exception& e) {
@@ -199,8 +202,59 @@ bool TProjectCommands::FileSave()
 {
     if (NeedsSaveAs(Project()))
         return FileSaveAs();
+    // An edit made outside (the text editor the program opens the file in) is not lost
+    // without a word.
+    if (fileChangedOnDisk()) {
+        switch (fDocument.Dialogs().AskChangedFile(Project().FileName)) {
+        case TChangedFileAnswer::Cancel:
+            return false;
+        case TChangedFileAnswer::TakeFile:
+            return takeChangedFile();
+        case TChangedFileAnswer::WriteOver:
+            break;
+        }
+    }
     fFiles.Write(Project());
+    rememberFile();
     return true;
+}
+
+void TProjectCommands::rememberFile()
+{
+    fFileText.reset();
+    fFileTextOf.clear();
+    if (!HasProject())
+        return;
+    std::string text;
+    if (ReadRegularFile(Project().FileName, text) != TFileRead::Read)
+        return;
+    fFileText = std::move(text);
+    fFileTextOf = Project().FileName;
+}
+
+bool TProjectCommands::fileChangedOnDisk() const
+{
+    if (!fFileText || fFileTextOf != Project().FileName)
+        return false;
+    std::string text;
+    switch (ReadRegularFile(Project().FileName, text)) {
+    case TFileRead::Read:
+        return text != *fFileText;
+    case TFileRead::CannotOpen:
+    case TFileRead::NotAFile:
+    case TFileRead::CannotRead:
+        // Removed: written again. Not to be read: the write says why it cannot replace it.
+        return false;
+    }
+    return false;
+}
+
+bool TProjectCommands::takeChangedFile()
+{
+    // Read as a project of the current version, as Open reads it: the windows show it, and
+    // its results are those beside it.
+    const std::string path = Project().FileName;
+    return OpenFileName(path, kFilterCurrent) && !Project().ReadIncomplete;
 }
 
 bool TProjectCommands::FileSaveAs()
@@ -222,6 +276,7 @@ bool TProjectCommands::FileSaveAs()
         changeFolder(ExtractFilePath(project.FileName));
         fDocument.View().SetCaption(caption());
         fFiles.Write(project);
+        rememberFile();
         // Written whole now: no longer a project read in part.
         fDocument.View().SetCaption(caption());
         fReadInPartFrom.clear();
@@ -320,6 +375,8 @@ bool TProjectCommands::replaceByNewProject()
     if (!fDocument.View().HideAll() && fDocument.HasProject())
         return false;
     fDocument.SetProject(nullptr);
+    fFileText.reset();
+    fFileTextOf.clear();
     fDocument.SetProject(std::make_unique<TProgramData>(fDocument));
     fDocument.View().ProjectReplaced();
     return true;

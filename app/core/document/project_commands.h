@@ -5,6 +5,7 @@
 #include "app/core/document/project_files.h"
 #include "app/core/shell/shell_settings.h"
 
+#include <optional>
 #include <string>
 
 namespace quarn {
@@ -54,14 +55,19 @@ public:
     void OpenNewFile();
     void FileOpen();
     // Replaces the project by the one read from fileName with the reader of filter: an
-    // open-dialog filter index, where "All Files" reads by the file's extension.
-    void OpenFileName(const std::string& fileName, int filter);
+    // open-dialog filter index, where "All Files" reads by the file's extension. True when
+    // the file's project is open (read whole or in part).
+    bool OpenFileName(const std::string& fileName, int filter);
     // A project of a batch run, read as the current version: its folder becomes the
     // current one, the caption names it. False when the file could not be read whole (a new
     // project is open when nothing could be read).
     bool OpenFileBatch(const std::string& fileName);
     // True when the project was written; false when a Save As was cancelled. A project never
-    // saved, read from an older version or read only in part goes through Save As.
+    // saved, read from an older version or read only in part goes through Save As. When the
+    // file changed on disk since it was last read or written here (an editor's save), the
+    // user is asked first: taking the file reads it again (true when it was read whole: the
+    // file then holds the project), writing over it saves, cancelling returns false. A file
+    // removed meanwhile is written again without a question.
     bool FileSave();
     // Refuses, with a message, the file that a project read only in part was read from.
     bool FileSaveAs();
@@ -102,9 +108,19 @@ private:
     void afterReplace();
     void changeFolder(const std::string& folder);
 
+    // The project file's bytes once it has been read or written here; nothing for a project
+    // that has none (new, or its file unread).
+    void rememberFile();
+    // Whether the project's file still holds what it held when it was last read or written.
+    bool fileChangedOnDisk() const;
+    bool takeChangedFile();
+
     TProjectDocument& fDocument;
     IProjectFiles& fFiles;
     ISettingsStore& fStore;
+    // What the project's file held when it was last read or written, and its name then.
+    std::optional<std::string> fFileText;
+    std::string fFileTextOf;
     // The file the project was read from when it was read only in part.
     std::string fReadInPartFrom;
 };

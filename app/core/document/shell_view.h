@@ -11,6 +11,21 @@ namespace quarn {
 
 enum class TSaveAnswer { Yes, No, Cancel };
 
+// The answer to a project file changed on disk since the program last read or wrote it: take
+// the file as it is now (read again, the windows show it), write the project over it, or
+// cancel the command.
+enum class TChangedFileAnswer { TakeFile, WriteOver, Cancel };
+
+// The question of a project file changed on disk, and its three buttons.
+inline std::string ChangedFileQuestion(const std::string& fileName)
+{
+    return "The project file " + fileName + " was changed on disk since the program last read or saved it.\r"
+           "Take the file as it is now (the changes made here since are dropped), write this project over it, "
+           "or cancel?";
+}
+inline constexpr const char* kTakeFileButton = "Take the File";
+inline constexpr const char* kWriteOverButton = "Write Over It";
+
 // The open dialog's answer: the file and the filter index (from 1) it was chosen through.
 struct TOpenChoice {
     std::string FileName;
@@ -52,6 +67,10 @@ public:
                                                            const std::string& proposedName) = 0;
     // An information box with OK.
     virtual void ShowMessage(const std::string& text) = 0;
+    // Before the project is written over its file, when the file changed on disk since the
+    // program last read or wrote it: ChangedFileQuestion with kTakeFileButton,
+    // kWriteOverButton and Cancel.
+    virtual TChangedFileAnswer AskChangedFile(const std::string& fileName) = 0;
     // After a text editor or the PDF viewer did not open a file: text, then the question
     // whether to show the file in the program's read-only window, with Yes and No (true: Yes).
     virtual bool AskShowReadOnly(const std::string& text) = 0;

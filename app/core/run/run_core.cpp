@@ -121,8 +121,16 @@ TRunCoreResult RunCore(const TRunCoreJob& job, TEngineBinding& binding, INumeric
         return result;
     }
     // A placing of earlier results that was stopped is finished: the files beside the project
-    // are then one run's. What cannot be finished stays marked, and this run's placing says why.
-    CompleteResultsPlacing(job.projectFile, RunResultFiles(job.projectFile, std::string(), true));
+    // are then one run's. What cannot be finished stays marked, and would refuse this run's
+    // placing too: refused now rather than once the analysis has run.
+    if (std::string why = CompleteResultsPlacing(job.projectFile, RunResultFiles(job.projectFile, std::string(), true));
+        !why.empty()) {
+        result.outcome = TRunCoreOutcome::PlacingRefused;
+        result.refusal = "The results of an earlier run of " + job.projectFile + " could not be completed: " + why +
+                         (why.back() == '.' ? "" : ".") + "\rThe analysis was not run.";
+        steps.Ended(result);
+        return result;
+    }
     {
         const TNumericLocaleScope numeric(locale);
         runUnderCLocale(job, binding, binderMessages, steps, result);

@@ -22,6 +22,8 @@ enum class TRunCoreOutcome {
                       // was touched
     Locked,           // another run holds the project's lock: nothing was touched
     NoLock,           // the project's lock file could not be made or locked: nothing was run
+    PlacingRefused,   // a stopped placing of earlier results could not be completed (a marker the run
+                      // may not touch, a place it cannot replace): nothing was run
     NoScratchFolder,  // the run's private scratch folder could not be made
     ListNotWritten,   // the scratch folder could not be made current or names.dat written
     StillBound,       // a binding was alive: nothing was called
@@ -33,7 +35,7 @@ struct TRunCoreResult {
     TRunCoreOutcome outcome = TRunCoreOutcome::Locked;
     // The library's status when it was called (Ran), -1 otherwise.
     int status = -1;
-    // Why the run was refused (NameRefused, NameTooLong, Locked, NoLock), for the user;
+    // Why the run was refused (NameRefused, NameTooLong, Locked, NoLock, PlacingRefused), for the user;
     // nothing otherwise.
     std::optional<std::string> refusal;
     // The run's results (report, plot data, run notes, t-z data, CHART.DAT, TZDATA.DAT and

@@ -34,6 +34,12 @@ std::string CompletionMessage(const TRunCoreResult& result, const std::string& p
     return text;
 }
 
+std::string FileListNotWrittenMessage(const std::string& scratchFolder)
+{
+    return "The file list names.dat could not be written in the run's scratch folder " + ShownName(scratchFolder) +
+           ".\rThe analysis was not run. Please check that the temporary folder (TMPDIR) can be written.";
+}
+
 bool CheckData(const TRunProject& project, IRunUi& ui)
 {
     if (const auto failure = CheckDataFailure(project.check)) {
@@ -74,6 +80,11 @@ void TRunDriver::CompRunClick()
     const TRunProject project = fHost.RunProject();
     if (project.FileName == kDefaultProjectFileName)
         return;
+    // A file taken as it was on disk (changed outside) is checked as the window's data were.
+    if (const auto failure = CheckDataFailure(fHost.ProjectToSave().check)) {
+        fUi.showWarning(*failure);
+        return;
+    }
 
     TSteps steps(*this, project.FileName);
     RunCore(TRunCoreJob{project.FileName}, fBinding, fLocale, fUi, steps);
@@ -100,13 +111,14 @@ void TRunDriver::TSteps::Ended(const TRunCoreResult& result)
     case TRunCoreOutcome::NameTooLong:
     case TRunCoreOutcome::Locked:
     case TRunCoreOutcome::NoLock:
+    case TRunCoreOutcome::PlacingRefused:
         ui.showInformation(result.refusal.value_or(std::string()));
         return;
     case TRunCoreOutcome::NoScratchFolder:
         ui.showInformation(kNoScratchFolderMessage);
         return;
     case TRunCoreOutcome::ListNotWritten:
-        ui.showInformation(kFileListNotWrittenMessage);
+        ui.showInformation(FileListNotWrittenMessage(result.folder));
         return;
     case TRunCoreOutcome::StillBound:
         ui.showInformation(kReinitializeMessage);

@@ -19,8 +19,9 @@ inline constexpr const char* kCompletedMessage =
     "Computations are completed.\rPlease, check output file for results or error messages.";
 inline constexpr const char* kCompletedWithErrorsMessage =
     "Computations are completed, but there may be errors.\rPlease, check output file for results or error messages.";
-inline constexpr const char* kFileListNotWrittenMessage =
-    "The file list names.dat could not be written in the project folder.\rThe analysis was not run.";
+// names.dat is written in the run's scratch folder (under the temporary folder), not beside
+// the project: the message names the folder.
+std::string FileListNotWrittenMessage(const std::string& scratchFolder);
 inline constexpr const char* kNoScratchFolderMessage =
     "No scratch folder for the run could be made in the temporary folder.\rThe analysis was not run.";
 // A run that ended but whose results could not be put beside the project: "The analysis ran,

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,14 @@ bool lockOwner(int fd, long& pid, std::string& host)
     text[n] = '\0';
     std::istringstream words(std::string(text, static_cast<std::size_t>(n)));
     return static_cast<bool>(words >> pid >> host) && pid > 0;
+}
+
+// Whose a file is, for a message: the user's name, or their number when it has none.
+std::string ownerName(uid_t uid)
+{
+    if (const struct passwd* entry = getpwuid(uid); entry && entry->pw_name && entry->pw_name[0] != '\0')
+        return entry->pw_name;
+    return "user " + std::to_string(uid);
 }
 
 // The same file: the one open and the one of that name now.
@@ -111,19 +120,43 @@ void RemoveDeadRunFolders(const std::string& base)
 
 namespace {
 
-// The length of the control character at text[k] (a C0 one, DEL, or a C1 one in its UTF-8
-// form), 0 when none starts there.
-std::size_t controlAt(const std::string& text, std::size_t k)
+// The length of the UTF-8 character that starts at text[k] (2 to 4), 0 when none does.
+std::size_t utf8CharacterAt(const std::string& text, std::size_t k)
 {
     const auto u = static_cast<unsigned char>(text[k]);
+    const std::size_t length = u >= 0xc2 && u <= 0xdf ? 2 : u >= 0xe0 && u <= 0xef ? 3 : u >= 0xf0 && u <= 0xf4 ? 4 : 0;
+    if (length == 0 || k + length > text.size())
+        return 0;
+    for (std::size_t b = 1; b < length; ++b)
+        if ((static_cast<unsigned char>(text[k + b]) & 0xc0) != 0x80)
+            return 0;
+    return length;
+}
+
+// What starts at text[k]: the length of a control character (a C0 one, DEL, a C1 one in its
+// UTF-8 form, or a byte 0x80 to 0x9f that is no part of a UTF-8 character, which a terminal
+// takes for a C1 one), in control; else the length of the character or byte to pass over.
+std::size_t unitAt(const std::string& text, std::size_t k, bool& control)
+{
+    const auto u = static_cast<unsigned char>(text[k]);
+    control = true;
     if (u < 0x20 || u == 0x7f)
         return 1;
-    if (u == 0xc2 && k + 1 < text.size()) {
+    if (const std::size_t length = utf8CharacterAt(text, k); length > 0) {
         const auto next = static_cast<unsigned char>(text[k + 1]);
-        if (next >= 0x80 && next <= 0x9f)
-            return 2;
+        control = u == 0xc2 && next <= 0x9f;
+        return length;
     }
-    return 0;
+    control = u >= 0x80 && u <= 0x9f;
+    return 1;
+}
+
+// The length of the control character at text[k], 0 when none starts there.
+std::size_t controlAt(const std::string& text, std::size_t k)
+{
+    bool control = false;
+    const std::size_t length = unitAt(text, k, control);
+    return control ? length : 0;
 }
 
 void appendEscaped(std::string& shown, unsigned char u)
@@ -144,9 +177,12 @@ void appendEscaped(std::string& shown, unsigned char u)
 
 bool HoldsControlCharacter(const std::string& text)
 {
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (controlAt(text, k) > 0)
+    for (std::size_t k = 0; k < text.size();) {
+        bool control = false;
+        k += unitAt(text, k, control);
+        if (control)
             return true;
+    }
     return false;
 }
 
@@ -156,8 +192,10 @@ std::string ShownName(const std::string& text)
         return text;
     std::string shown;
     for (std::size_t k = 0; k < text.size();) {
-        if (controlAt(text, k) == 0) {
-            shown += text[k++];
+        bool control = false;
+        if (const std::size_t length = unitAt(text, k, control); !control) {
+            shown.append(text, k, length);
+            k += length;
             continue;
         }
         shown += "$'";
@@ -174,6 +212,30 @@ std::string ControlCharactersShown(const std::string& fileName)
     return HoldsControlCharacter(fileName) ? ShownName(fileName) : std::string();
 }
 
+std::optional<TChangeRefusal> RefusedForChange(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return TChangeRefusal{"is not a file", "Please remove it."};
+    if (info.st_nlink != 1)
+        return TChangeRefusal{"has other names (a hard link to another file)", "Please remove it."};
+    if (info.st_uid != geteuid())
+        return TChangeRefusal{"belongs to another user (" + ownerName(info.st_uid) + ")",
+                              "Please have it removed (by its owner or an administrator), or copy the project to a "
+                              "folder of your own and run it there."};
+    return std::nullopt;
+}
+
+void MakeTemporaryFolderAbsolute()
+{
+    const char* folder = std::getenv("TMPDIR");
+    if (!folder || folder[0] == '\0' || folder[0] == '/')
+        return;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(folder, ec);
+    if (!ec)
+        setenv("TMPDIR", absolute.lexically_normal().c_str(), 1);
+}
+
 TCurrentFolderScope::TCurrentFolderScope() : fFolder(CurrentFolder()) {}
 
 TCurrentFolderScope::~TCurrentFolderScope() { MakeCurrentFolder(fFolder); }
@@ -181,7 +243,9 @@ TCurrentFolderScope::~TCurrentFolderScope() { MakeCurrentFolder(fFolder); }
 TPrivateRunFolder::TPrivateRunFolder()
 {
     std::error_code ec;
-    const fs::path base = fs::temp_directory_path(ec);
+    // Made absolute now: the run changes into the folder, where a relative TMPDIR would name
+    // another.
+    const fs::path base = fs::absolute(fs::temp_directory_path(ec), ec);
     if (ec)
         return;
     RemoveDeadRunFolders(base.string());
@@ -239,6 +303,10 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
         fNotMade = true;
         fRefusal = "The lock file " + fFile + " " + why + ".\rThe analysis was not run.";
     };
+    const auto refuseFile = [&refuse, this](const struct stat& info, const TChangeRefusal& why) {
+        refuse(why.What + (S_ISREG(info.st_mode) ? "; a run writes no file it did not make" : ""));
+        *fRefusal += " " + why.Remedy;
+    };
     // flock: the system drops the lock of a process that ends, even when it is killed, so a
     // lock file left behind never blocks a run.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -247,9 +315,18 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
         const int fd = open(fFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) {
             const int error = errno;
+            struct stat there {};
             if (error == ELOOP) {
                 refuse("is a symbolic link; a run writes no file through a link");
                 *fRefusal += " Please remove the link.";
+            } else if ((error == EACCES || error == EPERM) && lstat(fFile.c_str(), &there) == 0) {
+                // There, but not to be opened (another user's file, one without write access):
+                // said of the file, not of the folder.
+                if (const std::optional<TChangeRefusal> why = RefusedForChange(there))
+                    refuseFile(there, *why);
+                else
+                    refuse(std::string("could not be opened: ") + std::strerror(error) +
+                           ". Please check that it can be written, or remove it");
             } else {
                 refuse(std::string("could not be created: ") + std::strerror(error));
                 if (error == EACCES || error == EPERM || error == EROFS)
@@ -258,20 +335,16 @@ TProjectRunLock::TProjectRunLock(const std::string& projectFile) : fFile(RunLock
             return;
         }
         struct stat held {};
-        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+        if (fstat(fd, &held) != 0) {
             close(fd);
-            refuse("is not a file");
-            *fRefusal += " Please remove it.";
+            refuse(std::string("could not be read: ") + std::strerror(errno));
             return;
         }
-        // A hard link to another file, or a file of another user, is not a lock this program
-        // made: it is never truncated or written.
-        if (held.st_nlink != 1 || held.st_uid != geteuid()) {
+        // No file, a hard link to another file, or a file of another user is not a lock this
+        // program made: it is never truncated or written.
+        if (const std::optional<TChangeRefusal> why = RefusedForChange(held)) {
             close(fd);
-            refuse(held.st_nlink != 1 ? "has other names (a hard link to another file); a run writes no file it did "
-                                        "not make"
-                                      : "belongs to another user; a run writes no file it did not make");
-            *fRefusal += " Please remove it.";
+            refuseFile(held, *why);
             return;
         }
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -326,13 +399,6 @@ bool readWhole(const std::string& path, std::string& text)
     return ReadRegularFile(path, text) == TFileRead::Read;
 }
 
-// Whether an open file is one this process may change: a regular file of this user with no
-// other name.
-bool ownSingleFile(const struct stat& info)
-{
-    return S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == geteuid();
-}
-
 }  // namespace
 
 namespace {
@@ -364,25 +430,43 @@ std::string writePlacingMarker(const std::string& marker, const std::vector<std:
     return std::string();
 }
 
+// A marker the run did not make: read, and removed, it would have the run rename files on
+// another's word.
+std::string markerRefusal(const std::string& marker, const TChangeRefusal& why)
+{
+    return "the placing marker " + marker + " " + why.What + "; a run reads and removes no marker it did not make. " +
+           why.Remedy;
+}
+
 // The names the marker holds, one a line; false when there is no marker. A marker that is a
 // link or no file is not read: why is in refused.
 bool readPlacingMarker(const std::string& marker, std::vector<std::string>& names, std::string& refused)
 {
     const int fd = open(marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT)
+        const int error = errno;
+        if (error == ENOENT)
             return false;
-        refused = "cannot read " + marker + ": " + (errno == ELOOP ? "a symbolic link" : std::strerror(errno));
+        struct stat there {};
+        std::optional<TChangeRefusal> why;
+        if (error != ELOOP && lstat(marker.c_str(), &there) == 0)
+            why = RefusedForChange(there);
+        if (error == ELOOP)
+            refused = "the placing marker " + marker + " is a symbolic link; a run reads no marker through a link. " +
+                      "Please remove the link.";
+        else if (why)
+            refused = markerRefusal(marker, *why);
+        else
+            refused = "cannot read " + marker + ": " + std::strerror(error);
         return true;
     }
     struct stat info {};
     std::string text;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        refused = "cannot read " + marker + ": not a file";
-    } else if (info.st_nlink != 1) {
-        refused = "cannot read " + marker + ": it has other names (a hard link)";
-    } else if (info.st_uid != geteuid()) {
-        refused = "cannot read " + marker + ": it belongs to another user";
+    if (fstat(fd, &info) != 0) {
+        refused = "cannot read " + marker + ": " + std::strerror(errno);
+    } else if (const std::optional<TChangeRefusal> why = RefusedForChange(info)) {
+        // A run removes the marker it completes: one it did not make is left as it is.
+        refused = markerRefusal(marker, *why);
     } else {
         // A marker names a dozen files: what is longer is not one of a run.
         char buffer[4096];
@@ -438,7 +522,7 @@ bool readyForPlace(const std::string& temporary, const std::string& place)
     if (fd < 0)
         return false;
     struct stat info {};
-    const bool own = fstat(fd, &info) == 0 && ownSingleFile(info) && sameFile(info, named);
+    const bool own = fstat(fd, &info) == 0 && !RefusedForChange(info) && sameFile(info, named);
     // Made with them as a rule: set only when the place's changed meanwhile.
     struct stat old {};
     if (own && lstat(place.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&

@@ -5,6 +5,8 @@
 // the project refuses a second run of the same project (the program's and the command line's)
 // while one is going on.
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +44,11 @@ private:
     std::string fFolder;
 };
 
+// A relative TMPDIR ("tmp", a folder of the current one) made absolute against the current
+// directory: the programs call this at their start, before a project's folder or a run's
+// scratch folder is made current, where the same name would mean another folder.
+void MakeTemporaryFolderAbsolute();
+
 // The prefix of the scratch folders' names under the temporary folder.
 inline constexpr const char* kRunFolderPrefix = "quarn-run-";
 
@@ -74,6 +81,17 @@ std::string ResultsPlacingFileName(const std::string& projectFile);
 // (a temporary file beside a result, the lock, the placing marker) is longer than the folder
 // allows; nothing when every one fits. results are the places of the run's results.
 std::optional<std::string> RunFileNameTooLong(const std::string& projectFile, const std::vector<std::string>& results);
+
+// Why a run may not change a file it finds in a place of its own (its lock, its placing marker,
+// a marked temporary file): it is no regular file, it has other names (a hard link, whose other
+// names would change too), or it belongs to another user. What follows the file's name in a
+// message ("is not a file", "belongs to another user (NAME)") and what the user can do;
+// nothing when the run may change it.
+struct TChangeRefusal {
+    std::string What;
+    std::string Remedy;
+};
+std::optional<TChangeRefusal> RefusedForChange(const struct stat& info);
 
 // Holds the lock of a project for the life of the object: the lock file beside it, locked by
 // this process (a file left by a run that was killed does not hold the lock) and removed when

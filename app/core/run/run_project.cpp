@@ -20,6 +20,9 @@ TRunProject RunProjectOf(const TProgramData& data, const TGridTable& D)
     c.BS = data.BS;
     c.IPENT = data.IPENT;
     c.IChart = data.IChart;
+    const int points = data.NPOINTPD < 0 ? 0 : data.NPOINTPD;
+    for (int k = 0; k < points && k < static_cast<int>(data.PDSETT.size()); ++k)
+        c.settlements.push_back(data.PDSETT[static_cast<std::size_t>(k)]);
     c.METHOD = data.METHOD;
     c.NLRFD = data.NLRFD;
     c.RATIO = data.RATIO;

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "data/word_reader.h"
 
 namespace quarn {
 
@@ -30,12 +30,17 @@ int BatchInNumber(std::string_view text)
 
 int ReadBatchInNumber(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Only a file is read (a FIFO would wait for a writer, a device never end), and only its
+    // start: the number is its first word.
+    std::string text;
+    if (ReadRegularFile(path, text, nullptr, kBatchInReadBytes + 1) != TFileRead::Read)
         return 0;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return BatchInNumber(text.str());
+    // Longer, the file goes on: a word cut at the end of what is kept is no number read whole.
+    if (text.size() > kBatchInReadBytes) {
+        text.resize(kBatchInReadBytes + 1);
+        text = text.substr(0, text.find_last_of(" \t\r\n\v\f") + 1);
+    }
+    return BatchInNumber(text);
 }
 
 }  // namespace quarn

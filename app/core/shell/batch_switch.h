@@ -11,7 +11,10 @@ inline constexpr const char* kBatchInFile = "batch.in";
 
 // The number "batch.in" starts with: 0 when the text does not start with an integer.
 int BatchInNumber(std::string_view text);
-// Of the file; 0 when it is missing or unreadable.
+// How much of "batch.in" is read: its first word, after any blanks, is within.
+inline constexpr std::size_t kBatchInReadBytes = 4096;
+// Of the file; 0 when it is missing, unreadable or no regular file (a FIFO, a device, a link
+// to one).
 int ReadBatchInNumber(const std::string& path);
 
 }  // namespace quarn

@@ -112,7 +112,7 @@ void TfrmDesignCharts::setRows(int rows)
         number->setFlags(number->flags() & ~Qt::ItemIsEditable);
         fGrid->setItem(row, 0, number);
         fGrid->setItem(row, 1, new QTableWidgetItem);
-        setSettlement(row, QStringLiteral("1"));
+        setSettlement(row, QString::fromStdString(SettlementText(DefaultSettlement(fUnits))));
     }
 }
 
@@ -154,13 +154,13 @@ void TfrmDesignCharts::step(int delta)
 void TfrmDesignCharts::loadValues(const TProgramData& project)
 {
     fBox->setChecked(project.IChart == 1);
-    // Rows 1 to 10 with the settlement "1", then the project's values.
+    // Rows 1 to 10 with the settlement of 1 in in the project's units, then the project's values.
+    fUnits = project.Units();
     fGrid->setRowCount(0);
     setRows(kMaxChartPoints);
     fGrid->setHorizontalHeaderLabels(
         {QStringLiteral("N"), QString::fromStdString(SettlementHeading(project.Units()))});
     setUnits(project.Units());
-    fUnits = project.Units();
     fRange.Load(project);
     loadNumber(fDiameter, project.DIAMINCR);
     const int points = ShownChartPoints(project.NPOINTPD);
