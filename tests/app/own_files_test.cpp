@@ -27,6 +27,7 @@
 #include "graphics/model/plot_data_reader.h"
 #include "quarn_process.h"
 #include "run_test_support.h"
+#include "support/temp_folder.h"
 
 namespace quarn {
 namespace {
@@ -253,6 +254,12 @@ TEST_F(OwnFilesTest, AnotherUsersLockOrMarkerIsRefusedBeforeTheRun)
         GTEST_SKIP() << "files of two users can be made only by root";
     if (access(kSetpriv, X_OK) != 0)
         GTEST_SKIP() << "setpriv is needed to run as another user";
+    if (quarnAsNobody({"--version"}).exitCode != 0)
+        GTEST_SKIP() << "the user nobody cannot start " << QUARN_BIN_DIR << "/quarn (a folder above it is closed to other users)";
+    // The projects in a folder every user can reach, wherever the build is: the build's own
+    // folder may lie in a home that other users cannot enter.
+    const test::TTempFolder shared;
+    fs::permissions(shared.Path(), fs::perms(0755));
     const struct {
         const char* name;
         bool marker;        // else the lock
@@ -274,8 +281,10 @@ TEST_F(OwnFilesTest, AnotherUsersLockOrMarkerIsRefusedBeforeTheRun)
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string project = example("sand_clay_english.qn8d", "u" + std::to_string(++n) + "/p.qn8d");
-        const fs::path folder = fs::path(project).parent_path();
+        const fs::path folder = shared.Path() / ("u" + std::to_string(++n));
+        fs::create_directories(folder);
+        const std::string project = (folder / "p.qn8d").string();
+        fs::copy_file(fs::path(QUARN_SOURCE_DIR) / "examples/sand_clay_english.qn8d", project);
         const std::string file = c.marker ? ResultsPlacingFileName(project) : RunLockFileName(project);
         if (!c.folderLocked) {
             writeText(file, c.marker ? "p.qn8o.999999.1.tmp\tp.qn8o\r\n" : "4242 elsewhere\n");
