@@ -14,6 +14,7 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -323,7 +324,7 @@ TEST_F(OwnFilesTest, CompletingAPlacingChangesNoFileButItsOwn)
 
     ASSERT_EQ(link(secret.c_str(), temporary.c_str()), 0);
     writeText(ResultsPlacingFileName(project), temporary.filename().string() + "\r\n");
-    EXPECT_EQ(CompleteResultsPlacing(project, places), "");
+    EXPECT_EQ(CompleteResultsPlacing(project, places), std::nullopt);
     EXPECT_EQ(modeOf(secret), 0600u);
     EXPECT_EQ(readText(secret), "private\r\n");
     EXPECT_EQ(readText(report), "earlier report\r\n");

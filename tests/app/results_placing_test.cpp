@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -82,11 +83,11 @@ TEST_F(ResultsPlacingTest, AStopAtEachStepLeavesOneRunsSetOrAMarkedOne)
         const pid_t child = fork();
         if (child == 0) {
             int step = 0;
-            const std::string why = PlaceRunResults(project, staged, places, [&] {
+            const std::optional<std::string> why = PlaceRunResults(project, staged, places, [&] {
                 if (++step == stopAt)
                     _exit(1);  // no destructor runs, as for a killed process
             });
-            _exit(why.empty() ? 0 : 2);
+            _exit(why ? 2 : 0);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -103,7 +104,7 @@ TEST_F(ResultsPlacingTest, AStopAtEachStepLeavesOneRunsSetOrAMarkedOne)
             continue;
         }
         markedMixed += generations().size() > 1 ? 1 : 0;
-        EXPECT_EQ(CompleteResultsPlacing(project, places), "");
+        EXPECT_EQ(CompleteResultsPlacing(project, places), std::nullopt);
         EXPECT_EQ(generations(), std::set<int>{2});
         EXPECT_FALSE(marked());
         EXPECT_TRUE(temporariesLeft().empty());
@@ -134,7 +135,7 @@ TEST_F(ResultsPlacingTest, FiftyRandomKillsNeverLeaveAnUnmarkedMixedSet)
             for (int generation = 2;; ++generation) {
                 writeGeneration(staged, generation, 16384);
                 const auto drawnOut = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2)); };
-                if (!PlaceRunResults(project, staged, places, drawnOut).empty())
+                if (PlaceRunResults(project, staged, places, drawnOut))
                     _exit(2);
                 // Placing goes on: the kill may come now, whatever the load of the machine.
                 if (generation == 2 && write(started[1], "s", 1) != 1)
@@ -156,7 +157,7 @@ TEST_F(ResultsPlacingTest, FiftyRandomKillsNeverLeaveAnUnmarkedMixedSet)
             EXPECT_EQ(seen.size(), 1u);
         } else {
             ++(seen.size() > 1 ? markedMixed : markedWhole);
-            EXPECT_EQ(CompleteResultsPlacing(project, places), "");
+            EXPECT_EQ(CompleteResultsPlacing(project, places), std::nullopt);
             EXPECT_EQ(generations().size(), 1u);
             EXPECT_GE(*generations().begin(), *seen.rbegin());
             EXPECT_FALSE(marked());
@@ -177,7 +178,7 @@ TEST_F(ResultsPlacingTest, AMarkerNamesOnlyTheRunsOwnPlaces)
     writeText(folder / "victim.qn8d.123.4.tmp", "hostile\r\n");
     writeText(folder / "pier.qn8o.123.4.tmp", "new report\r\n");
     writeText(ResultsPlacingFileName(project), "victim.qn8d.123.4.tmp\r\n../pier.qn8o.123.4.tmp\r\npier.qn8o.123.4.tmp\n");
-    EXPECT_EQ(CompleteResultsPlacing(project, places), "");
+    EXPECT_EQ(CompleteResultsPlacing(project, places), std::nullopt);
     EXPECT_EQ(readText(folder / "victim.qn8d"), "another project\r\n");
     EXPECT_EQ(readText(WithExtension(project, ".qn8o")), "new report\r\n");
     EXPECT_FALSE(marked());

@@ -427,7 +427,7 @@ TEST_F(RunCoreTest, LinksBesideTheProjectAreNeverWrittenThrough)
         EXPECT_EQ(result.resultsPlaced, c.placed);
         EXPECT_EQ(readText(folder / "other.qn8d"), other);
         EXPECT_TRUE(fs::is_symlink(folder / c.name));
-        const std::string said = c.outcome == O::Ran ? result.failure : result.refusal.value_or("");
+        const std::string said = (c.outcome == O::Ran ? result.failure : result.refusal).value_or("");
         if (*c.says) {
             EXPECT_NE(said.find(c.says), std::string::npos) << said;
         } else {
@@ -594,10 +594,10 @@ TEST_F(RunCoreTest, EarlierResultsAreKeptUntilARunCompletes)
         fs::create_directory(WithExtension(job.projectFile, ".qn8z"));
         r = RunCore(job, binding, locale, ui, steps);
         EXPECT_FALSE(r.resultsPlaced);
-        EXPECT_NE(r.failure.find("the results could not be put beside the project: cannot replace " +
-                                 WithExtension(job.projectFile, ".qn8z")),
+        EXPECT_NE(r.failure.value_or("").find("the results could not be put beside the project: cannot replace " +
+                                              WithExtension(job.projectFile, ".qn8z")),
                   std::string::npos)
-            << r.failure;
+            << r.failure.value_or("");
         for (const char* e : {".qn8o", ".qn8p", ".qn8r"})
             EXPECT_EQ(readText(WithExtension(job.projectFile, e)), std::string("earlier ") + e + "\r\n") << e;
         // No temporary file is left beside the project.

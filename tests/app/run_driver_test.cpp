@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <optional>
 
 #include "app/core/run/run_file_list.h"
 #include "app/core/run/run_isolation.h"
@@ -161,7 +162,7 @@ TEST(RunEndReason, FromTheRunNotesOrTheStatus)
     writeText(notes, "\r\n\r\n*********************ERROR**********************\r\n"
                      "THE DIAMETER OF THE STEM MUST BE GREATER THAN 0.\r\nTHE ANALYSIS STOPS.\r\n\r\n");
     EXPECT_EQ(RunEndReason(3, notes.string()), "ERROR THE DIAMETER OF THE STEM MUST BE GREATER THAN 0. THE ANALYSIS STOPS.");
-    EXPECT_EQ(RunEndReason(0, notes.string()), "");
+    EXPECT_EQ(RunEndReason(0, notes.string()), std::nullopt);
     // Status 1 wrote nothing: the notes there are an earlier run's.
     EXPECT_EQ(RunEndReason(1, notes.string()), StatusWords(1));
     EXPECT_EQ(RunEndReason(4, (dir / "none.qn8r").string()), StatusWords(4));

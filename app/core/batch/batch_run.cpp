@@ -443,14 +443,14 @@ void putRunOutcome(const TRunCoreResult& run, const std::vector<std::string>& bi
     if (!run.resultsPlaced && runWroteResults(result.status)) {
         // The run ended, but its results could not be put beside the project: its status and
         // run notes are gone with its scratch folder, and those beside it are an earlier run's.
-        result.reason = run.failure;
+        result.reason = run.failure.value_or(std::string());
         msg = std::string(kBatchNotPlaced) + "\r    Reason: " + result.reason;
         result.outcome = TBatchOutcome::Failed;
         return;
     }
     std::string statusLine = "\r    Status " + std::to_string(result.status) + ": " + StatusWords(result.status);
     if (end != RunEnd::Completed && end != RunEnd::Refused) {
-        result.reason = run.failure.empty() ? RunNotesReason(run.runNotes) : run.failure;
+        result.reason = run.failure ? *run.failure : RunNotesReason(run.runNotes);
         if (!result.reason.empty())
             statusLine += "\r    Reason: " + result.reason;
     }

@@ -53,12 +53,14 @@ int CallEngine(const TEngineBinding& binding)
     return binding.EngineEntry(kEngineMinor, kEnginePatch);
 }
 
-std::string EngineFailure(const TEngineBinding& binding)
+std::optional<std::string> EngineFailure(const TEngineBinding& binding)
 {
     if (!binding.FailureEntry)
-        return std::string();
+        return std::nullopt;
     const char* text = binding.FailureEntry();
-    return text ? std::string(text) : std::string();
+    if (!text || text[0] == '\0')
+        return std::nullopt;
+    return std::string(text);
 }
 
 void ReleaseEngine(TEngineBinding& binding)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/core/run/dynamic_library.h"
@@ -49,9 +50,9 @@ TBindResult BindEngine(TEngineBinding& binding, IMessageBox& messages);
 // Calls the bound entry with the version pair.
 int CallEngine(const TEngineBinding& binding);
 
-// The bound library's reason of the latest call's input/output failure; empty when there is
-// none or the library gives none.
-std::string EngineFailure(const TEngineBinding& binding);
+// The bound library's reason of the latest call's input/output failure; nothing when there is
+// none or the library gives none (an empty text gives none).
+std::optional<std::string> EngineFailure(const TEngineBinding& binding);
 
 // Frees the binder, which unloads the library.
 void ReleaseEngine(TEngineBinding& binding);

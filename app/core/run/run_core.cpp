@@ -30,9 +30,8 @@ void placeResults(const TRunCoreJob& job, const std::string& scratchFolder, cons
         result.failure = EngineFailure(binding);
         return;
     }
-    const std::string why = PlaceRunResults(job.projectFile, staged, beside, job.placingStep);
-    if (!why.empty()) {
-        result.failure = "the results could not be put beside the project: " + why;
+    if (const std::optional<std::string> why = PlaceRunResults(job.projectFile, staged, beside, job.placingStep)) {
+        result.failure = "the results could not be put beside the project: " + *why;
         return;
     }
     result.resultsPlaced = true;
@@ -123,11 +122,11 @@ TRunCoreResult RunCore(const TRunCoreJob& job, TEngineBinding& binding, INumeric
     // A placing of earlier results that was stopped is finished: the files beside the project
     // are then one run's. What cannot be finished stays marked, and would refuse this run's
     // placing too: refused now rather than once the analysis has run.
-    if (std::string why = CompleteResultsPlacing(job.projectFile, RunResultFiles(job.projectFile, std::string(), true));
-        !why.empty()) {
+    if (const std::optional<std::string> why =
+            CompleteResultsPlacing(job.projectFile, RunResultFiles(job.projectFile, std::string(), true))) {
         result.outcome = TRunCoreOutcome::PlacingRefused;
-        result.refusal = "The results of an earlier run of " + job.projectFile + " could not be completed: " + why +
-                         (why.back() == '.' ? "" : ".") + "\rThe analysis was not run.";
+        result.refusal = "The results of an earlier run of " + job.projectFile + " could not be completed: " + *why +
+                         (why->back() == '.' ? "" : ".") + "\rThe analysis was not run.";
         steps.Ended(result);
         return result;
     }

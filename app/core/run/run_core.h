@@ -44,9 +44,9 @@ struct TRunCoreResult {
     // earlier run, as they were.
     bool resultsPlaced = false;
     // Why a run that was called did not complete, in one line: the library's reason of its
-    // input/output failure, or why its results could not be put beside the project; empty
+    // input/output failure, or why its results could not be put beside the project; nothing
     // when it completed or the library gives no reason.
-    std::string failure;
+    std::optional<std::string> failure;
     // The run notes the run wrote: beside the project when its results are placed, else in
     // the scratch folder (gone once Ended has returned); empty when not called.
     std::string runNotes;

@@ -8,13 +8,13 @@
 
 namespace quarn {
 
-std::string CompletionMessage(int status, const std::string& reason)
+std::string CompletionMessage(int status, const std::optional<std::string>& reason)
 {
     if (runCompleted(status))
         return kCompletedMessage;
     std::string text = kCompletedWithErrorsMessage;
-    if (!reason.empty())
-        text += "\rReason: " + reason;
+    if (reason)
+        text += "\rReason: " + *reason;
     return text;
 }
 
@@ -24,10 +24,12 @@ std::string CompletionMessage(const TRunCoreResult& result, const std::string& p
         return CompletionMessage(result.status, RunEndReason(result.status, result.runNotes));
     std::string text;
     if (runWroteResults(result.status)) {
-        text = kResultsNotPlacedStart + result.failure + ".";
+        text = kResultsNotPlacedStart + result.failure.value_or(std::string()) + ".";
     } else {
-        const std::string reason = result.failure.empty() ? RunEndReason(result.status, result.runNotes) : result.failure;
-        text = std::string(kCompletedWithErrorsMessage) + "\rReason: " + reason;
+        // A run that wrote no results did not complete: RunEndReason says why.
+        const std::optional<std::string> reason =
+            result.failure ? result.failure : RunEndReason(result.status, result.runNotes);
+        text = std::string(kCompletedWithErrorsMessage) + "\rReason: " + reason.value_or(std::string());
     }
     if (!ExistingResultFiles(projectFile).empty())
         text += std::string("\r") + kEarlierResultsMessage;

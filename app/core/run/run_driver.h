@@ -2,6 +2,7 @@
 // The Run Analysis command: save, check, hand the project to the analysis library, tell
 // the user how it ended, read the results and clean up.
 
+#include <optional>
 #include <string>
 
 #include "app/core/run/engine_binding.h"
@@ -35,7 +36,7 @@ inline constexpr const char* kNotSavedMessage = "The project was not saved and t
 
 // The completion message of an interactive run by the engine status; any status but 0 has
 // the reason (RunEndReason) after it.
-std::string CompletionMessage(int status, const std::string& reason = {});
+std::string CompletionMessage(int status, const std::optional<std::string>& reason = std::nullopt);
 // The same for a run of the core: a run whose results were not put beside the project says
 // why, and whether the files there are an earlier run's; one that ran but whose results could
 // not be placed says that alone, without a status or the run notes, which are gone.

@@ -411,9 +411,9 @@ void stepDone(const TPlacingStep& step)
 
 // Writes the marker naming each temporary file and its place (without their folder, a tab
 // between them), whole on disk; a marker already there is not written over. Why it could not
-// be written, empty when it was.
-std::string writePlacingMarker(const std::string& marker, const std::vector<std::string>& temporaries,
-                               const std::vector<std::string>& places)
+// be written, nothing when it was.
+std::optional<std::string> writePlacingMarker(const std::string& marker, const std::vector<std::string>& temporaries,
+                                              const std::vector<std::string>& places)
 {
     std::string text;
     for (std::size_t k = 0; k < temporaries.size() && k < places.size(); ++k)
@@ -427,7 +427,7 @@ std::string writePlacingMarker(const std::string& marker, const std::vector<std:
         unlink(marker.c_str());
         return "cannot write " + marker + ": " + std::strerror(written ? errno : error);
     }
-    return std::string();
+    return std::nullopt;
 }
 
 // A marker the run did not make: read, and removed, it would have the run rename files on
@@ -438,35 +438,43 @@ std::string markerRefusal(const std::string& marker, const TChangeRefusal& why)
            why.Remedy;
 }
 
-// The names the marker holds, one a line; false when there is no marker. A marker that is a
-// link or no file is not read: why is in refused.
-bool readPlacingMarker(const std::string& marker, std::vector<std::string>& names, std::string& refused)
+// What a placing marker holds: the names, one a line, or why it was not read.
+struct TPlacingMarker {
+    std::vector<std::string> names;
+    // A marker that is a link, no file, a file with other names or another user's is not
+    // read; nothing when it was read.
+    std::optional<std::string> refusal;
+};
+
+// The marker; nothing when there is none.
+std::optional<TPlacingMarker> readPlacingMarker(const std::string& marker)
 {
+    TPlacingMarker held;
     const int fd = open(marker.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT)
-            return false;
+            return std::nullopt;
         struct stat there {};
         std::optional<TChangeRefusal> why;
         if (error != ELOOP && lstat(marker.c_str(), &there) == 0)
             why = RefusedForChange(there);
         if (error == ELOOP)
-            refused = "the placing marker " + marker + " is a symbolic link; a run reads no marker through a link. " +
-                      "Please remove the link.";
+            held.refusal = "the placing marker " + marker + " is a symbolic link; a run reads no marker through a " +
+                           "link. Please remove the link.";
         else if (why)
-            refused = markerRefusal(marker, *why);
+            held.refusal = markerRefusal(marker, *why);
         else
-            refused = "cannot read " + marker + ": " + std::strerror(error);
-        return true;
+            held.refusal = "cannot read " + marker + ": " + std::strerror(error);
+        return held;
     }
     struct stat info {};
     std::string text;
     if (fstat(fd, &info) != 0) {
-        refused = "cannot read " + marker + ": " + std::strerror(errno);
+        held.refusal = "cannot read " + marker + ": " + std::strerror(errno);
     } else if (const std::optional<TChangeRefusal> why = RefusedForChange(info)) {
         // A run removes the marker it completes: one it did not make is left as it is.
-        refused = markerRefusal(marker, *why);
+        held.refusal = markerRefusal(marker, *why);
     } else {
         // A marker names a dozen files: what is longer is not one of a run.
         char buffer[4096];
@@ -479,9 +487,9 @@ bool readPlacingMarker(const std::string& marker, std::vector<std::string>& name
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty())
-            names.push_back(line);
+            held.names.push_back(line);
     }
-    return true;
+    return held;
 }
 
 }  // namespace
@@ -534,18 +542,17 @@ bool readyForPlace(const std::string& temporary, const std::string& place)
 
 }  // namespace
 
-std::string CompleteResultsPlacing(const std::string& projectFile, const std::vector<std::string>& places,
-                                   const TPlacingStep& step)
+std::optional<std::string> CompleteResultsPlacing(const std::string& projectFile,
+                                                  const std::vector<std::string>& places, const TPlacingStep& step)
 {
     const std::string marker = ResultsPlacingFileName(projectFile);
-    std::vector<std::string> names;
-    std::string refused;
-    if (!readPlacingMarker(marker, names, refused))
-        return std::string();
-    if (!refused.empty())
-        return refused;
+    const std::optional<TPlacingMarker> pending = readPlacingMarker(marker);
+    if (!pending)
+        return std::nullopt;
+    if (pending->refusal)
+        return pending->refusal;
     const std::string folder = FolderOf(projectFile);
-    for (const std::string& line : names) {
+    for (const std::string& line : pending->names) {
         std::string temporary;
         std::string place;
         if (!markedPair(line, folder, places, temporary, place) || !readyForPlace(temporary, place))
@@ -559,7 +566,7 @@ std::string CompleteResultsPlacing(const std::string& projectFile, const std::ve
     unlink(marker.c_str());
     SyncFolderOf(marker);
     stepDone(step);
-    return std::string();
+    return std::nullopt;
 }
 
 void CompleteStoppedPlacing(const std::string& projectFile)
@@ -572,11 +579,11 @@ void CompleteStoppedPlacing(const std::string& projectFile)
         CompleteResultsPlacing(projectFile, RunResultFiles(projectFile, std::string(), true));
 }
 
-std::string PlaceRunResults(const std::string& projectFile, const std::vector<std::string>& staged,
-                            const std::vector<std::string>& places, const TPlacingStep& step)
+std::optional<std::string> PlaceRunResults(const std::string& projectFile, const std::vector<std::string>& staged,
+                                           const std::vector<std::string>& places, const TPlacingStep& step)
 {
     // A placing that was stopped is finished first: the set beside the project is then whole.
-    if (std::string why = CompleteResultsPlacing(projectFile, places, step); !why.empty())
+    if (std::optional<std::string> why = CompleteResultsPlacing(projectFile, places, step))
         return why;
     // Every new file is whole on disk beside its place before the marker is written. Whatever
     // way this is left before that, the new files are dropped (the destructors discard them).
@@ -604,7 +611,7 @@ std::string PlaceRunResults(const std::string& projectFile, const std::vector<st
         temporaries.push_back(file->Release());
     }
     const std::string marker = ResultsPlacingFileName(projectFile);
-    if (std::string why = writePlacingMarker(marker, temporaries, targets); !why.empty()) {
+    if (std::optional<std::string> why = writePlacingMarker(marker, temporaries, targets)) {
         for (const std::string& temporary : temporaries)
             unlink(temporary.c_str());
         return why;

@@ -131,18 +131,20 @@ using TPlacingStep = std::function<void()>;
 // run killed before the marker leaves the earlier results, one killed after it a marked set
 // that CompleteResultsPlacing finishes. A place that is a link or no file is refused; a
 // result the run did not write is left as it is. The marker names each temporary file and its
-// place; it is refused when it is a link, no file, a file with other names or another user's. Returns why they could not be placed, empty
-// when they were.
-std::string PlaceRunResults(const std::string& projectFile, const std::vector<std::string>& staged,
-                            const std::vector<std::string>& places, const TPlacingStep& step = {});
+// place; it is refused when it is a link, no file, a file with other names or another user's.
+// Returns why they could not be placed, nothing when they were.
+std::optional<std::string> PlaceRunResults(const std::string& projectFile, const std::vector<std::string>& staged,
+                                           const std::vector<std::string>& places, const TPlacingStep& step = {});
 
 // Finishes a placing of the project's results that was stopped (its marker is there): the
 // temporary files it names that are still there are renamed over their places, among
 // places only, and the marker is removed. A temporary file takes its place's access rights
-// through the open file; one that is a link, another user's or has other names is left. The caller holds the project's lock. Returns why it
-// could not be finished (the marker then stays), empty when it was or none was pending.
-std::string CompleteResultsPlacing(const std::string& projectFile, const std::vector<std::string>& places,
-                                   const TPlacingStep& step = {});
+// through the open file; one that is a link, another user's or has other names is left. The
+// caller holds the project's lock. Returns why it could not be finished (the marker then
+// stays), nothing when it was or none was pending.
+std::optional<std::string> CompleteResultsPlacing(const std::string& projectFile,
+                                                  const std::vector<std::string>& places,
+                                                  const TPlacingStep& step = {});
 
 // At the opening of a project: a stopped placing of its results is completed when no run of
 // the project is going on (which would complete it itself), so the results read are one run's.

@@ -72,11 +72,11 @@ std::string RunNotesReason(const std::string& runNotesFile)
     return reason;
 }
 
-std::string RunEndReason(int status, const std::string& runNotesFile)
+std::optional<std::string> RunEndReason(int status, const std::string& runNotesFile)
 {
     const RunEnd end = runEnd(status);
     if (end == RunEnd::Completed)
-        return std::string();
+        return std::nullopt;
     // A refused version pair writes nothing: the run notes there are an earlier run's.
     const std::string notes = end == RunEnd::Refused ? std::string() : RunNotesReason(runNotesFile);
     return notes.empty() ? StatusWords(status) : notes;

@@ -3,6 +3,7 @@
 // the run notes) and whether the files beside a project that was not run are an earlier
 // run's.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ std::string StatusWords(int status);
 std::string RunNotesReason(const std::string& runNotesFile);
 
 // Why a run that did not complete ended, in one line: the run notes' last notice, or the
-// status in words where they give none (a refused version writes no run notes); empty for a
+// status in words where they give none (a refused version writes no run notes); nothing for a
 // run that completed.
-std::string RunEndReason(int status, const std::string& runNotesFile);
+std::optional<std::string> RunEndReason(int status, const std::string& runNotesFile);
 
 // Those of the project's result files (report, plot data, run notes, t-z data) that exist.
 std::vector<std::string> ExistingResultFiles(const std::string& projectFile);
