@@ -2,6 +2,7 @@
 // test's environment names another (the 3-D view's tests run on an X server).
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,14 @@ public:
         static char* argv[] = {name, nullptr};
         fApplication = std::make_unique<QApplication>(argc, argv);
     }
-    void TearDown() override { fApplication.reset(); }
+    // Qt's painting fills large areas on the global thread pool, whose idle threads would
+    // otherwise be stopped by its destructor at exit, racing the leak check that runs then
+    // (a thread's data freed by its exit a moment after the check); they end here first.
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        fApplication.reset();
+    }
 
 private:
     std::unique_ptr<QApplication> fApplication;
